@@ -1,0 +1,249 @@
+#include "flexled.h"
+
+#include <array>
+#include <memory>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "glyphart.h"
+#include "inifile.h"
+#include "programdir.h"
+
+namespace {
+
+struct FonteCatalogo {
+    const char* nome;
+    int altura;
+    int largura;
+};
+
+constexpr std::array<FonteCatalogo, kUltimaFonte + 1> kCatalogo = {{
+    {"", 0, 0},
+    {"Lumivaria 5x5", 5, 5},
+    {"Lumivaria 6x5", 6, 5},
+    {"Lumivaria 6x6", 6, 6},
+    {"Lumivaria 8x4", 8, 4},
+    {"Lumivaria 8x5", 8, 5},
+    {"Lumivaria 8x6", 8, 6},
+    {"Lumivaria 8x7", 8, 7},
+    {"Lumivaria 11x6", 11, 6},
+    {"Lumivaria 11x8", 11, 8},
+    {"Lumivaria 13x7", 13, 7},
+    {"Lumivaria 13x8", 13, 8},
+    {"Lumivaria 13x9", 13, 9},
+    {"Lumivaria 16x7", 16, 7},
+    {"", 0, 0},
+    {"", 0, 0},
+}};
+
+const FonteCatalogo& Catalogo(TTipoFonte fonte)
+{
+    const auto index = static_cast<size_t>(fonte);
+    return index < kCatalogo.size() ? kCatalogo[index] : kCatalogo[0];
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+// The font file parsed once and served until its size, time or identity
+// changes, so that a hand edit is seen at the next character typed without
+// reading the whole file at every key press.
+class FontFileCache {
+public:
+    bool Lookup(const std::string& path, const std::string& section, const std::string& key,
+                std::string& value)
+    {
+        struct stat st {};
+        const bool exists = stat(path.c_str(), &st) == 0;
+        if (!exists) {
+            mValid = false;
+            return false;
+        }
+        if (!mValid || path != mPath || st.st_size != mStat.st_size || st.st_ino != mStat.st_ino
+            || st.st_mtim.tv_sec != mStat.st_mtim.tv_sec
+            || st.st_mtim.tv_nsec != mStat.st_mtim.tv_nsec) {
+            Load(path, st);
+        }
+        const auto s = mValues.find(Lower(section));
+        if (s == mValues.end()) {
+            return false;
+        }
+        const auto k = s->second.find(Lower(key));
+        if (k == s->second.end()) {
+            return false;
+        }
+        value = k->second;
+        return true;
+    }
+
+private:
+    void Load(const std::string& path, const struct stat& st)
+    {
+        mValues.clear();
+        for (auto& entry : platform::IniFile(path).Entries()) {
+            // Only the first section of a name counts and the first line of a
+            // key wins, as in the file layer; emplace keeps the first.
+            auto& keys = mValues[Lower(entry.section)];
+            keys.emplace(Lower(entry.key), std::move(entry.value));
+        }
+        mPath = path;
+        mStat = st;
+        mValid = true;
+    }
+
+    bool mValid = false;
+    std::string mPath;
+    struct stat mStat {};
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> mValues;
+};
+
+FontFileCache& Cache()
+{
+    static FontFileCache cache;
+    return cache;
+}
+
+bool IsBlank(std::string_view text)
+{
+    for (char c : text) {
+        if (c != ' ' && c != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TFlexLed::CaminhoFontes()
+{
+    return platform::ProgramDirectory() + "FONTES17.INI";
+}
+
+bool TFlexLed::AlturaFonte(TTipoFonte fonte, int& altura)
+{
+    altura = Catalogo(fonte).altura;
+    return altura != 0;
+}
+
+bool TFlexLed::LarguraFonte(TTipoFonte fonte, int& largura)
+{
+    largura = Catalogo(fonte).largura;
+    return largura != 0;
+}
+
+bool TFlexLed::NomeFonte(TTipoFonte fonte, std::string& nome)
+{
+    nome = Catalogo(fonte).nome;
+    return !IsBlank(nome);
+}
+
+std::string TFlexLed::CodigoFonte(TTipoFonte fonte)
+{
+    const int index = static_cast<int>(fonte);
+    return index >= 1 && index <= kUltimaFonteUsavel ? std::to_string(index) : std::string();
+}
+
+TTipoFonte TFlexLed::FonteDoCodigo(std::string_view codigo)
+{
+    for (int f = 1; f <= kUltimaFonteUsavel; ++f) {
+        if (codigo == std::to_string(f)) {
+            return static_cast<TTipoFonte>(f);
+        }
+    }
+    return tfNenhum;
+}
+
+int TFlexLed::CodigoFonteNumerico(TTipoFonte fonte)
+{
+    const std::string codigo = CodigoFonte(fonte);
+    return codigo.empty() ? 0 : std::stoi(codigo);
+}
+
+bool TFlexLed::LerGlifo(TTipoFonte fonte, unsigned char caractere, std::string& glifo)
+{
+    glifo.clear();
+    std::string secao;
+    if (!NomeFonte(fonte, secao)) {
+        return false;
+    }
+    if (!Cache().Lookup(CaminhoFontes(), secao, std::to_string(caractere), glifo)) {
+        glifo.clear();
+        return false;
+    }
+    return !IsBlank(glifo);
+}
+
+int TFlexLed::ColunasGlifo(std::string_view glifo, int altura)
+{
+    if (altura <= 0) {
+        return 0;
+    }
+    return static_cast<int>(glifo.size() / static_cast<size_t>(altura));
+}
+
+bool TFlexLed::CentralizarGlifo(TTipoFonte fonte, std::string_view glifo, bool completar,
+                                std::string& resultado, int& colunas)
+{
+    int largura = 0;
+    int altura = 0;
+    resultado.clear();
+    colunas = 0;
+    if (!LarguraFonte(fonte, largura)) {
+        return false;
+    }
+    AlturaFonte(fonte, altura);
+    colunas = ColunasGlifo(glifo, altura);
+    if (!completar || colunas >= largura) {
+        resultado = std::string(glifo);
+        return true;
+    }
+    const int falta = largura - colunas;
+    const std::string branco(static_cast<size_t>(altura), '0');
+    for (int i = 0; i < (falta + 1) / 2; ++i) {
+        resultado += branco;
+    }
+    resultado += glifo;
+    for (int i = 0; i < falta / 2; ++i) {
+        resultado += branco;
+    }
+    colunas = largura;
+    return true;
+}
+
+void TFlexLed::GravarFontesPadrao()
+{
+    // The file is read once and written once; a matrix is created for every
+    // panel shown, and the file is complete after the first time.
+    platform::IniFile arquivo(CaminhoFontes());
+    std::unordered_map<std::string, std::unordered_set<std::string>> existentes;
+    for (const auto& entry : arquivo.Entries()) {
+        existentes[Lower(entry.section)].insert(Lower(entry.key));
+    }
+    // The two unused 16-row fonts have no section, so nothing of theirs is
+    // written; the file holds the thirteen fonts the user can pick.
+    for (int f = 1; f <= kUltimaFonte; ++f) {
+        const auto fonte = static_cast<TTipoFonte>(f);
+        std::string secao;
+        if (!NomeFonte(fonte, secao)) {
+            continue;
+        }
+        auto& chaves = existentes[Lower(secao)];
+        for (const auto& padrao : DefaultGlyphs(fonte)) {
+            const std::string chave = std::to_string(padrao.code);
+            if (chaves.insert(chave).second) {
+                arquivo.WriteString(secao, chave, padrao.glyph);
+            }
+        }
+    }
+    arquivo.UpdateFile();
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The Debian 12 packages letreiro needs, in one place. Sourced by ./run and ./test.
+# install_packages installs only what is missing, so a prepared machine starts at once.
+
+LETREIRO_PACKAGES=(
+  # toolchain and build
+  build-essential cmake ninja-build pkg-config
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # sanitizers and fuzzers
+  clang libclang-rt-14-dev
+  # the designer, printing, PDF and images
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 fonts-dejavu-core
+  # the project file
+  libsqlite3-dev
+)
+
+install_packages() {
+  local missing=()
+  local p
+  for p in "${LETREIRO_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

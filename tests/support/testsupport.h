@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A fresh folder under /tmp, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return mPath; }
+    std::string File(const std::string& name) const { return mPath + "/" + name; }
+
+private:
+    std::string mPath;
+};
+
+// Points the program folder (where the INI files live) at a fresh temporary
+// folder for its lifetime. Every test process starts with one already.
+class ScopedProgramDirectory {
+public:
+    ScopedProgramDirectory();
+    ~ScopedProgramDirectory();
+    const std::string& Path() const { return mDir.Path(); }
+    std::string File(const std::string& name) const { return mDir.File(name); }
+
+private:
+    TempDir mDir;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs letreiro-cli (the build's binary, from $LETREIRO_CLI) with the given
+// arguments. With `programDir` set, a copy of the binary runs from that
+// folder, so that it reads the INI files placed there.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& programDir = {});
+
+}  // namespace testsupport
