@@ -32,4 +32,10 @@ public:
                                  std::string& resultado, int& colunas);
     // Writes every default key missing from the font file; user edits stay.
     static void GravarFontesPadrao();
+
+    // ---- Content stream, stateless ------------------------------------
+
+    // One '1' or '0' per LED record of a content text (or of several texts
+    // written one after another), in record order; character groups skipped.
+    static std::string ConteudoParaBits(std::string_view conteudo);
 };

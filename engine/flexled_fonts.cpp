@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <ctime>
 #include <sys/stat.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -68,8 +69,8 @@ public:
             mValid = false;
             return false;
         }
-        if (!mValid || path != mPath || st.st_size != mStat.st_size || st.st_ino != mStat.st_ino
-            || st.st_mtim.tv_sec != mStat.st_mtim.tv_sec
+        if (mRacy || !mValid || path != mPath || st.st_size != mStat.st_size
+            || st.st_ino != mStat.st_ino || st.st_mtim.tv_sec != mStat.st_mtim.tv_sec
             || st.st_mtim.tv_nsec != mStat.st_mtim.tv_nsec) {
             Load(path, st);
         }
@@ -90,17 +91,29 @@ private:
     {
         mValues.clear();
         for (auto& entry : platform::IniFile(path).Entries()) {
-            // Only the first section of a name counts and the first line of a
-            // key wins, as in the file layer; emplace keeps the first.
+            // As in the file layer, only the first section of a name counts
+            // and the first line of a key wins (emplace keeps the first).
+            if (!entry.firstSection) {
+                continue;
+            }
             auto& keys = mValues[Lower(entry.section)];
             keys.emplace(Lower(entry.key), std::move(entry.value));
         }
         mPath = path;
         mStat = st;
         mValid = true;
+        // File times tick in steps of a few milliseconds: an edit made in
+        // the same step as the copy we read would keep size and time. Until
+        // the file is older than that step, read it at every look-up.
+        timespec now {};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double age = static_cast<double>(now.tv_sec - st.st_mtim.tv_sec)
+                           + static_cast<double>(now.tv_nsec - st.st_mtim.tv_nsec) / 1e9;
+        mRacy = age < 0.05;
     }
 
     bool mValid = false;
+    bool mRacy = false;
     std::string mPath;
     struct stat mStat {};
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> mValues;
@@ -227,7 +240,9 @@ void TFlexLed::GravarFontesPadrao()
     platform::IniFile arquivo(CaminhoFontes());
     std::unordered_map<std::string, std::unordered_set<std::string>> existentes;
     for (const auto& entry : arquivo.Entries()) {
-        existentes[Lower(entry.section)].insert(Lower(entry.key));
+        if (entry.firstSection) {
+            existentes[Lower(entry.section)].insert(Lower(entry.key));
+        }
     }
     // The two unused 16-row fonts have no section, so nothing of theirs is
     // written; the file holds the thirteen fonts the user can pick.

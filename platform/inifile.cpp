@@ -179,15 +179,22 @@ std::vector<std::string> IniFile::ReadSection(std::string_view section) const
 std::vector<IniFile::Entry> IniFile::Entries() const
 {
     std::vector<Entry> entries;
+    std::vector<std::string_view> seen;
     std::string_view section;
+    bool first = true;
     std::string_view name;
     std::string_view key;
     std::string_view value;
     for (const auto& line : mLines) {
         if (SectionName(line, name)) {
             section = name;
+            first = true;
+            for (auto earlier : seen) {
+                first = first && !SameName(earlier, name);
+            }
+            seen.push_back(name);
         } else if (KeyValue(line, key, value)) {
-            entries.push_back({std::string(section), std::string(key), CleanValue(value)});
+            entries.push_back({std::string(section), std::string(key), CleanValue(value), first});
         }
     }
     return entries;

@@ -35,6 +35,8 @@ public:
         std::string section;
         std::string key;
         std::string value;
+        // False for keys under a repeated header: reads see only the first.
+        bool firstSection = true;
     };
     std::vector<Entry> Entries() const;
 
