@@ -181,6 +181,7 @@ std::vector<IniFile::Entry> IniFile::Entries() const
     std::vector<Entry> entries;
     std::vector<std::string_view> seen;
     std::string_view section;
+    bool inSection = false;  // lines before the first header belong to no section
     bool first = true;
     std::string_view name;
     std::string_view key;
@@ -188,12 +189,13 @@ std::vector<IniFile::Entry> IniFile::Entries() const
     for (const auto& line : mLines) {
         if (SectionName(line, name)) {
             section = name;
+            inSection = true;
             first = true;
             for (auto earlier : seen) {
                 first = first && !SameName(earlier, name);
             }
             seen.push_back(name);
-        } else if (KeyValue(line, key, value)) {
+        } else if (inSection && KeyValue(line, key, value)) {
             entries.push_back({std::string(section), std::string(key), CleanValue(value), first});
         }
     }

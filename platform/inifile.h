@@ -29,8 +29,9 @@ public:
     // Key names of a section, in file order.
     std::vector<std::string> ReadSection(std::string_view section) const;
 
-    // Every key line in file order, with the section it stands in (a line
-    // before any section has an empty section name) and its cleaned value.
+    // Every key line in file order, with the section it stands in and its
+    // cleaned value; lines before the first section header are unreachable
+    // and left out.
     struct Entry {
         std::string section;
         std::string key;

@@ -98,3 +98,22 @@ TEST(IniFile, UnwritableLocationsRaiseTheWriteErrorWithThePath)
     // Writing the value already stored changes nothing and so does not fail.
     EXPECT_NO_THROW(platform::WriteProfileString(readOnlyFile, "S", "k", "v"));
 }
+
+TEST(IniFile, EntriesAreExactlyWhatReadsReach)
+{
+    TempDir dir;
+    const std::string path = dir.File("a.ini");
+    // A key before any header, a broken header, and a repeated section.
+    WriteFile(path, "solto=1\r\n[ a }\r\n[A]\r\nk=1\r\n[b]\r\nz=0\r\n[a]\r\nk=2\r\nnova=3\r\n");
+    IniFile ini(path);
+    std::vector<std::string> reached;
+    for (const auto& e : ini.Entries()) {
+        reached.push_back(e.section + "/" + e.key + "=" + e.value + (e.firstSection ? "" : " (hidden)"));
+        if (e.firstSection) {
+            EXPECT_EQ(ini.ReadString(e.section, e.key, "?"), e.value);
+        }
+    }
+    EXPECT_EQ(reached, (std::vector<std::string>{"A/k=1", "b/z=0", "a/k=2 (hidden)", "a/nova=3 (hidden)"}));
+    EXPECT_EQ(ini.ReadString("", "solto", "?"), "?");
+    EXPECT_EQ(ini.ReadString("a", "nova", "?"), "?");
+}

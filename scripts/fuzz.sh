@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time:
+#   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
+# Crashes are kept in build-fuzz/crashes/<target>/ and fail the run.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-10}"
+shift || true
+build="$here/build-fuzz"
+CC=clang CXX=clang++ "$here/scripts/build.sh" "$build" -DLETREIRO_FUZZ=ON -DLETREIRO_GUI=OFF \
+  -DLETREIRO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for t in "$build"/bin/fuzz_*; do targets+=("$(basename "$t")"); done
+fi
+status=0
+for t in "${targets[@]}"; do
+  name="${t#fuzz_}"
+  corpus="$build/corpus/$name"
+  crashes="$build/crashes/$name"
+  mkdir -p "$corpus" "$crashes"
+  seeds="$here/fuzz/corpus/$name"
+  echo "== $t for ${seconds}s"
+  if ! "$build/bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+      -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus" ${seeds:+$( [ -d "$seeds" ] && echo "$seeds")} \
+      2>"$build/$name.log"; then
+    echo "!! $t failed; see $build/$name.log and $crashes/"
+    tail -30 "$build/$name.log"
+    status=1
+  fi
+  grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$build/$name.log" | sed "s/^/   /" || true
+done
+exit $status
