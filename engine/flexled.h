@@ -1,13 +1,169 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "aparencialed.h"
+#include "flexledtipos.h"
+#include "ledstore.h"
+#include "matrixhost.h"
+#include "tcfgchar.h"
 #include "tipofonte.h"
+#include "tled.h"
 
-// The LED matrix of one panel.
+enum class BotaoMouse { Esquerdo, Direito, Meio };
+
+// Key codes the text entry handles on key-down.
+constexpr int kTeclaBackspace = 8;
+constexpr int kTeclaEnter = 13;
+constexpr int kTeclaEnd = 35;
+constexpr int kTeclaHome = 36;
+constexpr int kTeclaLeft = 37;
+constexpr int kTeclaUp = 38;
+constexpr int kTeclaRight = 39;
+constexpr int kTeclaDown = 40;
+constexpr int kTeclaDelete = 46;
+
+// The LED matrix of one panel: its cells, the typed characters laid out on
+// them, the modes and the content stream. The screen is reached through a
+// MatrixHost; with none, nothing is painted and the keyboard sink counts as
+// focused once text entry starts, so a batch caller can type.
 class TFlexLed {
 public:
+    explicit TFlexLed(MatrixHost* host = nullptr);
+    TFlexLed(const TFlexLed&) = delete;
+    TFlexLed& operator=(const TFlexLed&) = delete;
+    virtual ~TFlexLed() = default;
+
+    void SetHost(MatrixHost* host) noexcept { mHost = host; }
+    MatrixHost* Host() const noexcept { return mHost; }
+
+    // ---- Properties ----------------------------------------------------
+    int NroLinhas() const noexcept { return mNroLinhas; }
+    void SetNroLinhas(int valor);
+    int NroColunas() const noexcept { return mNroColunas; }
+    void SetNroColunas(int valor);
+    int TamanhoLed() const noexcept { return mTamanhoLed; }
+    void SetTamanhoLed(int valor);
+    int Largura() const noexcept { return mNroColunas * mTamanhoLed; }
+    int Altura() const noexcept { return mNroLinhas * mTamanhoLed; }
+    TTipoFonte FonteUtilizada() const noexcept { return mFonte; }
+    void SetFonteUtilizada(TTipoFonte valor);
+    TCor CorLed() const noexcept { return mCorLed; }
+    void SetCorLed(TCor valor);
+    TCor CorLedNaDivisao() const noexcept { return mCorLedNaDivisao; }
+    void SetCorLedNaDivisao(TCor valor);
+    TCor CorFundo() const noexcept { return mCorFundo; }
+    void SetCorFundo(TCor valor);
+    int DivisaoNaColuna() const noexcept { return mDivisao; }
+    void SetDivisaoNaColuna(int valor);
+    TRolagem Rolagem() const noexcept { return mRolagem; }
+    void SetRolagem(TRolagem valor);
+    TAlinhamento Alinhamento() const noexcept { return mAlinhamento; }
+    void SetAlinhamento(TAlinhamento valor);
+    TModo Modo() const noexcept { return mModo; }
+    void SetModo(TModo valor);
+    bool Regua() const noexcept { return mRegua; }
+    void SetRegua(bool valor);
+    bool CursorLigado() const noexcept { return mCursorLigado; }
+    void SetCursorLigado(bool valor) noexcept { mCursorLigado = valor; }
+    int EspessuraLapis() const noexcept { return mEspessuraLapis; }
+    void SetEspessuraLapis(int valor) noexcept { mEspessuraLapis = valor; }
+    // The characters of rows 1..NroLinhas, row by row, in text order.
+    std::string Rotulo() const;
+    // No lit cell inside the panel (looks every cell of it up, creating it).
+    bool EstaVazio();
+
+    // Fired when a mouse button is released over the matrix; starts text
+    // entry unless replaced.
+    std::function<void(TFlexLed&)> OnRecebeFoco;
+    // Fired when the font changes and after the cursor keys.
+    std::function<void(TFlexLed&)> AoAlterarPropriedade;
+    // When set, takes the right button's press instead of the matrix.
+    std::function<void(TFlexLed&, int x, int y)> AoClicarMouseOpcoes;
+
+    // ---- Cells -------------------------------------------------------------
+    TLed* Led(int linha, int coluna, bool criar);
+    // The first cell made whose drawn square holds the point, edges included.
+    TLed* LedNoPonto(int x, int y) const;
+    const std::deque<TLed>& Leds() const noexcept { return mLeds.Cells(); }
+    void Limpar();
+    int MaiorColunaCriada() const noexcept { return mLeds.MaiorColuna(); }
+    int UltimaColunaAcesa() const { return mLeds.MaiorColunaAcesa(); }
+    void DefinirCores(TCor corDivisao, TCor corLed, TCor corFundo);
+    void DefinirColunaInicial(int coluna);
+    void DefinirColunaCursor(int coluna) noexcept { mColunaCursor = coluna; }
+    // Called through TLed::SetAcesa: changes the cell and repaints it.
+    void AlterarLed(TLed& led, bool acesa);
+
+    // ---- Text entry --------------------------------------------------------
+    int ColunaCursor() const noexcept { return mColunaCursor; }
+    int LinhaCursor() const noexcept { return mLinhaCursor; }
+    int ColunaInicial() const noexcept { return mColunaInicial; }
+    int LinhaInicial() const noexcept { return mLinhaInicial; }
+    bool FaseCursor() const noexcept { return mFaseCursor; }
+    int OrdemNoCursor() const noexcept { return mOrdemNoCursor; }
+    bool Ocupado() const noexcept { return mOcupado; }
+    const TTextoDigitado& TextoDigitado() const noexcept { return mTexto; }
+
+    void AtivarDigitacao();
+    void DesativarDigitacao();
+    // Typing goes on only while this holds (see the class comment).
+    bool DigitacaoAtiva() const;
+    void DesenharCursor(bool visivel, bool parar);
+    void PosicionarCursor(int coluna, int linha);
+    void DigitarCaractere(char caractere, bool horario);
+    void DigitarNaFonte(TTipoFonte fonte, char caractere, bool horario);
+    void InserirHorario();
+    void AumentarDistancia(int colunaInicial, int colunaFinal);
+    void DiminuirDistancia(int colunaInicial, int colunaFinal);
+    void IrParaFim();
+    TTipoFonte FonteHorario() const;
+    int HorarioColunaInicial() const;
+    int HorarioColunaFinal() const;
+    int HorarioLinhaInicial() const;
+    int HorarioLinhaFinal() const;
+
+    // The keyboard sink's events: key-down with its key code, key-press
+    // with the Windows-1252 character.
+    void TeclaPressionada(int tecla, bool ctrl);
+    void CaracterePressionado(char caractere);
+    // The 200 ms cursor timer.
+    void TemporizadorCursor();
+
+    // ---- Modes, mouse and painting ------------------------------------------
+    PointerShape Ponteiro() const noexcept { return mPonteiro; }
+    void BotaoPressionado(BotaoMouse botao, int x, int y);
+    void PonteiroMovido(int x, int y);
+    void Clique();
+    void BotaoSolto();
+    // The cell the pencil changed last in the current stroke, or none.
+    const TLed* UltimoLedAlterado() const;
+
+    // The drawn square of the cell at (linha, coluna) in the current view.
+    Retangulo QuadradoDoLed(int linha, int coluna) const;
+    AparenciaLed Aparencia(const TLed& led) const;
+    // Paints the whole control: every cell of the view, one beyond the panel
+    // each way, column by column (creating them). Overlays come after.
+    void Pintar(const std::function<void(const AparenciaLed&)>& pintarLed);
+    std::vector<Traco> LinhasDivisao() const;
+    std::vector<Traco> CaixaHorario() const;
+    // The text cursor while it shows; empty otherwise.
+    std::vector<Traco> LinhasCursor() const;
+
+    // ---- Content stream ------------------------------------------------------
+    std::string GerarConteudo(int linhas, int colunas);
+    std::optional<std::string> SalvarNoStream(int linhas, int colunas);
+    // Throws ErroConteudo on a row or column that is not a number.
+    void CarregarConteudo(std::string_view conteudo);
+    void CarregarDoStream(const std::optional<std::string>& stream);
+    static std::string LerTextoDoStream(const std::optional<std::string>& stream);
+    static std::string RecortarConteudo(int linhas, int colunaLimite, std::string_view conteudo);
+
     // ---- Glyph fonts: stateless, need no matrix -------------------------
 
     // Full path of the font file beside the executable.
@@ -38,4 +194,78 @@ public:
     // One '1' or '0' per LED record of a content text (or of several texts
     // written one after another), in record order; character groups skipped.
     static std::string ConteudoParaBits(std::string_view conteudo);
+
+private:
+    // Layout helpers (flexled_layout.cpp).
+    int AlturaAtual() const;
+    const TCfgChar* UltimoDaFaixa(int linha, int altura) const;
+    const TCfgChar* PrimeiroDaFaixa(int linha, int altura) const;
+    int IndiceQueContem(int coluna, int linha) const;
+    int AlvoNaFaixa(int primeira, int ultima, int coluna) const;
+    int RegistroEm(int linha, int coluna) const;
+    void RecalcularOrdemNoCursor();
+    void ApagarCelulas(const TCfgChar& registro);
+    // Draws a glyph; gives its column count and the column after it.
+    std::pair<int, int> DesenharGlifo(const std::string& glifo, int altura, int linha, int coluna);
+    void RenderizarTodos();
+    void Excluir(int indice);
+    void Alinhar();
+    void SeguirCursor(int passo);
+    void ManterCursor();
+    void TomarFonte(TTipoFonte fonte) noexcept { mFonte = fonte; }
+    void Disparar(const std::function<void(TFlexLed&)>& evento);
+
+    // The keys (flexled_teclas.cpp).
+    void Backspace();
+    void Delete();
+    void Esquerda();
+    void Direita();
+    void Home();
+    void Enter();
+    void Abaixo();
+    void Acima();
+    int BordaMaisProxima(const TCfgChar& registro, int coluna) const;
+
+    void AcaoNoPonto();
+    void Repintar();
+    void RepintarSobreposicoes();
+    void Bipe();
+
+    MatrixHost* mHost = nullptr;
+    LedStore mLeds{this};
+    TTextoDigitado mTexto;
+
+    int mNroLinhas = 0;
+    int mNroColunas = 0;
+    int mTamanhoLed = 8;
+    TTipoFonte mFonte = tfLumivaria8x7;
+    TCor mCorLed = kCorAmarela;
+    TCor mCorLedNaDivisao = kCorAmarela;
+    TCor mCorFundo = kCorPreta;
+    int mDivisao = 0;
+    TRolagem mRolagem = tsNenhum;
+    TAlinhamento mAlinhamento = taLeftJustify;
+    TModo mModo = ModoTexto;
+    bool mRegua = false;
+    bool mCursorLigado = true;
+    int mEspessuraLapis = 1;
+
+    int mColunaCursor = 1;
+    int mLinhaCursor = 1;
+    bool mFaseCursor = false;
+    int mColunaInicial = 1;
+    int mLinhaInicial = 1;
+    bool mOcupado = false;
+    int mOrdemNoCursor = 0;
+    // Without a host the sink is modelled here: focused while enabled.
+    bool mSinkHabilitado = false;
+    bool mCursorVisivel = false;
+
+    PointerShape mPonteiro = PointerShape::IBeam;
+    int mMouseX = 0;
+    int mMouseY = 0;
+    bool mBotaoPressionado = false;
+    bool mTemUltimoAlterado = false;
+    int mUltimoLinha = 0;
+    int mUltimoColuna = 0;
 };

@@ -1,0 +1,349 @@
+// The panel content stream: the cells and the typed characters of a matrix
+// as one line of text, "row-column-T|...(row-column-char-font|...)".
+#include "flexled.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "erroconteudo.h"
+
+namespace {
+
+void AcrescentarNumero(std::string& texto, int valor)
+{
+    texto += std::to_string(valor);
+}
+
+bool VazioAposAparar(const std::string& texto)
+{
+    return texto.find_first_not_of(' ') == std::string::npos;
+}
+
+const char* NomeCampo(int campo)
+{
+    return campo == 1 ? "row" : "column";
+}
+
+// Reads one row or column number a digit at a time, refusing anything that
+// is not a digit or that would not fit in 32 bits.
+class LeitorNumero {
+public:
+    void Reiniciar() noexcept { mValor = 0; }
+    int Valor() const noexcept { return static_cast<int>(mValor); }
+
+    void Acrescentar(char c, int campo, int registro, std::size_t posicao)
+    {
+        if (c < '0' || c > '9') {
+            throw ErroConteudo("Content text: \"" + std::string(1, c) + "\" is not a digit, in the "
+                               + NomeCampo(campo) + " of record " + std::to_string(registro)
+                               + " (byte " + std::to_string(posicao + 1) + ")");
+        }
+        mValor = mValor * 10 + (c - '0');
+        if (mValor > INT32_MAX) {
+            throw ErroConteudo("Content text: the " + std::string(NomeCampo(campo)) + " of record "
+                               + std::to_string(registro) + " is too large (byte "
+                               + std::to_string(posicao + 1) + ")");
+        }
+    }
+
+private:
+    std::int64_t mValor = 0;
+};
+
+}  // namespace
+
+std::string TFlexLed::GerarConteudo(int linhas, int colunas)
+{
+    std::string texto;
+    const int ultimaColuna = mRolagem == tsNenhum ? colunas : MaiorColunaCriada() - 1;
+    for (int coluna = 1; coluna <= ultimaColuna; ++coluna) {
+        for (int linha = 1; linha <= linhas; ++linha) {
+            const TLed* led = Led(linha, coluna, true);
+            if (!texto.empty()) {
+                texto += '|';
+            }
+            AcrescentarNumero(texto, linha);
+            texto += '-';
+            AcrescentarNumero(texto, coluna);
+            texto += led->Acesa() ? "-T" : "-F";
+        }
+    }
+    if (!mTexto.empty()) {
+        if (!VazioAposAparar(texto)) {
+            texto += '(';
+        }
+        for (std::size_t k = 0; k < mTexto.size(); ++k) {
+            const TCfgChar& registro = mTexto[k];
+            if (k > 0) {
+                texto += '|';
+            }
+            AcrescentarNumero(texto, registro.Linha);
+            texto += '-';
+            AcrescentarNumero(texto, registro.Coluna);
+            texto += '-';
+            texto += registro.Caractere;
+            texto += '-';
+            texto += CodigoFonte(registro.Fonte);
+            if (registro.Horario) {
+                texto += '"';
+            }
+        }
+        texto += ')';
+    }
+    return texto;
+}
+
+std::optional<std::string> TFlexLed::SalvarNoStream(int linhas, int colunas)
+{
+    std::string texto = GerarConteudo(linhas, colunas);
+    if (texto.empty()) {
+        return std::nullopt;
+    }
+    return texto;
+}
+
+std::string TFlexLed::LerTextoDoStream(const std::optional<std::string>& stream)
+{
+    return stream ? *stream : std::string();
+}
+
+void TFlexLed::CarregarDoStream(const std::optional<std::string>& stream)
+{
+    if (stream) {
+        CarregarConteudo(*stream);
+    }
+}
+
+void TFlexLed::CarregarConteudo(std::string_view conteudo)
+{
+    int campo = 1;
+    LeitorNumero linha;
+    LeitorNumero coluna;
+    bool linhaLida = false;
+    bool acesa = false;
+    bool temCaractere = false;
+    char caractere = 0;
+    std::string codigo;
+    bool horario = false;
+    bool noGrupo = false;
+    int maiorColuna = 0;
+    int registro = 1;
+
+    auto limpar = [&] {
+        campo = 1;
+        linha.Reiniciar();
+        coluna.Reiniciar();
+        linhaLida = false;
+        acesa = false;
+        temCaractere = false;
+        caractere = 0;
+        codigo.clear();
+        horario = false;
+    };
+    auto gravarLed = [&] {
+        if (linhaLida) {
+            Led(linha.Valor(), coluna.Valor(), true)->SetAcesa(acesa);
+        }
+    };
+    auto gravarCaractere = [&] {
+        if (!linhaLida || !temCaractere) {
+            return;
+        }
+        const TTipoFonte fonte = FonteDoCodigo(codigo);
+        int altura = 0;
+        AlturaFonte(fonte, altura);
+        std::string glifo;
+        const int largura = LerGlifo(fonte, static_cast<unsigned char>(caractere), glifo)
+                                ? ColunasGlifo(glifo, altura)
+                                : 0;
+        int onde = RegistroEm(linha.Valor(), coluna.Valor());
+        if (onde < 0) {
+            TCfgChar novo;
+            novo.Ordem = static_cast<int>(mTexto.size()) + 1;
+            mTexto.push_back(novo);
+            onde = static_cast<int>(mTexto.size()) - 1;
+        }
+        TCfgChar& r = mTexto[static_cast<std::size_t>(onde)];
+        r.Caractere = caractere;
+        r.Fonte = fonte;
+        r.Horario = horario;
+        r.Altura = altura;
+        r.Largura = largura;
+        r.Linha = linha.Valor();
+        r.Coluna = coluna.Valor();
+        maiorColuna = std::max(maiorColuna, r.Coluna);
+    };
+
+    for (std::size_t p = 0; p < conteudo.size(); ++p) {
+        const char c = conteudo[p];
+        if (noGrupo && campo == 3 && !temCaractere) {
+            // Whatever byte opens the third field is the character itself,
+            // so "-", "|", "(", ")" and the quote read back as typed.
+            caractere = c;
+            temCaractere = true;
+            continue;
+        }
+        if (c == ')') {
+            if (noGrupo) {
+                gravarCaractere();
+            }
+            limpar();
+            ++registro;
+        } else if (c == '(') {
+            gravarLed();
+            noGrupo = true;
+            limpar();
+            ++registro;
+        } else if (c == '|') {
+            if (noGrupo) {
+                gravarCaractere();
+            } else {
+                gravarLed();
+            }
+            limpar();
+            ++registro;
+        } else if (c == '-') {
+            ++campo;
+        } else if (c == '"') {
+            horario = true;
+            ++campo;
+        } else if (campo == 1) {
+            linha.Acrescentar(c, campo, registro, p);
+            linhaLida = true;
+        } else if (campo == 2) {
+            coluna.Acrescentar(c, campo, registro, p);
+        } else if (campo == 3) {
+            acesa = c == 'T';
+        } else if (campo == 4 && noGrupo) {
+            codigo += c;
+        }
+    }
+    // A group cut short (as older clipped texts were) still gives its last
+    // character.
+    if (noGrupo) {
+        gravarCaractere();
+    } else {
+        gravarLed();
+    }
+    mColunaCursor = maiorColuna;
+}
+
+namespace {
+
+struct Cabecalho {
+    bool completo = false;  // row and column were both read
+    int linha = 0;
+    int coluna = 0;
+    std::size_t resto = 0;  // index just after the column's "-"
+};
+
+// The "row-column-" that opens a record standing at [inicio, fim).
+Cabecalho LerCabecalho(std::string_view texto, std::size_t inicio, std::size_t fim, int registro)
+{
+    Cabecalho cabecalho;
+    LeitorNumero numeros[2];
+    int campo = 1;
+    for (std::size_t p = inicio; p < fim; ++p) {
+        if (texto[p] == '-') {
+            if (++campo == 3) {
+                cabecalho.completo = true;
+                cabecalho.linha = numeros[0].Valor();
+                cabecalho.coluna = numeros[1].Valor();
+                cabecalho.resto = p + 1;
+                return cabecalho;
+            }
+            continue;
+        }
+        numeros[campo - 1].Acrescentar(texto[p], campo, registro, p);
+    }
+    return cabecalho;
+}
+
+// Where a character record starting at `p` ends: at the "|" or ")" after
+// it, the byte after the column's "-" being the character whatever it is.
+std::size_t FimDoCaractere(std::string_view texto, std::size_t p)
+{
+    int campo = 1;
+    for (; p < texto.size(); ++p) {
+        const char c = texto[p];
+        if (campo == 3) {
+            campo = 4;  // the character itself; a "-" after it opens field 4
+            continue;
+        }
+        if (c == '|' || c == ')') {
+            break;
+        }
+        if (c == '-' && campo < 3) {
+            ++campo;
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+std::string TFlexLed::RecortarConteudo(int linhas, int colunaLimite, std::string_view conteudo)
+{
+    std::string saida;
+    saida.reserve(conteudo.size());
+    int registro = 1;
+    std::size_t p = 0;
+    while (p < conteudo.size()) {
+        const char c = conteudo[p];
+        if (c == '|' || c == ')') {
+            saida += c;
+            ++p;
+            ++registro;
+            continue;
+        }
+        if (c == '(') {
+            // The group is rebuilt from the characters kept, and left out
+            // when none is: it always closes, so the text reads back whole
+            // and the LED records of a text after it still count.
+            std::string grupo;
+            ++p;
+            ++registro;
+            while (p < conteudo.size() && conteudo[p] != ')') {
+                if (conteudo[p] == '|') {
+                    ++p;
+                    ++registro;
+                    continue;
+                }
+                const std::size_t fim = FimDoCaractere(conteudo, p);
+                const Cabecalho cabecalho = LerCabecalho(conteudo, p, fim, registro);
+                if (cabecalho.completo && cabecalho.linha <= linhas
+                    && cabecalho.coluna < colunaLimite) {
+                    if (!grupo.empty()) {
+                        grupo += '|';
+                    }
+                    grupo.append(conteudo.substr(p, fim - p));
+                }
+                p = fim;
+            }
+            if (p < conteudo.size()) {
+                ++p;  // the ")"
+                ++registro;
+            }
+            if (!grupo.empty()) {
+                saida += '(';
+                saida += grupo;
+                saida += ')';
+            }
+            continue;
+        }
+        std::size_t fim = p;
+        while (fim < conteudo.size() && conteudo[fim] != '|' && conteudo[fim] != '('
+               && conteudo[fim] != ')') {
+            ++fim;
+        }
+        const Cabecalho cabecalho = LerCabecalho(conteudo, p, fim, registro);
+        if (cabecalho.completo && (cabecalho.linha > linhas || cabecalho.coluna >= colunaLimite)) {
+            saida.append(conteudo.substr(p, cabecalho.resto - p));
+            saida += 'F';
+        } else {
+            saida.append(conteudo.substr(p, fim - p));
+        }
+        p = fim;
+    }
+    return saida;
+}

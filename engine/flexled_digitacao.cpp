@@ -1,0 +1,223 @@
+// Text entry: the keyboard sink, the cursor and typing one character.
+#include "flexled.h"
+
+#include <algorithm>
+
+void TFlexLed::AtivarDigitacao()
+{
+    if (mOcupado || mModo != ModoTexto || (mHost && !mHost->ControlEnabled())) {
+        return;
+    }
+    mSinkHabilitado = true;
+    if (mHost) {
+        mHost->EnableKeyboardSink(true);
+        mHost->FocusKeyboardSink();
+        mHost->StartCursorTimer();
+    }
+}
+
+void TFlexLed::DesativarDigitacao()
+{
+    if (mOcupado) {
+        return;
+    }
+    mSinkHabilitado = false;
+    if (mHost) {
+        mHost->StopCursorTimer();
+        mHost->EnableKeyboardSink(false);
+    }
+    DesenharCursor(false, false);
+}
+
+bool TFlexLed::DigitacaoAtiva() const
+{
+    // With no screen there is no focus to lose: the sink counts as focused
+    // from the moment text entry starts until it stops.
+    return mHost ? mHost->KeyboardSinkHasFocus() : mSinkHabilitado;
+}
+
+void TFlexLed::DesenharCursor(bool visivel, bool parar)
+{
+    if (parar && mHost) {
+        mHost->StopCursorTimer();
+    }
+    if (visivel && mCursorLigado && mModo == ModoTexto) {
+        // The cursor's ends are looked up like any cell, which makes them.
+        Led(mLinhaCursor, mColunaCursor, true);
+        Led(mLinhaCursor + AlturaAtual() - 1, mColunaCursor, true);
+        mCursorVisivel = true;
+    } else {
+        for (int i = 0; i < mNroLinhas; ++i) {
+            const TLed* led = Led(mLinhaCursor + i, mColunaCursor, true);
+            if (mHost) {
+                mHost->RepaintCell(*led);
+            }
+        }
+        mCursorVisivel = false;
+    }
+    RepintarSobreposicoes();
+}
+
+void TFlexLed::TemporizadorCursor()
+{
+    mFaseCursor = !mFaseCursor;
+    if (mModo == ModoTexto) {
+        ManterCursor();
+    } else {
+        DesativarDigitacao();
+    }
+    RepintarSobreposicoes();
+}
+
+void TFlexLed::ManterCursor()
+{
+    if (mColunaCursor < 1) {
+        mColunaCursor = 1;
+    }
+    if (mRolagem == tsNenhum && mColunaCursor >= mNroColunas) {
+        mColunaCursor = mNroColunas;
+    }
+    DesenharCursor(mFaseCursor, false);
+}
+
+void TFlexLed::PosicionarCursor(int coluna, int linha)
+{
+    mColunaCursor = coluna;
+    mLinhaCursor = linha;
+    ManterCursor();
+}
+
+void TFlexLed::SeguirCursor(int passo)
+{
+    if (mColunaCursor <= mNroColunas) {
+        DefinirColunaInicial(1);
+        return;
+    }
+    const int v = mColunaInicial;
+    if (mColunaCursor > v + mNroColunas) {
+        DefinirColunaInicial(v + passo);
+    } else if (mColunaCursor < v) {
+        DefinirColunaInicial(v - mNroColunas);
+    }
+}
+
+void TFlexLed::DigitarCaractere(char caractere, bool horario)
+{
+    std::string glifo;
+    if (!LerGlifo(mFonte, static_cast<unsigned char>(caractere), glifo) || !DigitacaoAtiva()) {
+        return;
+    }
+    int h = 0;
+    AlturaFonte(mFonte, h);
+    const int n = ColunasGlifo(glifo, h);
+    const int s = mColunaCursor;
+    const int r = mLinhaCursor;
+
+    if (mRolagem == tsNenhum) {
+        const TCfgChar* ultimo = UltimoDaFaixa(r, h);
+        const int fim = (ultimo ? ultimo->ColunaFinal() : s) + n - 1;
+        if (fim > mNroColunas) {
+            Bipe();
+            return;
+        }
+    }
+
+    const int i = IndiceQueContem(s, r);
+    if (i >= 0) {
+        // Typing inside the text pushes the rest of the line to the right.
+        const int ordem = mTexto[static_cast<std::size_t>(i)].Ordem;
+        for (std::size_t k = static_cast<std::size_t>(i); k < mTexto.size(); ++k) {
+            TCfgChar& registro = mTexto[k];
+            registro.Ordem += 1;
+            ApagarCelulas(registro);
+            const bool dentro = registro.Linha >= r && registro.LinhaFinal() <= r + h - 1;
+            const bool cobre = registro.Linha <= r && registro.LinhaFinal() >= r + h - 1;
+            if (dentro || cobre) {
+                registro.Coluna += n;
+            }
+        }
+        TCfgChar novo;
+        novo.Ordem = ordem;
+        novo.Linha = r;
+        novo.Coluna = s;
+        mTexto.insert(mTexto.begin() + i, novo);
+        RenderizarTodos();
+    }
+
+    const auto desenho = DesenharGlifo(glifo, h, r, s);
+    mColunaCursor = desenho.second;
+    SeguirCursor(desenho.first);
+
+    int onde = RegistroEm(r, s);
+    if (onde < 0) {
+        TCfgChar novo;
+        novo.Ordem = static_cast<int>(mTexto.size()) + 1;
+        mTexto.push_back(novo);
+        onde = static_cast<int>(mTexto.size()) - 1;
+    }
+    TCfgChar& registro = mTexto[static_cast<std::size_t>(onde)];
+    registro.Caractere = caractere;
+    registro.Fonte = mFonte;
+    registro.Horario = horario;
+    registro.Altura = h;
+    registro.Largura = desenho.first;
+    registro.Linha = r;
+    registro.Coluna = s;
+    RecalcularOrdemNoCursor();
+}
+
+void TFlexLed::DigitarNaFonte(TTipoFonte fonte, char caractere, bool horario)
+{
+    SetFonteUtilizada(fonte);
+    DigitarCaractere(caractere, horario);
+}
+
+void TFlexLed::InserirHorario()
+{
+    for (char c : {'0', '0', ':', '0', '0'}) {
+        DigitarNaFonte(mFonte, c, true);
+    }
+    Repintar();
+}
+
+void TFlexLed::CaracterePressionado(char caractere)
+{
+    if (mModo != ModoTexto || !DigitacaoAtiva()) {
+        return;
+    }
+    DigitarCaractere(caractere, false);
+}
+
+void TFlexLed::TeclaPressionada(int tecla, bool ctrl)
+{
+    if (mModo != ModoTexto || !DigitacaoAtiva()) {
+        return;
+    }
+    if (ctrl && tecla == 'C') {
+        if (mHost) {
+            mHost->SetClipboardText(Rotulo());
+        }
+        return;
+    }
+    if (ctrl && tecla == 'V') {
+        const std::string texto = mHost ? mHost->ClipboardText() : std::string();
+        for (char c : texto) {
+            DigitarCaractere(c, false);
+        }
+        return;
+    }
+    switch (tecla) {
+    case kTeclaBackspace: Backspace(); break;
+    case kTeclaEnter: Enter(); break;
+    case kTeclaEnd: IrParaFim(); break;
+    case kTeclaHome: Home(); break;
+    case kTeclaLeft: Esquerda(); break;
+    case kTeclaUp: Acima(); break;
+    case kTeclaRight: Direita(); break;
+    case kTeclaDown: Abaixo(); break;
+    case kTeclaDelete: Delete(); break;
+    default: break;
+    }
+    RecalcularOrdemNoCursor();
+    RepintarSobreposicoes();
+}

@@ -1,0 +1,356 @@
+// The character records: finding them, drawing them, deleting, alignment,
+// spacing and the departure-time field.
+#include "flexled.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+bool NaFaixa(const TCfgChar& registro, int primeira, int ultima)
+{
+    return registro.Linha <= ultima && registro.LinhaFinal() >= primeira;
+}
+
+bool Contem(const TCfgChar& registro, int coluna, int linha)
+{
+    return registro.Linha <= linha && linha <= registro.LinhaFinal() && registro.Coluna <= coluna
+           && coluna < registro.ColunaFinal();
+}
+
+}  // namespace
+
+int TFlexLed::AlturaAtual() const
+{
+    int h = 0;
+    AlturaFonte(mFonte, h);
+    return h;
+}
+
+const TCfgChar* TFlexLed::UltimoDaFaixa(int linha, int altura) const
+{
+    const TCfgChar* ultimo = nullptr;
+    for (const auto& registro : mTexto) {
+        if (NaFaixa(registro, linha, linha + altura - 1)
+            && (ultimo == nullptr || registro.ColunaFinal() > ultimo->ColunaFinal())) {
+            ultimo = &registro;
+        }
+    }
+    return ultimo;
+}
+
+const TCfgChar* TFlexLed::PrimeiroDaFaixa(int linha, int altura) const
+{
+    const TCfgChar* primeiro = nullptr;
+    for (const auto& registro : mTexto) {
+        if (NaFaixa(registro, linha, linha + altura - 1)
+            && (primeiro == nullptr || registro.Coluna < primeiro->Coluna)) {
+            primeiro = &registro;
+        }
+    }
+    return primeiro;
+}
+
+int TFlexLed::IndiceQueContem(int coluna, int linha) const
+{
+    for (std::size_t k = 0; k < mTexto.size(); ++k) {
+        if (Contem(mTexto[k], coluna, linha)) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+int TFlexLed::AlvoNaFaixa(int primeira, int ultima, int coluna) const
+{
+    int alvo = -1;
+    for (std::size_t k = 0; k < mTexto.size(); ++k) {
+        const TCfgChar& registro = mTexto[k];
+        if (NaFaixa(registro, primeira, ultima) && registro.Coluna <= coluna
+            && coluna < registro.ColunaFinal()) {
+            alvo = static_cast<int>(k);
+        }
+    }
+    return alvo;
+}
+
+int TFlexLed::RegistroEm(int linha, int coluna) const
+{
+    for (std::size_t k = 0; k < mTexto.size(); ++k) {
+        if (mTexto[k].Linha == linha && mTexto[k].Coluna == coluna) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+void TFlexLed::RecalcularOrdemNoCursor()
+{
+    const int i = IndiceQueContem(mColunaCursor, mLinhaCursor);
+    mOrdemNoCursor = i < 0 ? 0 : mTexto[static_cast<std::size_t>(i)].Ordem;
+}
+
+void TFlexLed::ApagarCelulas(const TCfgChar& registro)
+{
+    for (int coluna = registro.Coluna; coluna < registro.ColunaFinal(); ++coluna) {
+        for (int linha = registro.Linha; linha <= registro.LinhaFinal(); ++linha) {
+            Led(linha, coluna, true)->SetAcesa(false);
+        }
+    }
+}
+
+std::pair<int, int> TFlexLed::DesenharGlifo(const std::string& glifo, int altura, int linha,
+                                            int coluna)
+{
+    if (altura <= 0) {
+        return {0, coluna};
+    }
+    int colunas = 0;
+    int j = 0;
+    for (char c : glifo) {
+        Led(linha + j, coluna, true)->SetAcesa(c == '1');
+        if (++j == altura) {
+            j = 0;
+            ++colunas;
+            // A column ending in '2' is drawn over by the next one.
+            if (c != '2') {
+                ++coluna;
+            }
+        }
+    }
+    return {colunas, coluna};
+}
+
+void TFlexLed::RenderizarTodos()
+{
+    // The font file cannot change during one pass: read each glyph once.
+    std::unordered_map<int, std::string> glifos;
+    for (const auto& registro : mTexto) {
+        const int chave = static_cast<int>(registro.Fonte) * 256
+                          + static_cast<unsigned char>(registro.Caractere);
+        auto it = glifos.find(chave);
+        if (it == glifos.end()) {
+            std::string glifo;
+            if (!LerGlifo(registro.Fonte, static_cast<unsigned char>(registro.Caractere), glifo)) {
+                glifo.clear();
+            }
+            it = glifos.emplace(chave, std::move(glifo)).first;
+        }
+        if (it->second.empty()) {
+            continue;  // its glyph has gone from the font file: cells stay
+        }
+        int h = 0;
+        AlturaFonte(registro.Fonte, h);
+        DesenharGlifo(it->second, h, registro.Linha, registro.Coluna);
+    }
+}
+
+void TFlexLed::Excluir(int indice)
+{
+    const TCfgChar alvo = mTexto[static_cast<std::size_t>(indice)];
+    const int b = alvo.Linha;
+    const int c = alvo.LinhaFinal();
+    ApagarCelulas(alvo);
+    for (std::size_t k = static_cast<std::size_t>(indice) + 1; k < mTexto.size(); ++k) {
+        TCfgChar& registro = mTexto[k];
+        registro.Ordem -= 1;
+        ApagarCelulas(registro);
+        // A record reaching above and below the deleted one keeps its place.
+        const bool comecaDentro = registro.Linha >= b && registro.Linha <= c;
+        const bool terminaDentro = registro.LinhaFinal() >= b && registro.LinhaFinal() <= c;
+        if (comecaDentro || terminaDentro) {
+            registro.Coluna -= alvo.Largura;
+        }
+    }
+    mTexto.erase(mTexto.begin() + indice);
+    RenderizarTodos();
+}
+
+void TFlexLed::Alinhar()
+{
+    if (mRolagem != tsNenhum) {
+        return;
+    }
+    DesenharCursor(false, false);
+    const int d = mDivisao;
+    const int r = mLinhaCursor;
+    const bool direita = d > 0 && mColunaCursor > d;
+    auto daLinha = [&](const TCfgChar& registro) {
+        if (registro.Linha > r || registro.LinhaFinal() < r) {
+            return false;
+        }
+        if (d <= 0) {
+            return true;
+        }
+        return direita ? registro.Coluna >= d : registro.Coluna <= d;
+    };
+    int largura = 0;
+    for (const auto& registro : mTexto) {
+        if (daLinha(registro)) {
+            largura += registro.Largura;
+        }
+    }
+    int inicio = 1;
+    switch (mAlinhamento) {
+    case taCenter:
+        if (d <= 0) {
+            inicio = (mNroColunas - largura) / 2 + 1;
+        } else if (direita) {
+            inicio = d + (mNroColunas - d - largura) / 2 + 1;
+        } else {
+            inicio = (d - largura) / 2 + 1;
+        }
+        break;
+    case taRightJustify:
+        inicio = mNroColunas - largura;
+        break;
+    case taLeftJustify:
+        inicio = direita ? d : 1;
+        break;
+    }
+    for (auto& registro : mTexto) {
+        if (daLinha(registro)) {
+            ApagarCelulas(registro);
+            registro.Coluna = inicio;
+            inicio = registro.ColunaFinal();
+        }
+    }
+    mColunaCursor = inicio;
+    RenderizarTodos();
+    DesenharCursor(mFaseCursor, false);
+}
+
+void TFlexLed::AumentarDistancia(int colunaInicial, int colunaFinal)
+{
+    int deslocamento = 1;
+    bool algum = false;
+    for (std::size_t k = 0; k < mTexto.size(); ++k) {
+        TCfgChar& registro = mTexto[k];
+        if (registro.Coluna < colunaInicial || registro.ColunaFinal() > colunaFinal) {
+            continue;
+        }
+        algum = true;
+        // Stop short of the panel's right edge.
+        if (UltimaColunaAcesa() >= mNroColunas - 3) {
+            continue;
+        }
+        ApagarCelulas(registro);
+        if (k > 0) {
+            registro.Coluna += deslocamento;
+            ++deslocamento;
+        }
+        if (k + 1 < mTexto.size()) {
+            registro.Largura += 1;
+        }
+    }
+    // Cleared records are drawn again even when the range left out the last
+    // one, so no character vanishes from the panel.
+    if (algum) {
+        RenderizarTodos();
+        Alinhar();
+        IrParaFim();
+    }
+}
+
+void TFlexLed::DiminuirDistancia(int colunaInicial, int colunaFinal)
+{
+    // Each character wider than its glyph gives up one column, and moves
+    // left by the columns given up before it in the text: the exact reverse
+    // of a widening. It never moves onto a character to its left on the
+    // same rows, so lines typed in between cannot make characters overlap.
+    const TTextoDigitado antes = mTexto;
+    int deslocamento = 0;
+    bool algum = false;
+    for (std::size_t k = 0; k < mTexto.size(); ++k) {
+        TCfgChar& registro = mTexto[k];
+        if (registro.Coluna < colunaInicial || registro.ColunaFinal() > colunaFinal) {
+            continue;
+        }
+        algum = true;
+        ApagarCelulas(registro);
+        int limite = registro.Coluna - deslocamento;
+        for (std::size_t o = 0; o < mTexto.size(); ++o) {
+            const TCfgChar& outro = mTexto[o];
+            if (o == k || !NaFaixa(outro, registro.Linha, registro.LinhaFinal())
+                || antes[o].ColunaFinal() > antes[k].Coluna) {
+                continue;
+            }
+            limite = std::max(limite, outro.ColunaFinal());
+        }
+        registro.Coluna = std::min(limite, antes[k].Coluna);
+        std::string glifo;
+        if (LerGlifo(registro.Fonte, static_cast<unsigned char>(registro.Caractere), glifo)
+            && registro.Largura > ColunasGlifo(glifo, registro.Altura)) {
+            registro.Largura -= 1;
+            ++deslocamento;
+        }
+    }
+    if (algum) {
+        RenderizarTodos();
+        Alinhar();
+        IrParaFim();
+    }
+}
+
+TTipoFonte TFlexLed::FonteHorario() const
+{
+    const TCfgChar* primeiro = nullptr;
+    for (const auto& registro : mTexto) {
+        if (registro.Horario && (primeiro == nullptr || registro.Coluna < primeiro->Coluna)) {
+            primeiro = &registro;
+        }
+    }
+    return primeiro ? primeiro->Fonte : tfNenhum;
+}
+
+int TFlexLed::HorarioColunaInicial() const
+{
+    int valor = 0;
+    bool achou = false;
+    for (const auto& registro : mTexto) {
+        if (registro.Horario) {
+            valor = achou ? std::min(valor, registro.Coluna) : registro.Coluna;
+            achou = true;
+        }
+    }
+    return valor;
+}
+
+int TFlexLed::HorarioColunaFinal() const
+{
+    int valor = 0;
+    bool achou = false;
+    for (const auto& registro : mTexto) {
+        if (registro.Horario) {
+            valor = achou ? std::max(valor, registro.ColunaFinal()) : registro.ColunaFinal();
+            achou = true;
+        }
+    }
+    return valor;
+}
+
+int TFlexLed::HorarioLinhaInicial() const
+{
+    int valor = 0;
+    bool achou = false;
+    for (const auto& registro : mTexto) {
+        if (registro.Horario) {
+            valor = achou ? std::min(valor, registro.Linha) : registro.Linha;
+            achou = true;
+        }
+    }
+    return valor;
+}
+
+int TFlexLed::HorarioLinhaFinal() const
+{
+    int valor = 0;
+    bool achou = false;
+    for (const auto& registro : mTexto) {
+        if (registro.Horario) {
+            valor = achou ? std::max(valor, registro.LinhaFinal()) : registro.LinhaFinal();
+            achou = true;
+        }
+    }
+    return valor;
+}

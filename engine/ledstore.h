@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "tled.h"
+
+// The cells of one matrix, found by row and column without scanning. Cells
+// are made on first reference and kept, in the order they were made, until
+// Clear(); that order decides between two cells drawn on the same square.
+class LedStore final {
+public:
+    explicit LedStore(TFlexLed* owner) : mOwner(owner) {}
+    LedStore(const LedStore&) = delete;
+    LedStore& operator=(const LedStore&) = delete;
+
+    TLed* Find(int linha, int coluna) const;
+    TLed* FindOrCreate(int linha, int coluna);
+    // Creation rank of the cell at (linha, coluna), -1 when it does not exist.
+    long Rank(int linha, int coluna) const;
+
+    // Changes the state and keeps the lit count; true when it changed.
+    bool SetAcesa(TLed& led, bool acesa);
+
+    void Clear();
+    std::size_t Size() const noexcept { return mCells.size(); }
+    const std::deque<TLed>& Cells() const noexcept { return mCells; }
+
+    // Highest column of any cell, 0 when there is none.
+    int MaiorColuna() const noexcept { return mCells.empty() ? 0 : mMaiorColuna; }
+    // Highest column holding a lit cell, 0 when none is lit.
+    int MaiorColunaAcesa() const;
+
+private:
+    // Rows and columns of a designer's panel land in the grid; anything
+    // else (a glyph typed far below the panel, a column below 1) in the map.
+    static constexpr int kMaxGridRow = 1024;
+    static constexpr int kMaxGridColumn = 1 << 20;
+    static bool InGrid(int linha, int coluna) noexcept
+    {
+        return linha >= 1 && linha <= kMaxGridRow && coluna >= 1 && coluna <= kMaxGridColumn;
+    }
+    static std::int64_t Key(int linha, int coluna) noexcept
+    {
+        return (static_cast<std::int64_t>(linha) << 32) ^ static_cast<std::uint32_t>(coluna);
+    }
+    long IndexOf(int linha, int coluna) const;
+
+    TFlexLed* mOwner;
+    std::deque<TLed> mCells;
+    // mGrid[coluna][linha] = index into mCells + 1 (0: no cell).
+    std::vector<std::vector<std::int32_t>> mGrid;
+    std::unordered_map<std::int64_t, std::int32_t> mOutside;
+    int mMaiorColuna = 0;
+    std::vector<int> mLitPerColumn;      // grid columns
+    std::map<int, int> mLitOutsideGrid;  // other columns, no zero counts
+};
