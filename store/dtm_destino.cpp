@@ -1,0 +1,516 @@
+#include "dtm_destino.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+
+#include "destinationfields.h"
+#include "panelposition.h"
+#include "projectfile.h"
+
+using store::FieldRef;
+using store::MemTable;
+using store::Value;
+
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') {
+        ++begin;
+    }
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+const std::string* TextOf(const Value& value)
+{
+    return std::get_if<std::string>(&value);
+}
+
+bool BooleanOf(const Value& value)
+{
+    const bool* b = std::get_if<bool>(&value);
+    return b && *b;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Pauses a table's views for a walk and lets them go on every way out.
+class NotificationPause final {
+public:
+    explicit NotificationPause(MemTable& table) : mTable(table) { mTable.SuspendNotifications(); }
+    ~NotificationPause() { mTable.ResumeNotifications(); }
+    NotificationPause(const NotificationPause&) = delete;
+    NotificationPause& operator=(const NotificationPause&) = delete;
+
+private:
+    MemTable& mTable;
+};
+
+// The destination table as the data module sets it up; loading reads into a
+// second table set up the same way.
+void ConfigureDestinationTable(MemTable& table, const bool& modoExtra)
+{
+    const int extra = table.RequireField("EXTRA");
+    const int label = table.RequireField("ROTULO");
+    std::vector<int> slotLabels;
+    for (int slot = 1; slot <= store::kSlotCount; ++slot) {
+        slotLabels.push_back(table.RequireField(store::NumberedField("ROTULO", slot)));
+    }
+    table.SetIndexFields({"EXTRA", "PAINEL", "NRO_DESTINO"});
+    table.SetFilter([extra, &modoExtra](const MemTable::Values& row) {
+        return BooleanOf(row[static_cast<std::size_t>(extra)]) == modoExtra;
+    });
+    table.SetFiltered(true);
+    // The slot labels joined by "|" from slot 1 on; an empty first label
+    // leaves the whole row label empty.
+    table.SetCalcFunction([label, slotLabels](MemTable::Values& row) {
+        auto slotText = [&row](int field) {
+            const std::string* text = TextOf(row[static_cast<std::size_t>(field)]);
+            return text ? Trimmed(*text) : std::string();
+        };
+        std::string joined = slotText(slotLabels[0]);
+        for (std::size_t k = 1; k < slotLabels.size(); ++k) {
+            const std::string next = slotText(slotLabels[k]);
+            if (!Trimmed(joined).empty() && !next.empty()) {
+                joined += "|" + next;
+            }
+        }
+        if (joined.size() > static_cast<std::size_t>(store::kTextFieldSize)) {
+            joined.resize(static_cast<std::size_t>(store::kTextFieldSize));
+        }
+        row[static_cast<std::size_t>(label)] = joined;
+    });
+}
+
+}  // namespace
+
+TDtm_Destino::TDtm_Destino()
+    : mDestinos(store::kDestinationTableName, store::DestinationTableFields()),
+      mRotulos(store::kLabelTableName, store::LabelTableFields())
+{
+    ConfigureDestinationTable(mDestinos, mModoExtra);
+    mDestinos.SetAfterPost([this] { SincronizarRotulo(); });
+    const int extra = mRotulos.RequireField("EXTRA");
+    mRotulos.SetIndexFields({"EXTRA", "NRO_DESTINO"});
+    mRotulos.SetFilter([this, extra](const MemTable::Values& row) {
+        return BooleanOf(row[static_cast<std::size_t>(extra)]) == mModoExtra;
+    });
+    mRotulos.SetFiltered(true);
+}
+
+TDtm_Destino::~TDtm_Destino()
+{
+    Fechar();
+}
+
+bool TDtm_Destino::AbrirTabela(const std::string& fileName)
+{
+    if (!mDestinos.IsOpen()) {
+        if (Trimmed(fileName).empty()) {
+            mDestinos.Open();
+        } else if (FileExists(fileName)) {
+            CarregarArquivo(fileName);
+        }
+    }
+    MontarRotulos(false);
+    return mDestinos.IsOpen();
+}
+
+void TDtm_Destino::Fechar()
+{
+    mDestinos.Close();
+    mRotulos.Close();
+}
+
+void TDtm_Destino::DefinirExtra(bool extra)
+{
+    mModoExtra = extra;
+    ApplyKindFilters();
+}
+
+void TDtm_Destino::ApplyKindFilters()
+{
+    mDestinos.Refilter();
+    mRotulos.Refilter();
+}
+
+void TDtm_Destino::MontarRotulos(bool force)
+{
+    if (force || !mRotulos.IsOpen()) {
+        RebuildLabels(true);
+    }
+}
+
+void TDtm_Destino::RebuildLabels(bool addEmptyNumber)
+{
+    NotificationPause pauseLabels(mRotulos);
+    mRotulos.Close();
+    mRotulos.Open();
+    if (!TemDados()) {
+        if (addEmptyNumber) {
+            mRotulos.Append();
+            mRotulos.Set("NRO_DESTINO", std::int32_t{1});
+            mRotulos.Set("EXTRA", mModoExtra);
+            mRotulos.Post();
+        }
+        return;
+    }
+    // The walk reads the rows where they stand, so the destination cursor
+    // never moves; the views only wait for its end.
+    NotificationPause pauseRows(mDestinos);
+    for (int position = 0; position < mDestinos.RecordCount(); ++position) {
+        PutLabel(mDestinos.RowAt(position));
+    }
+    mRotulos.First();
+}
+
+void TDtm_Destino::PutLabel(const MemTable::Values& row)
+{
+    auto value = [&](const char* name) { return row[static_cast<std::size_t>(mDestinos.RequireField(name))]; };
+    const Value number = value("NRO_DESTINO");
+    const bool extra = BooleanOf(value("EXTRA"));
+    const Value panel = value("PAINEL");
+    const Value label = value("ROTULO");
+
+    const int labelNumber = mRotulos.RequireField("NRO_DESTINO");
+    const int labelExtra = mRotulos.RequireField("EXTRA");
+    if (mRotulos.Locate({{labelExtra, extra}, {labelNumber, number}})) {
+        mRotulos.Edit();
+    } else {
+        mRotulos.Append();
+        mRotulos.Set(labelExtra, extra);
+        mRotulos.Set(labelNumber, number);
+    }
+    if (const auto* panelNumber = std::get_if<std::int32_t>(&panel)) {
+        const std::string column = store::LabelColumnOfPanel(*panelNumber);
+        if (!column.empty()) {
+            mRotulos.Set(column, label);
+        }
+    }
+    mRotulos.Post();
+}
+
+void TDtm_Destino::SincronizarRotulo()
+{
+    if (!mSyncArmed || !mRotulos.IsOpen() || !mDestinos.LastPosted()) {
+        return;
+    }
+    PutLabel(*mDestinos.LastPosted());
+}
+
+bool TDtm_Destino::TemDados() const noexcept
+{
+    return mDestinos.IsOpen() && !mDestinos.IsEmpty();
+}
+
+bool TDtm_Destino::TemRegistroAtual(bool checkEnd) const noexcept
+{
+    return TemDados() && (!checkEnd || !mDestinos.Eof());
+}
+
+void TDtm_Destino::Primeiro()
+{
+    if (TemDados()) {
+        mDestinos.First();
+    }
+}
+
+void TDtm_Destino::Proximo()
+{
+    if (TemDados()) {
+        mDestinos.Next();
+    }
+}
+
+FieldRef TDtm_Destino::Campo(const std::string& name)
+{
+    const int index = mDestinos.FieldIndex(name);
+    if (!mDestinos.IsOpen() || index < 0) {
+        return {};
+    }
+    return FieldRef(mDestinos, index);
+}
+
+FieldRef TDtm_Destino::CampoNumerado(const std::string& name, int number)
+{
+    return Campo(store::NumberedField(name, number));
+}
+
+FieldRef TDtm_Destino::CampoBlob(const std::string& name, int number)
+{
+    FieldRef field = CampoNumerado(name, number);
+    if (field && field.Type() != store::FieldType::Blob) {
+        return {};
+    }
+    return field;
+}
+
+bool TDtm_Destino::Editar()
+{
+    if (!TemDados()) {
+        return false;
+    }
+    mDestinos.Edit();
+    const auto state = mDestinos.CurrentState();
+    return state == MemTable::State::Edit || state == MemTable::State::Insert;
+}
+
+bool TDtm_Destino::Gravar()
+{
+    bool posted = false;
+    try {
+        const auto state = mDestinos.CurrentState();
+        if (state == MemTable::State::Edit || state == MemTable::State::Insert) {
+            mDestinos.Post();
+            posted = true;
+        }
+    } catch (...) {
+        mSyncArmed = true;
+        throw;
+    }
+    mSyncArmed = true;
+    return posted;
+}
+
+bool TDtm_Destino::NovaLinha(int painel)
+{
+    if (!mDestinos.IsOpen()) {
+        return false;
+    }
+    mDestinos.CheckBrowseMode();
+    const int panelField = mDestinos.RequireField("PAINEL");
+    const int novoField = mDestinos.RequireField("NOVO");
+    std::vector<MemTable::Bookmark> placeholders;
+    for (int position = 0; position < mDestinos.RecordCount(); ++position) {
+        const MemTable::Values& row = mDestinos.RowAt(position);
+        if (row[static_cast<std::size_t>(panelField)] == Value(std::int32_t{painel}) &&
+            BooleanOf(row[static_cast<std::size_t>(novoField)])) {
+            mDestinos.MoveTo(position);
+            placeholders.push_back(mDestinos.CurrentBookmark());
+        }
+    }
+    for (MemTable::Bookmark placeholder : placeholders) {
+        if (mDestinos.GotoBookmark(placeholder)) {
+            mDestinos.Delete();
+        }
+    }
+    mDestinos.Append();
+    return mDestinos.CurrentState() == MemTable::State::Insert;
+}
+
+int TDtm_Destino::UltimoDestino(int painel)
+{
+    if (!TemDados()) {
+        return 0;
+    }
+    const auto panelField = static_cast<std::size_t>(mDestinos.RequireField("PAINEL"));
+    const auto novoField = static_cast<std::size_t>(mDestinos.RequireField("NOVO"));
+    const auto numberField = static_cast<std::size_t>(mDestinos.RequireField("NRO_DESTINO"));
+    int last = 0;
+    for (int position = 0; position < mDestinos.RecordCount(); ++position) {
+        const MemTable::Values& row = mDestinos.RowAt(position);
+        const auto* panel = std::get_if<std::int32_t>(&row[panelField]);
+        const auto* number = std::get_if<std::int32_t>(&row[numberField]);
+        if (panel && *panel == painel && number && !BooleanOf(row[novoField])) {
+            last = std::max(last, static_cast<int>(*number));
+        }
+    }
+    return last;
+}
+
+bool TDtm_Destino::InserirDestino(const TMatrizAtiva& matriz, int numero)
+{
+    if (!TemDados()) {
+        return false;
+    }
+    mDestinos.CheckBrowseMode();
+    // Renumbering changes the indexed field: with the indexes on, each row
+    // would jump ahead of the walk and be shifted twice.
+    auto shift = [numero](MemTable& table) {
+        const int numberField = table.RequireField("NRO_DESTINO");
+        for (int position = 0; position < table.RecordCount(); ++position) {
+            const auto* number = std::get_if<std::int32_t>(&table.RowAt(position)[static_cast<std::size_t>(numberField)]);
+            if (number && *number >= numero) {
+                const std::int32_t shifted = *number + 1;
+                table.MoveTo(position);
+                table.Edit();
+                table.Set(numberField, shifted);
+                table.Post();
+            }
+        }
+    };
+    {
+        NotificationPause pauseRows(mDestinos);
+        NotificationPause pauseLabels(mRotulos);
+        mSyncArmed = false;
+        mDestinos.SetIndexActive(false);
+        mRotulos.SetIndexActive(false);
+        try {
+            shift(mDestinos);
+            if (mRotulos.IsOpen()) {
+                shift(mRotulos);
+            }
+        } catch (...) {
+            mDestinos.SetIndexActive(true);
+            mRotulos.SetIndexActive(true);
+            mSyncArmed = true;
+            throw;
+        }
+        mDestinos.SetIndexActive(true);
+        mRotulos.SetIndexActive(true);
+        mSyncArmed = true;
+    }
+    mDestinos.Append();
+    mDestinos.Set("PAINEL", std::int32_t{matriz.painel});
+    mDestinos.Set("EXTRA", mModoExtra);
+    mDestinos.Set("COR_FUNDO", matriz.corFundo);
+    mDestinos.Set("COR_PADRAO", matriz.corLed);
+    mDestinos.Set("COR_DIVISAO", matriz.corLedNaDivisao);
+    mDestinos.Set("DIV_COLUNA", matriz.divisaoNaColuna);
+    mDestinos.Set("NRO_DESTINO", std::int32_t{numero});
+    mDestinos.Post();
+    return true;
+}
+
+bool TDtm_Destino::RemoverDestino()
+{
+    if (!mRotulos.IsOpen() || mRotulos.IsEmpty()) {
+        return false;
+    }
+    mRotulos.Cancel();
+    const Value removed = mRotulos.Get("NRO_DESTINO");
+    const int labelPosition = mRotulos.Position();
+    NotificationPause pauseLabels(mRotulos);
+    mRotulos.Delete();
+    if (!mDestinos.IsOpen()) {
+        return true;
+    }
+
+    NotificationPause pauseRows(mDestinos);
+    mDestinos.CheckBrowseMode();
+    const auto numberField = static_cast<std::size_t>(mDestinos.RequireField("NRO_DESTINO"));
+    const auto novoField = static_cast<std::size_t>(mDestinos.RequireField("NOVO"));
+    auto rowsWhere = [this](auto&& keep) {
+        std::vector<MemTable::Bookmark> found;
+        for (int position = 0; position < mDestinos.RecordCount(); ++position) {
+            if (keep(mDestinos.RowAt(position))) {
+                mDestinos.MoveTo(position);
+                found.push_back(mDestinos.CurrentBookmark());
+            }
+        }
+        return found;
+    };
+    auto deleteRows = [this](const std::vector<MemTable::Bookmark>& rows) {
+        for (MemTable::Bookmark row : rows) {
+            if (mDestinos.GotoBookmark(row)) {
+                mDestinos.Delete();
+            }
+        }
+    };
+
+    deleteRows(rowsWhere([&](const MemTable::Values& row) { return row[numberField] == removed; }));
+    if (mRotulos.IsEmpty()) {
+        deleteRows(rowsWhere([&](const MemTable::Values& row) { return BooleanOf(row[novoField]); }));
+    }
+    const auto* removedNumber = std::get_if<std::int32_t>(&removed);
+    if (removedNumber) {
+        const std::vector<MemTable::Bookmark> later = rowsWhere([&](const MemTable::Values& row) {
+            const auto* number = std::get_if<std::int32_t>(&row[numberField]);
+            return number && *number > *removedNumber;
+        });
+        // The labels are rebuilt whole below, so each post need not touch them.
+        mSyncArmed = false;
+        try {
+            for (MemTable::Bookmark row : later) {
+                if (mDestinos.GotoBookmark(row)) {
+                    const std::int32_t number = std::get<std::int32_t>(mDestinos.Get(static_cast<int>(numberField)));
+                    mDestinos.Edit();
+                    mDestinos.Set(static_cast<int>(numberField), number - 1);
+                    mDestinos.Post();
+                }
+            }
+        } catch (...) {
+            mSyncArmed = true;
+            throw;
+        }
+        mSyncArmed = true;
+    }
+    RebuildLabels(false);
+    if (!mRotulos.IsEmpty()) {
+        mRotulos.MoveTo(std::min(labelPosition, mRotulos.RecordCount() - 1));
+    }
+    return true;
+}
+
+void TDtm_Destino::GuardarPosicao()
+{
+    if (!mDestinos.IsOpen() || mPositionSaved) {
+        return;
+    }
+    mSavedPosition = mDestinos.CurrentBookmark();
+    mPositionSaved = true;
+    mDestinos.SuspendNotifications();
+}
+
+void TDtm_Destino::RestaurarPosicao()
+{
+    if (!mPositionSaved) {
+        return;
+    }
+    mPositionSaved = false;
+    if (mDestinos.IsOpen() && mSavedPosition != 0) {
+        mDestinos.GotoBookmark(mSavedPosition);
+    }
+    mDestinos.ResumeNotifications();
+}
+
+void TDtm_Destino::LoadRows(const std::string& fileName)
+{
+    MemTable loaded(store::kDestinationTableName, store::DestinationTableFields());
+    ConfigureDestinationTable(loaded, mModoExtra);
+    store::ProjectFile::Read(fileName, loaded);
+    mDestinos.TakeRowsFrom(loaded);
+}
+
+bool TDtm_Destino::CarregarArquivo(const std::string& fileName)
+{
+    if (!FileExists(fileName)) {
+        return false;
+    }
+    LoadRows(fileName);
+    if (mRotulos.IsOpen()) {
+        MontarRotulos(true);
+    }
+    return true;
+}
+
+bool TDtm_Destino::SalvarArquivo(const std::string& fileName)
+{
+    if (!mDestinos.IsOpen()) {
+        // Nothing to write; an existing file of that name becomes the project.
+        const bool exists = FileExists(fileName);
+        Fechar();
+        AbrirTabela(fileName);
+        return exists;
+    }
+    mDestinos.CheckBrowseMode();
+    store::ProjectFile::Write(mDestinos, fileName);
+    const bool exists = FileExists(fileName);
+    // What stays in memory is what opening the file gives (nulls read back
+    // as 0 and false), so a saved project never differs from its file.
+    if (exists) {
+        LoadRows(fileName);
+        mRotulos.Close();
+        MontarRotulos(true);
+    }
+    return exists;
+}

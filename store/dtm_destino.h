@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "fieldref.h"
+#include "memtable.h"
+
+// What opening a number before another takes from the active panel's matrix.
+struct TMatrizAtiva {
+    int painel = 1;  // the position's panel number
+    std::int32_t corFundo = 0;
+    std::int32_t corLed = 0;
+    std::int32_t corLedNaDivisao = 0;
+    std::int32_t divisaoNaColuna = 0;
+};
+
+// The data module of the destination list: the destination table, whose rows
+// hold every panel of every destination and extra, and the label table
+// derived from it, one row per number. It keeps the two consistent, keeps
+// the numbers of a kind contiguous, and shows one kind at a time.
+class TDtm_Destino final {
+public:
+    TDtm_Destino();
+    ~TDtm_Destino();
+    TDtm_Destino(const TDtm_Destino&) = delete;
+    TDtm_Destino& operator=(const TDtm_Destino&) = delete;
+
+    store::MemTable& Cds_DestinosExtras() noexcept { return mDestinos; }
+    store::MemTable& Cds_Rotulos() noexcept { return mRotulos; }
+    const store::MemTable& Cds_DestinosExtras() const noexcept { return mDestinos; }
+    const store::MemTable& Cds_Rotulos() const noexcept { return mRotulos; }
+
+    // A blank name makes an empty table, an existing file is loaded, a
+    // missing one leaves the table closed. True when the table is open.
+    bool AbrirTabela(const std::string& fileName);
+    void Fechar();
+
+    bool ModoExtra() const noexcept { return mModoExtra; }
+    // Shows the other kind; the caller rebuilds the labels.
+    void DefinirExtra(bool extra);
+    void MontarRotulos(bool force);
+
+    bool TemDados() const noexcept;
+    bool TemRegistroAtual(bool checkEnd) const noexcept;
+    void Primeiro();
+    void Proximo();
+
+    store::FieldRef Campo(const std::string& name);
+    store::FieldRef CampoNumerado(const std::string& name, int number);
+    store::FieldRef CampoBlob(const std::string& name, int number);
+
+    bool Editar();
+    bool Gravar();
+    bool NovaLinha(int painel);
+    int UltimoDestino(int painel);
+    bool InserirDestino(const TMatrizAtiva& matriz, int numero);
+    bool RemoverDestino();
+
+    void GuardarPosicao();
+    void RestaurarPosicao();
+
+    // Writes the project file; false when no file of that name exists
+    // afterwards. A failed write raises and leaves the table as it was.
+    bool SalvarArquivo(const std::string& fileName);
+    // Replaces the rows by the file's; false for a missing file. A file that
+    // is not a project raises and leaves the table as it was.
+    bool CarregarArquivo(const std::string& fileName);
+
+private:
+    bool IsCurrentKind(const store::MemTable::Values& row, int extraField) const;
+    void ApplyKindFilters();
+    void SincronizarRotulo();
+    void PutLabel(const store::MemTable::Values& row);
+    void RebuildLabels(bool addEmptyNumber);
+    void LoadRows(const std::string& fileName);
+
+    store::MemTable mDestinos;
+    store::MemTable mRotulos;
+    bool mModoExtra = false;
+    bool mSyncArmed = true;
+    store::MemTable::Bookmark mSavedPosition = 0;
+    bool mPositionSaved = false;
+};

@@ -1,0 +1,385 @@
+#include "projectfile.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "cp1252.h"
+#include "destinationfields.h"
+#include "memtable.h"
+#include "notaprojectfile.h"
+#include "savefile.h"
+#include "tableerror.h"
+
+namespace store {
+namespace {
+
+struct CloseDatabase {
+    void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+std::string Quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+const char* DeclaredType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Integer: return "INTEGER";
+    case FieldType::Boolean: return "BOOLEAN";
+    case FieldType::Text: return "VARCHAR(100)";
+    case FieldType::Blob: return "BLOB";
+    }
+    return "BLOB";
+}
+
+std::vector<int> StoredFields(const MemTable& table)
+{
+    std::vector<int> fields;
+    for (int i = 0; i < table.FieldCount(); ++i) {
+        if (!table.Field(i).calculated) {
+            fields.push_back(i);
+        }
+    }
+    return fields;
+}
+
+// ---- Writing ----
+
+class Writer final {
+public:
+    explicit Writer(const std::string& path) : mPath(path) {}
+
+    void Open(const std::string& file)
+    {
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        mDb.reset(db);
+        Check(rc);
+    }
+
+    void Exec(const std::string& sql) { Check(sqlite3_exec(mDb.get(), sql.c_str(), nullptr, nullptr, nullptr)); }
+
+    Statement Prepare(const std::string& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(mDb.get(), sql.c_str(), -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    void Check(int rc) const
+    {
+        if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            throw platform::WriteError(mPath);
+        }
+    }
+
+    void Close() { Check(sqlite3_close(mDb.release())); }
+
+private:
+    std::string mPath;
+    Database mDb;
+};
+
+void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef& field, const Value& value)
+{
+    if (IsNull(value)) {
+        writer.Check(sqlite3_bind_null(statement, parameter));
+        return;
+    }
+    switch (field.type) {
+    case FieldType::Integer:
+        writer.Check(sqlite3_bind_int(statement, parameter, std::get<std::int32_t>(value)));
+        return;
+    case FieldType::Boolean:
+        writer.Check(sqlite3_bind_int(statement, parameter, std::get<bool>(value) ? 1 : 0));
+        return;
+    case FieldType::Text: {
+        const std::string utf8 = platform::Cp1252ToUtf8(std::get<std::string>(value));
+        writer.Check(sqlite3_bind_text(statement, parameter, utf8.data(), static_cast<int>(utf8.size()),
+                                       SQLITE_TRANSIENT));
+        return;
+    }
+    case FieldType::Blob: {
+        const std::string& bytes = std::get<std::string>(value);
+        // An empty stream is an empty blob, not null: binding no pointer would make it null.
+        writer.Check(bytes.empty() ? sqlite3_bind_zeroblob(statement, parameter, 0)
+                                   : sqlite3_bind_blob(statement, parameter, bytes.data(),
+                                                       static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+        return;
+    }
+    }
+}
+
+// ---- Reading ----
+
+class Reader final {
+public:
+    explicit Reader(const std::string& path) : mPath(path) {}
+
+    [[noreturn]] void Refuse(const std::string& reason) const { throw NotAProjectFile(mPath, reason); }
+
+    // What an SQLite failure means to the user.
+    [[noreturn]] void Fail(int rc) const
+    {
+        switch (rc & 0xFF) {
+        case SQLITE_NOTADB: Refuse("it is not a database");
+        case SQLITE_CORRUPT: Refuse("the file is damaged or incomplete");
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: Refuse("it cannot be opened");
+        default: Refuse(std::string("it cannot be read: ") + sqlite3_errstr(rc));
+        }
+    }
+
+    void Open()
+    {
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(mPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        mDb.reset(db);
+        if (rc != SQLITE_OK) {
+            Fail(rc);
+        }
+    }
+
+    Statement Prepare(const std::string& sql, bool missingTableRefuses = false)
+    {
+        sqlite3_stmt* statement = nullptr;
+        const int rc = sqlite3_prepare_v2(mDb.get(), sql.c_str(), -1, &statement, nullptr);
+        if (rc != SQLITE_OK) {
+            if (missingTableRefuses && rc == SQLITE_ERROR) {
+                Refuse(std::string("it holds no ") + kDestinationTableName + " table");
+            }
+            Fail(rc);
+        }
+        return Statement(statement);
+    }
+
+    // The first column of a one-row pragma.
+    std::string Pragma(const std::string& sql)
+    {
+        Statement statement = Prepare(sql);
+        const int rc = sqlite3_step(statement.get());
+        if (rc != SQLITE_ROW) {
+            Fail(rc);
+        }
+        const auto* text = sqlite3_column_text(statement.get(), 0);
+        return text ? reinterpret_cast<const char*>(text) : std::string();
+    }
+
+    const std::string& Path() const noexcept { return mPath; }
+
+private:
+    std::string mPath;
+    Database mDb;
+};
+
+class BadValue final {
+public:
+    BadValue(const Reader& reader, long row, const FieldDef& field) : mReader(reader), mRow(row), mField(field) {}
+    [[noreturn]] void operator()(const std::string& what) const
+    {
+        mReader.Refuse("row " + std::to_string(mRow) + ", column " + mField.name + ": " + what);
+    }
+
+private:
+    const Reader& mReader;
+    long mRow;
+    const FieldDef& mField;
+};
+
+std::string Bytes(sqlite3_stmt* statement, int column, const BadValue& bad)
+{
+    const int size = sqlite3_column_bytes(statement, column);
+    if (size > ProjectFile::kMaxBlobBytes) {
+        bad("the value is too large");
+    }
+    const void* data = sqlite3_column_blob(statement, column);
+    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
+}
+
+std::int32_t IntegerOf(sqlite3_stmt* statement, int column, const BadValue& bad)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 number = sqlite3_column_int64(statement, column);
+        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+            bad("the number " + std::to_string(number) + " is out of range");
+        }
+        return static_cast<std::int32_t>(number);
+    }
+    case SQLITE_FLOAT: {
+        const double number = sqlite3_column_double(statement, column);
+        if (!(number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()) ||
+            std::floor(number) != number) {
+            bad("the number is not a whole number in range");
+        }
+        return static_cast<std::int32_t>(number);
+    }
+    case SQLITE_TEXT:
+        try {
+            const Value value = MemTable::Convert(IntegerField("n"), Bytes(statement, column, bad));
+            return std::get<std::int32_t>(value);
+        } catch (const TableError&) {
+            bad("the text is not a whole number");
+        }
+    default:
+        bad("bytes where a number belongs");
+    }
+}
+
+bool BooleanOf(sqlite3_stmt* statement, int column, const BadValue& bad)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement, column) != 0;
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column) != 0.0;
+    case SQLITE_TEXT:
+        try {
+            return std::get<bool>(MemTable::Convert(BooleanField("b"), Bytes(statement, column, bad)));
+        } catch (const TableError&) {
+            bad("the text is not true or false");
+        }
+    default:
+        bad("bytes where true or false belongs");
+    }
+}
+
+Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const BadValue& bad)
+{
+    switch (field.type) {
+    case FieldType::Integer:
+        return IntegerOf(statement, column, bad);
+    case FieldType::Boolean:
+        return BooleanOf(statement, column, bad);
+    case FieldType::Text:
+        if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+            return {};
+        }
+        if (sqlite3_column_type(statement, column) != SQLITE_BLOB) {
+            // Numbers come as their text; sqlite3_column_text makes it.
+            sqlite3_column_text(statement, column);
+        }
+        return platform::Utf8ToCp1252(Bytes(statement, column, bad));
+    case FieldType::Blob:
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_BLOB:
+        case SQLITE_TEXT: return Bytes(statement, column, bad);
+        default: bad("a number where bytes belong");
+        }
+    }
+    return {};
+}
+
+bool IsEmptyFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && st.st_size == 0;
+}
+
+}  // namespace
+
+void ProjectFile::Write(const MemTable& table, const std::string& path)
+{
+    const std::vector<int> fields = StoredFields(table);
+    std::string columns;
+    std::string declarations;
+    std::string parameters;
+    for (int field : fields) {
+        const FieldDef& def = table.Field(field);
+        const char* separator = columns.empty() ? "" : ", ";
+        columns += separator + Quoted(def.name);
+        declarations += separator + Quoted(def.name) + " " + DeclaredType(def.type);
+        parameters += std::string(separator) + "?";
+    }
+
+    platform::SaveFile file(path);
+    Writer writer(path);
+    writer.Open(file.TempPath());
+    // The temporary is renamed into place only when whole, so SQLite needs
+    // no journal of its own; SaveFile syncs it before the rename.
+    writer.Exec("PRAGMA journal_mode = OFF");
+    writer.Exec("PRAGMA synchronous = OFF");
+    writer.Exec("PRAGMA application_id = " + std::to_string(kApplicationId));
+    const std::string name = Quoted(kDestinationTableName);
+    writer.Exec("CREATE TABLE " + name + " (" + declarations + ")");
+    writer.Exec("BEGIN");
+    {
+        Statement insert = writer.Prepare("INSERT INTO " + name + " (" + columns + ") VALUES (" + parameters + ")");
+        for (const MemTable::Values* row : table.AllRows()) {
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const auto field = static_cast<std::size_t>(fields[i]);
+                Bind(writer, insert.get(), static_cast<int>(i) + 1, table.Field(fields[i]), (*row)[field]);
+            }
+            writer.Check(sqlite3_step(insert.get()));
+            writer.Check(sqlite3_reset(insert.get()));
+        }
+    }
+    writer.Exec("COMMIT");
+    writer.Close();
+    file.Commit();
+}
+
+void ProjectFile::Read(const std::string& path, MemTable& table)
+{
+    Reader reader(path);
+    if (IsEmptyFile(path)) {
+        reader.Refuse("the file is empty");
+    }
+    reader.Open();
+    if (reader.Pragma("PRAGMA application_id") != std::to_string(kApplicationId)) {
+        reader.Refuse("it is another program's database");
+    }
+    if (reader.Pragma("PRAGMA quick_check") != "ok") {
+        reader.Refuse("the file is damaged or incomplete");
+    }
+
+    Statement select = reader.Prepare("SELECT * FROM " + Quoted(kDestinationTableName), true);
+    sqlite3_stmt* statement = select.get();
+    const int columnCount = sqlite3_column_count(statement);
+    std::vector<int> targets;
+    for (int column = 0; column < columnCount; ++column) {
+        const char* name = sqlite3_column_name(statement, column);
+        const int field = name ? table.FieldIndex(name) : -1;
+        targets.push_back(field >= 0 && !table.Field(field).calculated ? field : -1);
+    }
+
+    long row = 0;
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) {
+            break;
+        }
+        if (rc != SQLITE_ROW) {
+            reader.Fail(rc);
+        }
+        ++row;
+        table.Append();
+        for (int column = 0; column < columnCount; ++column) {
+            const int field = targets[static_cast<std::size_t>(column)];
+            if (field < 0) {
+                continue;
+            }
+            const FieldDef& def = table.Field(field);
+            table.Set(field, ValueOf(statement, column, def, BadValue(reader, row, def)));
+        }
+        table.Post();
+    }
+}
+
+}  // namespace store

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace store {
+
+class MemTable;
+
+// The ".ov1" project file: an SQLite database holding the destination
+// table as one SQL table of the same name, one column per stored field.
+class ProjectFile final {
+public:
+    // Marks our databases, so that another program's SQLite file is refused.
+    static constexpr std::int32_t kApplicationId = 0x4C54524F;  // "LTRO"
+    // Longest content stream read from a file; far above a 16 x 128 panel's.
+    static constexpr int kMaxBlobBytes = 16 * 1024 * 1024;
+
+    // Every row, both kinds and placeholders, in the table's order. The
+    // file appears whole or not at all; raises platform::WriteError.
+    static void Write(const MemTable& table, const std::string& path);
+
+    // Appends and posts one row per file row into an open, empty table with
+    // the destination fields, matching columns by name. Raises
+    // NotAProjectFile for anything that is not a readable project.
+    static void Read(const std::string& path, MemTable& table);
+};
+
+}  // namespace store
