@@ -162,7 +162,10 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
 
         for (const auto& [code, glyph] : byCode) {
             const int columns = TFlexLed::ColunasGlifo(glyph, h);
-            ASSERT_GE(columns, 1) << "key " << code;
+            if (columns < 1) {
+                ADD_FAILURE() << "key " << code << " has no complete column";
+                continue;
+            }
             EXPECT_EQ(glyph.substr(static_cast<size_t>((columns - 1) * h), static_cast<size_t>(h)),
                       std::string(static_cast<size_t>(h), '0'))
                 << "key " << code << " needs a blank spacing column at its right";
