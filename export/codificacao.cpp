@@ -1,0 +1,58 @@
+#include "codificacao.h"
+
+#include "funcaohexa.h"
+#include "usererror.h"
+
+namespace codificacao {
+
+int BytesPorColuna(int linhas) noexcept
+{
+    return (linhas + 7) / 8;
+}
+
+void GravarColunas(std::string_view bits, int linhas, long long colunas, std::string& fluxo)
+{
+    const int bytes = BytesPorColuna(linhas);
+    const std::size_t altura = static_cast<std::size_t>(linhas);
+    for (long long v = 0; v < colunas; ++v) {
+        std::uint32_t valor = 0;
+        const std::size_t inicio = static_cast<std::size_t>(v) * altura;
+        for (std::size_t i = inicio; i < inicio + altura && i < bits.size(); ++i) {
+            valor = (valor << 1) | (bits[i] == '1' ? 1u : 0u);
+        }
+        TFuncaoHexa::GravarInteiro(valor, bytes, fluxo);
+    }
+}
+
+void GravarRotulo(const std::string& rotulo, std::string& fluxo)
+{
+    bool vazio = true;
+    for (char c : rotulo) {
+        if (static_cast<unsigned char>(c) > ' ') {
+            vazio = false;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < 12; ++i) {
+        fluxo += !vazio && i < rotulo.size() ? rotulo[i] : '\0';
+    }
+}
+
+void CamposDoBloco::Inteiro(long long valor, int largura, textosexportacao::Campo campo, long long base)
+{
+    const long long gravado = valor - base;
+    if (!TFuncaoHexa::Cabe(gravado, largura)) {
+        const long long maximo = static_cast<long long>((std::uint64_t{1} << (8 * largura)) - 1);
+        Recusar(campo, valor, base, maximo + base);
+    }
+    TFuncaoHexa::GravarInteiro(static_cast<std::uint64_t>(gravado), largura, mFluxo);
+}
+
+void CamposDoBloco::Recusar(textosexportacao::Campo campo, long long valor, long long minimo,
+                            long long maximo) const
+{
+    throw platform::UserError(
+        textosexportacao::ValorNaoCabe(mEndereco, mRegistro, mNumero, campo, valor, minimo, maximo));
+}
+
+}  // namespace codificacao

@@ -1,0 +1,452 @@
+#include "controllerfilereader.h"
+
+#include <set>
+#include <utility>
+
+#include "funcaohexa.h"
+
+namespace {
+
+constexpr std::size_t kHeader = 75;
+constexpr int kAddresses = 16;
+// Blocks without a size field can only be told apart by trying where the
+// next one starts; this bounds the tries on hostile input.
+constexpr long kStepBudget = 200000;
+
+class Reader {
+public:
+    Reader(std::string_view bytes, ControllerFile& file) : mBytes(bytes), mFile(file) {}
+
+    void Read();
+
+private:
+    struct Run;
+
+    unsigned Byte(std::size_t pos) const { return static_cast<unsigned char>(mBytes[pos]); }
+    std::uint32_t Int(std::size_t pos, int width) const { return TFuncaoHexa::LerInteiro(mBytes, pos, width); }
+    void Problem(std::size_t offset, const std::string& text)
+    {
+        mFile.problems.push_back("offset " + std::to_string(offset) + ": " + text);
+    }
+
+    bool ReadHeader();
+    bool ReadOffsetTables();
+    void ReadBlocks();
+    void ReadFontTable(std::size_t index, std::size_t start, std::size_t end);
+    std::vector<std::uint16_t> Columns(std::size_t pos, std::size_t count, int bytesPerColumn) const;
+
+    std::string_view mBytes;
+    ControllerFile& mFile;
+};
+
+std::string KindName(ControllerBlock::Kind kind)
+{
+    return kind == ControllerBlock::Kind::Destination ? "destination" : "extra";
+}
+
+// The blocks of one number, addresses ascending, filling [start, end) exactly.
+struct Reader::Run {
+    const Reader& reader;
+    ControllerBlock::Kind kind;
+    int number;
+    std::size_t end;
+    std::set<std::pair<std::size_t, int>> failed;
+    long budget = kStepBudget;
+    std::size_t deepest = 0;
+    std::string reason = "no block starts here";
+
+    void Fail(std::size_t pos, const std::string& why)
+    {
+        if (pos >= deepest) {
+            deepest = pos;
+            reason = why;
+        }
+    }
+
+    bool Parse(std::size_t pos, int minAddress, std::vector<ControllerBlock>& out)
+    {
+        if (pos == end) {
+            return true;
+        }
+        if (minAddress > kAddresses || failed.count({pos, minAddress}) || --budget < 0) {
+            return false;
+        }
+        const auto& b = reader;
+        bool header = false;
+        // Without a label: address 2..16 and a zero. With one: 12 label bytes, then 1 and 0.
+        if (pos + 2 <= end && b.Byte(pos) >= static_cast<unsigned>(std::max(minAddress, 2))
+            && b.Byte(pos) <= kAddresses && b.Byte(pos + 1) == 0) {
+            header = true;
+            if (Body(pos, pos + 2, static_cast<int>(b.Byte(pos)), false, out)) {
+                return true;
+            }
+        }
+        if (minAddress <= 1 && pos + 14 <= end && b.Byte(pos + 12) == 1 && b.Byte(pos + 13) == 0) {
+            header = true;
+            if (Body(pos, pos + 14, 1, true, out)) {
+                return true;
+            }
+        }
+        if (!header) {
+            Fail(pos, "no " + KindName(kind) + " block header (address byte and a zero byte) here");
+        }
+        failed.insert({pos, minAddress});
+        return false;
+    }
+
+    bool Body(std::size_t start, std::size_t q, int address, bool labelled, std::vector<ControllerBlock>& out)
+    {
+        const auto& b = reader;
+        const auto& panel = b.mFile.panels[static_cast<std::size_t>(address - 1)];
+        if (panel.rows < 1 || panel.rows > 16) {
+            Fail(start, "a block of address " + std::to_string(address) + ", whose panel has "
+                            + std::to_string(panel.rows) + " rows in the header");
+            return false;
+        }
+        const int bytesPerColumn = (panel.rows + 7) / 8;
+        ControllerBlock block;
+        block.kind = kind;
+        block.number = number;
+        block.offset = start;
+        block.address = address;
+        block.rows = panel.rows;
+        block.hasLabel = labelled;
+        if (labelled) {
+            std::string_view label = b.mBytes.substr(start, 12);
+            block.label = std::string(label.substr(0, label.find('\0')));
+        }
+        bool tried = false;
+        if (kind == ControllerBlock::Kind::Destination && q + 4 <= end && b.Byte(q + 3) <= 1) {
+            // Still and scrolling destinations carry a size field.
+            tried = true;
+            if (Sized(block, q, bytesPerColumn, out)) {
+                return true;
+            }
+        }
+        if (kind == ControllerBlock::Kind::Extra && q + 4 <= end) {
+            return Sized(block, q, bytesPerColumn, out);
+        }
+        if (kind == ControllerBlock::Kind::Destination && q + 7 <= end && b.Byte(q + 1) > 1) {
+            tried = true;
+            // No size field: the columns run to wherever the next block fits.
+            block.exposure = static_cast<int>(b.Byte(q));
+            block.direction = static_cast<int>(b.Byte(q + 1));
+            ReadPositions(block, q + 2);
+            const std::size_t data = q + 7;
+            for (std::size_t next = data + static_cast<std::size_t>(bytesPerColumn); next <= end;
+                 next += static_cast<std::size_t>(bytesPerColumn)) {
+                std::vector<ControllerBlock> rest;
+                if (Parse(next, address + 1, rest)) {
+                    Finish(block, data, next, bytesPerColumn, rest, out);
+                    return true;
+                }
+                if (budget < 0) {
+                    break;
+                }
+            }
+            Fail(data, "the columns of a block without a size field do not end where a next block starts");
+            return false;
+        }
+        if (!tried) {
+            Fail(q, "the block is cut off before its exposure time and direction");
+        }
+        return false;
+    }
+
+    void ReadPositions(ControllerBlock& block, std::size_t pos)
+    {
+        block.hasPositions = true;
+        for (std::size_t i = 0; i < 5; ++i) {
+            block.positions[i] = static_cast<int>(reader.Byte(pos + i));
+        }
+    }
+
+    bool Sized(ControllerBlock block, std::size_t q, int bytesPerColumn, std::vector<ControllerBlock>& out)
+    {
+        const auto& b = reader;
+        block.hasSize = true;
+        block.size = static_cast<int>(b.Int(q, 2));
+        block.exposure = static_cast<int>(b.Byte(q + 2));
+        block.direction = static_cast<int>(b.Byte(q + 3));
+        std::size_t data = q + 4;
+        if (kind == ControllerBlock::Kind::Destination && block.direction != 0) {
+            if (data + 5 > end) {
+                Fail(data, "the block is cut off in its scrolling area");
+                return false;
+            }
+            ReadPositions(block, data);
+            data += 5;
+        }
+        if (kind == ControllerBlock::Kind::Extra && block.direction != 0) {
+            if (data + 7 > end) {
+                Fail(data, "the block is cut off in its departure-time window");
+                return false;
+            }
+            block.hasWindow = true;
+            block.fontIndex = static_cast<int>(b.Int(data, 2));
+            for (std::size_t i = 0; i < 5; ++i) {
+                block.window[i] = static_cast<int>(b.Byte(data + 2 + i));
+            }
+            data += 7;
+        }
+        const std::size_t size = static_cast<std::size_t>(block.size);
+        if (size % static_cast<std::size_t>(bytesPerColumn) != 0) {
+            Fail(q, "the size field " + std::to_string(size) + " is not a whole number of "
+                        + std::to_string(bytesPerColumn) + "-byte columns");
+            return false;
+        }
+        if (data + size > end) {
+            Fail(q, "the size field " + std::to_string(size) + " runs past the next block at offset "
+                        + std::to_string(end));
+            return false;
+        }
+        std::vector<ControllerBlock> rest;
+        if (!Parse(data + size, block.address + 1, rest)) {
+            Fail(data + size, "the block's " + std::to_string(size)
+                                  + " data bytes end where no next block starts");
+            return false;
+        }
+        Finish(block, data, data + size, bytesPerColumn, rest, out);
+        return true;
+    }
+
+    void Finish(ControllerBlock& block, std::size_t data, std::size_t stop, int bytesPerColumn,
+                std::vector<ControllerBlock>& rest, std::vector<ControllerBlock>& out)
+    {
+        block.columns = reader.Columns(data, (stop - data) / static_cast<std::size_t>(bytesPerColumn),
+                                       bytesPerColumn);
+        block.length = stop - block.offset;
+        out.clear();
+        out.push_back(std::move(block));
+        for (auto& next : rest) {
+            out.push_back(std::move(next));
+        }
+    }
+};
+
+std::vector<std::uint16_t> Reader::Columns(std::size_t pos, std::size_t count, int bytesPerColumn) const
+{
+    std::vector<std::uint16_t> columns;
+    columns.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        columns.push_back(static_cast<std::uint16_t>(
+            Int(pos + i * static_cast<std::size_t>(bytesPerColumn), bytesPerColumn)));
+    }
+    return columns;
+}
+
+void Reader::Read()
+{
+    mFile.fileSize = mBytes.size();
+    if (!ReadHeader() || !ReadOffsetTables()) {
+        return;
+    }
+    ReadBlocks();
+}
+
+bool Reader::ReadHeader()
+{
+    if (mBytes.size() < kHeader) {
+        Problem(0, "the file has " + std::to_string(mBytes.size()) + " bytes, fewer than the "
+                       + std::to_string(kHeader) + " of the header");
+        return false;
+    }
+    mFile.format = static_cast<int>(Byte(0));
+    mFile.totalLength = Int(1, 4);
+    mFile.destinationCount = static_cast<int>(Int(5, 2));
+    mFile.extraCount = static_cast<int>(Int(7, 2));
+    mFile.fontCount = static_cast<int>(Int(9, 2));
+    for (std::size_t a = 0; a < 16; ++a) {
+        mFile.panels[a].columns = static_cast<int>(Byte(11 + 2 * a));
+        mFile.panels[a].rows = static_cast<int>(Byte(12 + 2 * a));
+    }
+    mFile.destinationTable = Int(43, 4);
+    mFile.extrasTable = Int(47, 4);
+    mFile.fontTable = Int(51, 4);
+    if (mFile.totalLength != mBytes.size()) {
+        Problem(1, "the total length is " + std::to_string(mFile.totalLength) + " but the file has "
+                       + std::to_string(mBytes.size()) + " bytes");
+    }
+    if (mFile.destinationTable != kHeader) {
+        Problem(43, "the destination offset table is given at " + std::to_string(mFile.destinationTable)
+                        + ", not 75");
+    }
+    for (std::size_t i = 55; i < kHeader; ++i) {
+        if (Byte(i) != 0) {
+            Problem(i, "a reserved header byte is " + std::to_string(Byte(i)) + ", not 0");
+            break;
+        }
+    }
+    return true;
+}
+
+bool Reader::ReadOffsetTables()
+{
+    // The offset tables run from the header to the first block, which the
+    // first entry points at; their split comes from the header's pointers.
+    const std::size_t size = mBytes.size();
+    std::size_t entries = 0;
+    if (size > kHeader) {
+        if (size < kHeader + 4) {
+            Problem(kHeader, "the file ends inside the first offset");
+            return false;
+        }
+        const std::uint32_t first = Int(kHeader, 4);
+        if (first < kHeader + 4 || (first - kHeader) % 4 != 0 || first > size) {
+            Problem(kHeader, "the first offset " + std::to_string(first)
+                                 + " does not point past the offset tables inside the file");
+            return false;
+        }
+        entries = (first - kHeader) / 4;
+    }
+    const std::size_t fonts = static_cast<std::size_t>(mFile.fontCount);
+    if (fonts > entries) {
+        Problem(9, "the header counts " + std::to_string(fonts) + " font tables but the offset tables hold "
+                       + std::to_string(entries) + " entries");
+        return false;
+    }
+    std::size_t destinations = entries - fonts;
+    if (mFile.extrasTable != 0) {
+        const std::uint32_t at = mFile.extrasTable;
+        if (at < kHeader || (at - kHeader) % 4 != 0 || (at - kHeader) / 4 > entries - fonts) {
+            Problem(47, "the extras offset table is given at " + std::to_string(at)
+                            + ", which is not an entry of the offset tables");
+            return false;
+        }
+        destinations = (at - kHeader) / 4;
+        if (destinations == entries - fonts) {
+            Problem(47, "the extras offset table is given at " + std::to_string(at) + " but holds no entry");
+        }
+    }
+    const std::size_t extras = entries - fonts - destinations;
+    const std::size_t fontsAt = kHeader + 4 * (destinations + extras);
+    if (fonts > 0 && mFile.fontTable != fontsAt) {
+        Problem(51, "the font offset table is given at " + std::to_string(mFile.fontTable) + ", not at "
+                        + std::to_string(fontsAt));
+    }
+    if (fonts == 0 && mFile.fontTable != 0) {
+        Problem(51, "a font offset table is given at " + std::to_string(mFile.fontTable)
+                        + " but the header counts no font tables");
+    }
+    if (static_cast<std::size_t>(mFile.destinationCount) > destinations) {
+        Problem(5, "the header counts " + std::to_string(mFile.destinationCount)
+                       + " destinations but the offset table holds " + std::to_string(destinations));
+    }
+    if (static_cast<std::size_t>(mFile.extraCount) > extras) {
+        Problem(7, "the header counts " + std::to_string(mFile.extraCount)
+                       + " extras but the offset table holds " + std::to_string(extras));
+    }
+
+    std::uint32_t previous = static_cast<std::uint32_t>(kHeader + 4 * entries);
+    bool ordered = true;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::uint32_t offset = Int(kHeader + 4 * i, 4);
+        if (offset < previous || offset > size) {
+            if (ordered) {
+                Problem(kHeader + 4 * i, "the entry " + std::to_string(offset)
+                                             + " points before the previous entry or past the end of the file");
+            }
+            ordered = false;
+        }
+        previous = offset;
+        auto& list = i < destinations ? mFile.destinationOffsets
+                     : i < destinations + extras ? mFile.extraOffsets
+                                                 : mFile.fontOffsets;
+        list.push_back(offset);
+    }
+    return ordered;
+}
+
+void Reader::ReadBlocks()
+{
+    std::vector<std::uint32_t> all = mFile.destinationOffsets;
+    all.insert(all.end(), mFile.extraOffsets.begin(), mFile.extraOffsets.end());
+    all.insert(all.end(), mFile.fontOffsets.begin(), mFile.fontOffsets.end());
+    auto endOf = [&](std::size_t i) { return i + 1 < all.size() ? all[i + 1] : mBytes.size(); };
+
+    const std::size_t destinations = mFile.destinationOffsets.size();
+    const std::size_t blockEntries = destinations + mFile.extraOffsets.size();
+    for (std::size_t i = 0; i < blockEntries; ++i) {
+        const bool isDestination = i < destinations;
+        const int number = static_cast<int>(isDestination ? i + 1 : i - destinations + 1);
+        Run run{*this, isDestination ? ControllerBlock::Kind::Destination : ControllerBlock::Kind::Extra,
+                number, endOf(i), {}};
+        std::vector<ControllerBlock> blocks;
+        if (!run.Parse(all[i], 1, blocks)) {
+            const std::size_t at = run.budget < 0 ? all[i] : std::max<std::size_t>(run.deepest, all[i]);
+            const std::string why =
+                run.budget < 0 ? "its blocks cannot be told apart within the reader's limits" : run.reason;
+            Problem(at, KindName(run.kind) + " " + std::to_string(number) + ": " + why);
+            continue;
+        }
+        for (auto& block : blocks) {
+            const auto& panel = mFile.panels[static_cast<std::size_t>(block.address - 1)];
+            const int width = panel.columns * ((panel.rows + 7) / 8);
+            if (block.hasSize && block.direction == 0 && (width == 0 || block.size % width != 0)) {
+                Problem(block.offset, KindName(block.kind) + " " + std::to_string(number)
+                                          + ": the size " + std::to_string(block.size)
+                                          + " is not a whole number of panel widths");
+            }
+            if (block.hasWindow && (block.fontIndex < 1 || block.fontIndex > mFile.fontCount)) {
+                Problem(block.offset, "extra " + std::to_string(number) + ": font index "
+                                          + std::to_string(block.fontIndex) + " names no font table");
+            }
+            mFile.blocks.push_back(std::move(block));
+        }
+    }
+    for (std::size_t i = blockEntries; i < all.size(); ++i) {
+        ReadFontTable(i - blockEntries, all[i], endOf(i));
+    }
+}
+
+void Reader::ReadFontTable(std::size_t index, std::size_t start, std::size_t end)
+{
+    if (start + 4 > end) {
+        Problem(start, "font table " + std::to_string(index + 1) + " is cut off before its size field");
+        return;
+    }
+    ControllerFontTable table;
+    table.index = static_cast<int>(index + 1);
+    table.offset = start;
+    table.width = static_cast<int>(Byte(start));
+    table.height = static_cast<int>(Byte(start + 1));
+    table.size = static_cast<int>(Int(start + 2, 2));
+    const std::string name = "font table " + std::to_string(table.index) + ": ";
+    if (table.height < 1 || table.height > 16) {
+        Problem(start + 1, name + "height " + std::to_string(table.height) + " is not 1 to 16");
+        return;
+    }
+    const int bytesPerColumn = (table.height + 7) / 8;
+    const std::size_t size = static_cast<std::size_t>(table.size);
+    if (start + 4 + size != end) {
+        Problem(start + 2, name + "the size field " + std::to_string(size) + " does not match the "
+                               + std::to_string(end - start - 4) + " bytes before the next table or the end");
+        return;
+    }
+    const long columns = static_cast<long>(size) / bytesPerColumn;
+    if (size % static_cast<std::size_t>(bytesPerColumn) != 0 || columns < 10L * table.width) {
+        Problem(start + 2, name + "the size field " + std::to_string(size)
+                               + " does not hold ten digits of " + std::to_string(table.width) + " columns");
+        return;
+    }
+    table.colonColumns = static_cast<int>(columns - 10L * table.width);
+    table.columns = Columns(start + 4, static_cast<std::size_t>(columns), bytesPerColumn);
+    mFile.fonts.push_back(std::move(table));
+}
+
+}  // namespace
+
+ControllerFile ReadControllerFile(std::string_view bytes)
+{
+    ControllerFile file;
+    Reader(bytes, file).Read();
+    return file;
+}
+
+bool ColumnLit(std::uint16_t column, int rows, int row) noexcept
+{
+    if (row < 1 || row > rows || rows > 16) {
+        return false;
+    }
+    return (column >> (rows - row)) & 1u;
+}

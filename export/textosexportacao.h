@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+// The texts the controller-file writer shows, in the current language.
+// They are fixed here rather than read from the language file, so a user's
+// edit of that file cannot hide why an export failed.
+namespace textosexportacao {
+
+enum class Registro { Nenhum, Destino, Extra, Fonte };
+
+enum class Campo {
+    NroColunas,
+    NroLinhas,
+    TempoExposicao,
+    TamanhoDados,
+    PosXInicial,
+    PosYInicial,
+    PosXFinal,
+    PosYFinal,
+    HorarioBase,
+    HorarioTopo,
+    IndiceFonte,
+    LarguraDigitos,
+    Numero,
+    Deslocamento,
+};
+
+std::string NomeNaoInformado();
+std::string ArquivoExiste();
+// A value the file cannot hold in its field; `minimo` and `maximo` are in
+// the terms of `valor` (a column counted from 1 takes 1 to 256).
+std::string ValorNaoCabe(int endereco, Registro registro, int numero, Campo campo, long long valor,
+                         long long minimo, long long maximo);
+std::string HorarioSemFonte(int endereco, int extra);
+std::string FonteSemCaractere(const std::string& fonte, char caractere);
+std::string DigitoLargo(const std::string& fonte, char caractere, int colunas, int largura);
+
+}  // namespace textosexportacao
