@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "erroconteudo.h"
+#include "fontfixture.h"
+#include "keyscript.h"
+#include "matrixfixture.h"
+#include "testsupport.h"
+
+namespace {
+
+constexpr TTipoFonte F5 = tfLumivaria5x5;
+constexpr TTipoFonte F8 = tfLumivaria8x7;
+
+class ContentStream : public ::testing::Test {
+protected:
+    void SetUp() override { WriteStandardFixture(); }
+    testsupport::ScopedProgramDirectory dir;
+};
+
+// What the editor does with a stored text: clear, read, End.
+void Load(TFlexLed& m, const std::string& text)
+{
+    m.Limpar();
+    m.CarregarConteudo(text);
+    m.IrParaFim();
+}
+
+std::string Flags(const TFlexLed& m)
+{
+    std::string out;
+    for (const auto& r : m.TextoDigitado()) {
+        out += r.Horario ? 'H' : '.';
+        out += std::to_string(static_cast<int>(r.Fonte)) + ":" + std::to_string(r.Altura) + " ";
+    }
+    return out;
+}
+
+TEST_F(ContentStream, WritesCellsColumnByColumnThenTheCharacters)
+{
+    Panel p(5, 6, F5);
+    PlayKeys(*p.m, "A");
+    EXPECT_EQ(p.m->GerarConteudo(5, 6),
+              "1-1-F|2-1-T|3-1-T|4-1-T|5-1-T|"
+              "1-2-T|2-2-F|3-2-T|4-2-F|5-2-F|"
+              "1-3-T|2-3-F|3-3-T|4-3-F|5-3-F|"
+              "1-4-F|2-4-T|3-4-T|4-4-T|5-4-T|"
+              "1-5-F|2-5-F|3-5-F|4-5-F|5-5-F|"
+              "1-6-F|2-6-F|3-6-F|4-6-F|5-6-F"
+              "(1-1-A-1)");
+
+    // No characters, no group; no rows, no LED section.
+    Panel empty(2, 2, F5);
+    EXPECT_EQ(empty.m->GerarConteudo(2, 2), "1-1-F|2-1-F|1-2-F|2-2-F");
+    EXPECT_EQ(empty.m->GerarConteudo(0, 2), "");
+    EXPECT_FALSE(empty.m->SalvarNoStream(0, 2).has_value());
+    EXPECT_EQ(*empty.m->SalvarNoStream(1, 1), "1-1-F");
+}
+
+TEST_F(ContentStream, DelimiterCharactersReadBackAsTyped)
+{
+    struct Case {
+        const char* keys;
+        const char* group;
+    };
+    const Case cases[] = {
+        {"-", "(1-1---1)"},
+        {"(", "(1-1-(-1)"},
+        {")", "(1-1-)-1)"},
+        {"|", "(1-1-|-1)"},
+        {"\"", "(1-1-\"-1)"},
+        {")({Time}", "(1-1-)-1|1-5-(-1|1-9-0-1\"|1-14-0-1\"|1-19-:-1\"|1-21-0-1\"|1-26-0-1\")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Panel p(5, 40, F5);
+        PlayKeys(*p.m, c.keys);
+        const std::string text = p.m->GerarConteudo(5, 40);
+        EXPECT_EQ(text.substr(text.find("-F(") + 2), c.group);
+
+        Panel q(5, 40, F5);
+        Load(*q.m, text);
+        EXPECT_EQ(Records(*q.m), Records(*p.m));
+        EXPECT_EQ(Flags(*q.m), Flags(*p.m));
+        EXPECT_EQ(q.m->GerarConteudo(5, 40), text);
+    }
+}
+
+TEST_F(ContentStream, RoundTripKeepsEveryCellAndRecord)
+{
+    Panel p(16, 96, F8);
+    PlayKeys(*p.m, "AB{Time}{Enter}{Font:1}C-A");
+    // Pencil cells, the bottom-right one among them.
+    for (auto [r, c] : {std::pair{16, 96}, {16, 1}, {1, 96}, {12, 50}}) {
+        p.m->Led(r, c, true)->SetAcesa(true);
+    }
+    const std::string text = p.m->GerarConteudo(16, 96);
+
+    Panel q(16, 96, F5);
+    Load(*q.m, text);
+    EXPECT_EQ(q.m->GerarConteudo(16, 96), text);
+    EXPECT_EQ(Records(*q.m), Records(*p.m));
+    EXPECT_EQ(Flags(*q.m), Flags(*p.m));
+    EXPECT_TRUE(q.m->Led(16, 96, false)->Acesa());
+    EXPECT_EQ(q.m->HorarioColunaInicial(), p.m->HorarioColunaInicial());
+    EXPECT_EQ(q.m->HorarioColunaFinal(), p.m->HorarioColunaFinal());
+    EXPECT_EQ(q.m->Rotulo(), "AB00:00C-A");
+
+    // The width comes from the font file at reading time.
+    WriteFontFixture({{F8, "66 B\n###.\n###.\n###.\n###.\n###.\n###.\n###.\n###.\n"}});
+    Panel r(16, 96, F8);
+    Load(*r.m, text);
+    EXPECT_EQ(r.m->TextoDigitado()[1].Largura, 4);
+}
+
+TEST_F(ContentStream, ReadingSetsTheCursorAndKeepsWhatIsThere)
+{
+    struct Case {
+        const char* text;
+        const char* records;
+        int cursor;  // before End
+    };
+    const Case cases[] = {
+        {"1-1-T|1-2-F", "", 0},
+        {"1-1-T(1-9-B-7|1-1-A-7)", "B:1:9:8 A:1:1:8", 9},
+        // An unknown font code: font 0, no height, no width.
+        {"1-1-T(1-3-A-14)", "A:1:3:0", 3},
+        // No glyph for the character: no width.
+        {"1-1-T(1-3-~-1)", "~:1:3:0", 3},
+        // The same place twice: the record is updated, not repeated.
+        {"1-1-T(1-3-A-1|1-3-B-1)", "B:1:3:4", 3},
+        // A group cut short still gives its last character.
+        {"1-1-T(1-3-A-1|1-9-B-1", "A:1:3:5 B:1:9:4", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Panel p(5, 20, F5);
+        p.m->Led(3, 3, true)->SetAcesa(true);
+        p.m->CarregarConteudo(c.text);
+        EXPECT_EQ(Records(*p.m), c.records);
+        EXPECT_EQ(p.m->ColunaCursor(), c.cursor);
+        EXPECT_TRUE(p.m->Led(1, 1, false)->Acesa());
+        EXPECT_TRUE(p.m->Led(3, 3, false)->Acesa()) << "reading does not clear";
+    }
+}
+
+TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+        int appliedCells;  // lit cells in row 1 before the bad record
+    };
+    const Case cases[] = {
+        {"1-1-T|1-2-T|1-x-T|1-4-T", "\"x\" is not a digit, in the column of record 3 (byte 15)",
+         2},
+        {"1-1-T| 1-2-T", "\" \" is not a digit, in the row of record 2 (byte 7)", 1},
+        {"1-1-T|1-2-T|1-99999999999-T", "the column of record 3 is too large", 2},
+        {"1-1-T|4294967297-1-T", "the row of record 2 is too large", 1},
+        {"1-1-T(1a-1-A-1)", "\"a\" is not a digit, in the row of record 2", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Panel p(5, 20, F5);
+        try {
+            p.m->CarregarConteudo(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const ErroConteudo& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        int lit = 0;
+        for (int col = 1; col <= 20; ++col) {
+            lit += p.m->Led(1, col, true)->Acesa() ? 1 : 0;
+        }
+        EXPECT_EQ(lit, c.appliedCells);
+        EXPECT_TRUE(p.m->TextoDigitado().empty());
+    }
+}
+
+TEST_F(ContentStream, ScrollingTextKeepsEveryColumnUpToTheHighestCell)
+{
+    Panel p(16, 32, F8, true);
+    PlayKeys(*p.m, "ABCAA");
+    const int highest = p.m->MaiorColunaCriada();
+    ASSERT_GE(highest, 40);  // the last A spans 33 to 40
+    const std::string text = p.m->GerarConteudo(16, 32);
+    const std::string bits = TFlexLed::ConteudoParaBits(text);
+    EXPECT_EQ(bits.size(), static_cast<size_t>(16 * (highest - 1)));
+    EXPECT_NE(text.find("|16-" + std::to_string(highest - 1) + "-F("), std::string::npos);
+
+    // Read back, the cursor after the text makes one more (dark) column.
+    Panel q(16, 32, F8, true);
+    Load(*q.m, text);
+    EXPECT_EQ(q.m->ColunaCursor(), 41);
+    const std::string again = q.m->GerarConteudo(16, 32);
+    const std::string againBits = TFlexLed::ConteudoParaBits(again);
+    EXPECT_EQ(againBits.substr(0, bits.size()), bits);
+    EXPECT_EQ(againBits.find('1', bits.size()), std::string::npos);
+    EXPECT_EQ(again.substr(again.find('(')), text.substr(text.find('(')));
+}
+
+TEST_F(ContentStream, BitsOfAPanel)
+{
+    Panel p(16, 96, F8);
+    PlayKeys(*p.m, "AB");
+    const std::string bits = TFlexLed::ConteudoParaBits(p.m->GerarConteudo(16, 96));
+    ASSERT_EQ(bits.size(), 1536u);
+    // Column 1 of the 8x7 A: rows 2 to 8 lit.
+    EXPECT_EQ(bits.substr(0, 16), "0111111100000000");
+}
+
+TEST_F(ContentStream, ClippingKeepsWhatLiesLeftOfTheColumn)
+{
+    Panel p(16, 96, F8);
+    PlayKeys(*p.m, "ABCAB");  // at columns 1, 9, 17, 25 and 33
+    p.m->Led(16, 96, true)->SetAcesa(true);
+    const std::string text = p.m->GerarConteudo(16, 96);
+    const std::string clipped = TFlexLed::RecortarConteudo(16, 28, text);
+
+    Panel q(16, 96, F8);
+    Load(*q.m, clipped);
+    // A record starting left of the column stays, its cells there go dark.
+    EXPECT_EQ(Records(*q.m), "A:1:1:8 B:1:9:8 C:1:17:8 A:1:25:8");
+    const std::string bits = TFlexLed::ConteudoParaBits(clipped);
+    const std::string original = TFlexLed::ConteudoParaBits(text);
+    ASSERT_EQ(bits.size(), 1536u);
+    EXPECT_EQ(bits.substr(0, 27 * 16), original.substr(0, 27 * 16));
+    EXPECT_EQ(bits.find('1', 27 * 16), std::string::npos);
+    EXPECT_NE(clipped.find("|1-28-F|"), std::string::npos);
+    EXPECT_EQ(clipped.substr(clipped.find('(')), "(1-1-A-7|1-9-B-7|1-17-C-7|1-25-A-7)");
+
+    struct Case {
+        int rows;
+        int limit;
+        const char* text;
+        const char* clipped;
+    };
+    const Case cases[] = {
+        {2, 3, "1-1-T|3-1-T|1-3-T", "1-1-T|3-1-F|1-3-F"},
+        // The group is closed even when its last character is dropped, and
+        // left out when nothing in it is kept, so a text after it still counts.
+        {5, 9, "1-1-T(1-1-A-1|1-9-B-1)", "1-1-T(1-1-A-1)"},
+        {5, 9, "1-1-T(1-9-A-1|1-1-)-1)", "1-1-T(1-1-)-1)"},
+        {5, 9, "1-1-T(1-9-A-1)1-1-T", "1-1-T1-1-T"},
+        {5, 9, "1-1-T(6-1-A-1\")", "1-1-T"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TFlexLed::RecortarConteudo(c.rows, c.limit, c.text), c.clipped) << c.text;
+    }
+}
+
+TEST_F(ContentStream, StreamsAreTheTextsBytes)
+{
+    Panel p(2, 2, F5);
+    p.m->Led(2, 2, true)->SetAcesa(true);
+    const auto stream = p.m->SalvarNoStream(2, 2);
+    ASSERT_TRUE(stream.has_value());
+    EXPECT_EQ(TFlexLed::LerTextoDoStream(stream), "1-1-F|2-1-F|1-2-F|2-2-T");
+    EXPECT_EQ(TFlexLed::LerTextoDoStream(std::nullopt), "");
+
+    Panel q(2, 2, F5);
+    q.m->CarregarDoStream(std::nullopt);
+    EXPECT_FALSE(q.m->Led(2, 2, true)->Acesa());
+    q.m->CarregarDoStream(stream);
+    EXPECT_TRUE(q.m->Led(2, 2, true)->Acesa());
+}
+
+}  // namespace
