@@ -477,6 +477,7 @@ void TDtm_Destino::LoadRows(const std::string& fileName)
 {
     MemTable loaded(store::kDestinationTableName, store::DestinationTableFields());
     ConfigureDestinationTable(loaded, mModoExtra);
+    loaded.Open();
     store::ProjectFile::Read(fileName, loaded);
     mDestinos.TakeRowsFrom(loaded);
 }

@@ -1,10 +1,11 @@
 #include "projectfile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <vector>
 
 #include "cp1252.h"
@@ -286,10 +287,46 @@ Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const 
     return {};
 }
 
-bool IsEmptyFile(const std::string& path)
+std::uint32_t BigEndian(const unsigned char* bytes, int count)
 {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && st.st_size == 0;
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) {
+        value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+
+// Looks at the 100-byte database header before SQLite does, so that a cut
+// file is named as such rather than read as an empty or foreign database.
+void CheckHeader(const Reader& reader)
+{
+    std::ifstream in(reader.Path(), std::ios::binary);
+    if (!in) {
+        reader.Refuse("it cannot be opened");
+    }
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::uint64_t>(in.tellg());
+    in.seekg(0);
+    if (size == 0) {
+        reader.Refuse("the file is empty");
+    }
+    unsigned char header[100] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    static const char kMagic[] = "SQLite format 3";  // with its terminating zero
+    if (!std::equal(kMagic, kMagic + sizeof kMagic, header)) {
+        reader.Refuse("it is not a database");
+    }
+    if (in.gcount() < static_cast<std::streamsize>(sizeof header)) {
+        reader.Refuse("the file is damaged or incomplete");
+    }
+    const std::uint32_t pageSize = BigEndian(header + 16, 2) == 1 ? 65536 : BigEndian(header + 16, 2);
+    const std::uint32_t changeCounter = BigEndian(header + 24, 4);
+    const std::uint32_t pageCount = BigEndian(header + 28, 4);
+    const std::uint32_t validFor = BigEndian(header + 92, 4);
+    if (pageCount != 0 && changeCounter == validFor &&
+        size < static_cast<std::uint64_t>(pageCount) * pageSize) {
+        reader.Refuse("the file is damaged or incomplete");
+    }
 }
 
 }  // namespace
@@ -338,9 +375,7 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
 void ProjectFile::Read(const std::string& path, MemTable& table)
 {
     Reader reader(path);
-    if (IsEmptyFile(path)) {
-        reader.Refuse("the file is empty");
-    }
+    CheckHeader(reader);
     reader.Open();
     if (reader.Pragma("PRAGMA application_id") != std::to_string(kApplicationId)) {
         reader.Refuse("it is another program's database");

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sqlite3.h>
+#include <dirent.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "cp1252.h"
+#include "destinationfields.h"
+#include "dtm_destino.h"
+#include "notaprojectfile.h"
+#include "projectfile.h"
+#include "savefile.h"
+#include "testsupport.h"
+
+using store::MemTable;
+using store::Value;
+using testsupport::TempDir;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Db {
+    explicit Db(const std::string& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK); }
+    ~Db() { sqlite3_close(db); }
+    void Exec(const std::string& sql) { ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    // Every value of a one-column query, as text ("NULL" for null).
+    Strings Column(const std::string& sql)
+    {
+        Strings values;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(statement, 0);
+            values.push_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+        }
+        sqlite3_finalize(statement);
+        return values;
+    }
+    sqlite3* db = nullptr;
+};
+
+// Every stored row, both kinds, each field as text, in the table's order.
+Strings Dump(const MemTable& table)
+{
+    Strings rows;
+    for (const MemTable::Values* row : table.AllRows()) {
+        std::string text;
+        for (int f = 0; f < table.FieldCount(); ++f) {
+            const Value& value = (*row)[static_cast<std::size_t>(f)];
+            text += table.Field(f).name + "=";
+            if (store::IsNull(value)) {
+                text += "null";
+            } else if (const auto* i = std::get_if<std::int32_t>(&value)) {
+                text += std::to_string(*i);
+            } else if (const auto* b = std::get_if<bool>(&value)) {
+                text += *b ? "true" : "false";
+            } else {
+                text += "'" + std::get<std::string>(value) + "'";
+            }
+            text += " ";
+        }
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+void AddRow(TDtm_Destino& dtm, int panel, int number, bool extra, const std::function<void()>& more = {})
+{
+    ASSERT_TRUE(dtm.NovaLinha(panel));
+    dtm.Campo("PAINEL").SetInteger(panel);
+    dtm.Campo("NRO_DESTINO").SetInteger(number);
+    dtm.Campo("EXTRA").SetBoolean(extra);
+    if (more) {
+        more();
+    }
+    ASSERT_TRUE(dtm.Gravar());
+}
+
+// A project with both kinds, a placeholder, rotating slots and accents.
+void FillProject(TDtm_Destino& dtm)
+{
+    const std::string saoPaulo = platform::Utf8ToCp1252("São Paulo");
+    AddRow(dtm, 1, 1, false, [&] {
+        dtm.Campo("NRO_LINHAS").SetInteger(16);
+        dtm.Campo("NRO_COLUNAS").SetInteger(128);
+        dtm.Campo("COR_PADRAO").SetInteger(0x00FFFF);
+        dtm.CampoBlob("CONFIG_PAINEL", 1).SetString(std::string("1|\0\x01\xFF\x80|x", 9));
+        dtm.CampoNumerado("NRO_ROTATIVO", 1).SetInteger(1);
+        dtm.CampoNumerado("TPO_ROTATIVO", 1).SetInteger(3);
+        dtm.CampoNumerado("SENTIDO_ROTATIVO", 1).SetInteger(-1);
+        dtm.CampoNumerado("ROTULO", 1).SetString(saoPaulo);
+        dtm.CampoBlob("CONFIG_PAINEL", 3).SetString("");
+        dtm.CampoNumerado("ROTULO", 3).SetString("VIA");
+        dtm.Campo("ROLAGEM").SetBoolean(true);
+        dtm.Campo("TAMANHO_MENSAGEM").SetInteger(97);
+    });
+    AddRow(dtm, 2, 1, false, [&] {
+        dtm.Campo("DIV_COLUNA").SetInteger(20);
+        dtm.Campo("COR_DIVISAO").SetInteger(0x0000FF);
+        dtm.CampoNumerado("ROTULO", 1).SetString("LADO");
+    });
+    AddRow(dtm, 1, 2, false, [&] { dtm.Campo("NOVO").SetBoolean(true); });
+    AddRow(dtm, 3, 1, true, [&] {
+        dtm.Campo("FONTE_HORARIO").SetInteger(10);
+        dtm.Campo("POSXINICIAL").SetInteger(10);
+        dtm.Campo("POSXFINAL").SetInteger(35);
+        dtm.Campo("TIPOONIBUS").SetInteger(5);
+        dtm.CampoNumerado("ROTULO", 1).SetString("EXTRA");
+    });
+}
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dtm.AbrirTabela(""));
+        FillProject(dtm);
+    }
+    TempDir dir;
+    TDtm_Destino dtm;
+};
+
+}  // namespace
+
+TEST_F(ProjectFileTest, SaveAndOpenGiveBothKindsBackWithNullsReadAsZero)
+{
+    const std::string path = dir.File("linhas.ov1");
+    dtm.DefinirExtra(true);
+    dtm.MontarRotulos(true);
+    ASSERT_TRUE(dtm.SalvarArquivo(path));
+    EXPECT_TRUE(dtm.ModoExtra()) << "the kind shown is kept";
+    EXPECT_EQ(dtm.Cds_Rotulos().RecordCount(), 1);
+
+    // What stays in memory is what opening the file gives.
+    const Strings saved = Dump(dtm.Cds_DestinosExtras());
+    TDtm_Destino reopened;
+    ASSERT_TRUE(reopened.AbrirTabela(path));
+    EXPECT_EQ(Dump(reopened.Cds_DestinosExtras()), saved);
+    EXPECT_FALSE(reopened.ModoExtra());
+    EXPECT_EQ(reopened.Cds_Rotulos().RecordCount(), 2) << "destination numbers 1 and the placeholder 2";
+
+    MemTable& rows = reopened.Cds_DestinosExtras();
+    ASSERT_TRUE(rows.Locate({{1, std::int32_t{1}}, {4, std::int32_t{1}}}));
+    EXPECT_EQ(reopened.Campo("ROTULO").AsString(), platform::Utf8ToCp1252("São Paulo|VIA"));
+    EXPECT_EQ(reopened.CampoBlob("CONFIG_PAINEL", 1).AsString(), std::string("1|\0\x01\xFF\x80|x", 9));
+    EXPECT_EQ(reopened.CampoBlob("CONFIG_PAINEL", 3).Get(), Value(std::string())) << "empty stays empty, not null";
+    EXPECT_TRUE(reopened.CampoBlob("CONFIG_PAINEL", 2).IsNull()) << "an unused slot stays null";
+    EXPECT_EQ(reopened.CampoNumerado("NRO_ROTATIVO", 2).Get(), Value(std::int32_t{0}));
+    EXPECT_EQ(reopened.CampoNumerado("SENTIDO_ROTATIVO", 1).AsInteger(), -1);
+    EXPECT_EQ(reopened.Campo("DIV_COLUNA").Get(), Value(std::int32_t{0})) << "null integer reads back as 0";
+    EXPECT_EQ(reopened.Campo("NOVO").Get(), Value(false)) << "null Boolean reads back as false";
+    EXPECT_EQ(reopened.Campo("ROLAGEM").Get(), Value(true));
+    EXPECT_TRUE(reopened.CampoNumerado("ROTULO", 2).IsNull()) << "texts keep their nulls";
+    ASSERT_TRUE(rows.Locate({{1, std::int32_t{1}}, {4, std::int32_t{2}}}));
+    EXPECT_TRUE(reopened.Campo("NOVO").AsBoolean()) << "the placeholder stays one";
+
+    // Once nulls have become 0 and false, saving again gives the same bytes.
+    const std::string first = dir.File("first.ov1");
+    const std::string second = dir.File("second.ov1");
+    ASSERT_TRUE(reopened.SalvarArquivo(first));
+    ASSERT_TRUE(reopened.SalvarArquivo(second));
+    EXPECT_TRUE(testsupport::ReadFile(first) == testsupport::ReadFile(second));
+    EXPECT_EQ(Dump(reopened.Cds_DestinosExtras()), saved);
+}
+
+TEST_F(ProjectFileTest, FileIsAnSqliteTableOfTheStoredFields)
+{
+    const std::string path = dir.File("schema.ov1");
+    ASSERT_TRUE(dtm.SalvarArquivo(path));
+    Db db(path);
+    EXPECT_EQ(db.Column("PRAGMA application_id"), Strings{std::to_string(store::ProjectFile::kApplicationId)});
+    Strings expectedColumns;
+    Strings expectedTypes;
+    for (const store::FieldDef& field : store::DestinationTableFields()) {
+        if (field.calculated) {
+            continue;
+        }
+        expectedColumns.push_back(field.name);
+        const char* types[] = {"INTEGER", "BOOLEAN", "VARCHAR(100)", "BLOB"};
+        expectedTypes.push_back(types[static_cast<int>(field.type)]);
+    }
+    EXPECT_EQ(db.Column("SELECT name FROM pragma_table_info('Cds_DestinosExtras') ORDER BY cid"), expectedColumns);
+    EXPECT_EQ(db.Column("SELECT type FROM pragma_table_info('Cds_DestinosExtras') ORDER BY cid"), expectedTypes);
+    EXPECT_EQ(db.Column("SELECT name FROM sqlite_master"), Strings{"Cds_DestinosExtras"});
+    // Rows in the table's order (destinations first), texts as UTF-8, Booleans as 0/1.
+    EXPECT_EQ(db.Column("SELECT ROTULO1 FROM Cds_DestinosExtras"), (Strings{"São Paulo", "NULL", "LADO", "EXTRA"}));
+    EXPECT_EQ(db.Column("SELECT EXTRA FROM Cds_DestinosExtras"), (Strings{"0", "0", "0", "1"}));
+    EXPECT_EQ(db.Column("SELECT typeof(CONFIG_PAINEL1) FROM Cds_DestinosExtras"), (Strings{"blob", "null", "null", "null"}));
+    EXPECT_EQ(db.Column("SELECT typeof(ROTATIVO) FROM Cds_DestinosExtras"), (Strings{"null", "null", "null", "null"}));
+}
+
+TEST_F(ProjectFileTest, OlderSchemaOpensByColumnName)
+{
+    const std::string path = dir.File("older.ov1");
+    {
+        Db db(path);
+        db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
+        db.Exec("CREATE TABLE Cds_DestinosExtras (NRO_DESTINO INTEGER, PAINEL TEXT, EXTRA BOOLEAN, "
+                "ROTULO1 VARCHAR(100), COR_PADRAO REAL, SOMETHING_NEW TEXT, ROTULO TEXT)");
+        db.Exec("INSERT INTO Cds_DestinosExtras VALUES (2, '1', 'true', 'Ol\xC3\xA1', 65535.0, 'x', 'ignored')");
+        db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 2, NULL, NULL, NULL, NULL, NULL)");
+    }
+    dtm.Fechar();
+    ASSERT_TRUE(dtm.AbrirTabela(path));
+    MemTable& rows = dtm.Cds_DestinosExtras();
+    ASSERT_EQ(rows.RecordCount(), 1);
+    EXPECT_EQ(dtm.Campo("PAINEL").AsInteger(), 2);
+    EXPECT_EQ(dtm.Campo("EXTRA").Get(), Value(false));
+    EXPECT_TRUE(dtm.Campo("FONTE_HORARIO").IsNull()) << "a missing column stays null";
+    EXPECT_EQ(dtm.Campo("TIPOONIBUS").AsInteger(), 1) << "a missing column keeps its default";
+    EXPECT_TRUE(dtm.Campo("ROTULO1").IsNull());
+
+    dtm.DefinirExtra(true);
+    ASSERT_EQ(rows.RecordCount(), 1);
+    EXPECT_EQ(dtm.Campo("PAINEL").AsInteger(), 1);
+    EXPECT_EQ(dtm.Campo("COR_PADRAO").AsInteger(), 65535);
+    EXPECT_EQ(dtm.Campo("ROTULO1").AsString(), "Ol\xE1");
+    EXPECT_EQ(dtm.Campo("ROTULO").AsString(), "Ol\xE1") << "the row label is calculated, not read";
+}
+
+TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
+{
+    const std::string good = dir.File("good.ov1");
+    ASSERT_TRUE(dtm.SalvarArquivo(good));
+    // A real project, made large enough that cutting it loses rows.
+    TDtm_Destino big;
+    ASSERT_TRUE(big.AbrirTabela(""));
+    for (int n = 1; n <= 60; ++n) {
+        AddRow(big, 1, n, false, [&] { big.CampoBlob("CONFIG_PAINEL", 1).SetString(std::string(3000, 'a' + n % 26)); });
+    }
+    const std::string bigPath = dir.File("big.ov1");
+    ASSERT_TRUE(big.SalvarArquivo(bigPath));
+    const std::string whole = testsupport::ReadFile(bigPath);
+
+    struct Case {
+        std::string name;
+        std::function<void(const std::string&)> make;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"text.ov1", [](const std::string& p) { testsupport::WriteFile(p, "NRO_DESTINO;PAINEL\n1;1\n"); }, "not a database"},
+        {"empty.ov1", [](const std::string& p) { testsupport::WriteFile(p, ""); }, "empty"},
+        {"other.ov1",
+         [](const std::string& p) {
+             Db db(p);
+             db.Exec("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER)");
+         },
+         "another program"},
+        {"notable.ov1",
+         [](const std::string& p) {
+             Db db(p);
+             db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
+             db.Exec("CREATE TABLE t (x)");
+         },
+         "no Cds_DestinosExtras"},
+        {"cut.ov1", [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, whole.size() / 2)); }, "damaged"},
+        {"header.ov1", [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 60)); }, "incomplete"},
+        {"page.ov1", [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 4096)); }, "incomplete"},
+        {"range.ov1",
+         [](const std::string& p) {
+             Db db(p);
+             db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
+             db.Exec("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, NRO_DESTINO INTEGER)");
+             db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 1)");
+             db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 4294967296)");
+         },
+         "row 2, column NRO_DESTINO"},
+        {"bytes.ov1",
+         [](const std::string& p) {
+             Db db(p);
+             db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
+             db.Exec("CREATE TABLE Cds_DestinosExtras (NOVO BOOLEAN, CONFIG_PAINEL1 BLOB)");
+             db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 7)");
+         },
+         "row 1, column CONFIG_PAINEL1"},
+    };
+    const Strings before = Dump(dtm.Cds_DestinosExtras());
+    for (const Case& c : cases) {
+        const std::string path = dir.File(c.name);
+        c.make(path);
+        // Loading over an open project keeps it whole.
+        try {
+            dtm.CarregarArquivo(path);
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const store::NotAProjectFile& error) {
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(Dump(dtm.Cds_DestinosExtras()), before) << c.name;
+
+        // Opening it as the project leaves the table closed, the program going.
+        TDtm_Destino other;
+        EXPECT_THROW(other.AbrirTabela(path), platform::UserError) << c.name;
+        EXPECT_FALSE(other.Cds_DestinosExtras().IsOpen()) << c.name;
+    }
+}
+
+TEST_F(ProjectFileTest, FailedSaveKeepsTheWorkAndTheOldFile)
+{
+    const std::string path = dir.File("keep.ov1");
+    ASSERT_TRUE(dtm.SalvarArquivo(path));
+    const std::string oldBytes = testsupport::ReadFile(path);
+    AddRow(dtm, 4, 1, false, [&] { dtm.CampoNumerado("ROTULO", 1).SetString("UNSAVED"); });
+    const Strings unsaved = Dump(dtm.Cds_DestinosExtras());
+
+    chmod(path.c_str(), 0444);
+    EXPECT_THROW(dtm.SalvarArquivo(path), platform::WriteError);
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(Dump(dtm.Cds_DestinosExtras()), unsaved);
+    EXPECT_EQ(testsupport::ReadFile(path), oldBytes);
+    EXPECT_THROW(dtm.SalvarArquivo(dir.File("missing/folder.ov1")), platform::WriteError);
+    EXPECT_EQ(Dump(dtm.Cds_DestinosExtras()), unsaved);
+
+    // No temporary is left beside the project.
+    Strings files;
+    if (DIR* folder = opendir(dir.Path().c_str())) {
+        while (const dirent* entry = readdir(folder)) {
+            if (entry->d_name[0] != '.') {
+                files.push_back(entry->d_name);
+            }
+        }
+        closedir(folder);
+    }
+    EXPECT_EQ(files, Strings{"keep.ov1"});
+    ASSERT_TRUE(dtm.SalvarArquivo(path));
+    TDtm_Destino reopened;
+    ASSERT_TRUE(reopened.AbrirTabela(path));
+    EXPECT_EQ(reopened.Cds_DestinosExtras().AllRows().size(), 5u);
+}
+
+TEST(ProjectFile, SavingAClosedTableWritesNothingAndOpensAnExistingFile)
+{
+    TempDir dir;
+    TDtm_Destino dtm;
+    const std::string missing = dir.File("none.ov1");
+    EXPECT_FALSE(dtm.SalvarArquivo(missing));
+    EXPECT_NE(access(missing.c_str(), F_OK), 0);
+    EXPECT_FALSE(dtm.CarregarArquivo(missing));
+
+    TDtm_Destino writer;
+    ASSERT_TRUE(writer.AbrirTabela(""));
+    AddRow(writer, 1, 1, false);
+    const std::string existing = dir.File("there.ov1");
+    ASSERT_TRUE(writer.SalvarArquivo(existing));
+    const std::string bytes = testsupport::ReadFile(existing);
+    EXPECT_TRUE(dtm.SalvarArquivo(existing));
+    EXPECT_EQ(testsupport::ReadFile(existing), bytes);
+    EXPECT_EQ(dtm.Cds_DestinosExtras().RecordCount(), 1) << "the existing file became the project";
+}
