@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t kHeader = 75;
 constexpr int kAddresses = 16;
 // Blocks without a size field can only be told apart by trying where the
-// next one starts; this bounds the tries on hostile input.
-constexpr long kStepBudget = 200000;
+// next one starts; this bounds the tries over the whole file on hostile input.
+constexpr long kStepBudget = 4000000;
 
 class Reader {
 public:
@@ -37,6 +37,7 @@ private:
 
     std::string_view mBytes;
     ControllerFile& mFile;
+    mutable long mBudget = kStepBudget;
 };
 
 std::string KindName(ControllerBlock::Kind kind)
@@ -51,7 +52,6 @@ struct Reader::Run {
     int number;
     std::size_t end;
     std::set<std::pair<std::size_t, int>> failed;
-    long budget = kStepBudget;
     std::size_t deepest = 0;
     std::string reason = "no block starts here";
 
@@ -68,7 +68,7 @@ struct Reader::Run {
         if (pos == end) {
             return true;
         }
-        if (minAddress > kAddresses || failed.count({pos, minAddress}) || --budget < 0) {
+        if (minAddress > kAddresses || failed.count({pos, minAddress}) || --reader.mBudget < 0) {
             return false;
         }
         const auto& b = reader;
@@ -135,13 +135,13 @@ struct Reader::Run {
             const std::size_t data = q + 7;
             for (std::size_t next = data + static_cast<std::size_t>(bytesPerColumn); next <= end;
                  next += static_cast<std::size_t>(bytesPerColumn)) {
+                if (--reader.mBudget < 0) {
+                    break;
+                }
                 std::vector<ControllerBlock> rest;
                 if (Parse(next, address + 1, rest)) {
                     Finish(block, data, next, bytesPerColumn, rest, out);
                     return true;
-                }
-                if (budget < 0) {
-                    break;
                 }
             }
             Fail(data, "the columns of a block without a size field do not end where a next block starts");
@@ -373,10 +373,14 @@ void Reader::ReadBlocks()
                 number, endOf(i), {}};
         std::vector<ControllerBlock> blocks;
         if (!run.Parse(all[i], 1, blocks)) {
-            const std::size_t at = run.budget < 0 ? all[i] : std::max<std::size_t>(run.deepest, all[i]);
+            const bool outOfSteps = mBudget < 0;
+            const std::size_t at = outOfSteps ? all[i] : std::max<std::size_t>(run.deepest, all[i]);
             const std::string why =
-                run.budget < 0 ? "its blocks cannot be told apart within the reader's limits" : run.reason;
+                outOfSteps ? "its blocks cannot be told apart within the reader's limits" : run.reason;
             Problem(at, KindName(run.kind) + " " + std::to_string(number) + ": " + why);
+            if (outOfSteps) {
+                return;
+            }
             continue;
         }
         for (auto& block : blocks) {
