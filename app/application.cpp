@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cp1252.h"
 #include "errorreport.h"
 #include "qstringconvert.h"
 
@@ -23,8 +24,11 @@ bool Application::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const SilentAbort&) {
         // A user's cancel: the operation has stopped and there is nothing to say.
-    } catch (const std::exception& erro) {
+    } catch (const platform::UserError& erro) {
         MostrarRelatorioErro(erro.what());
+    } catch (const std::exception& erro) {
+        // Errors of the libraries speak UTF-8, not the core's code page.
+        MostrarRelatorioErro(platform::Utf8ToCp1252(erro.what()));
     } catch (...) {
         MostrarRelatorioErro("Erro desconhecido");
     }

@@ -231,7 +231,8 @@ TEST_F(MessageBox, AnErrorRaisedByAnEventIsReportedAndTheProgramGoesOn)
          "ATENÇÃO:\nGravação realizada."},
         {[] { throw ErrorReport(platform::Utf8ToCp1252("Selecione um itinerário")); },
          "Selecione um itinerário."},
-        {[] { throw std::runtime_error("Unable to write to /tmp/x"); }, "Unable to write to /tmp/x."},
+        {[] { throw std::runtime_error("Falha na gravação de /tmp/ação"); },
+         "Falha na gravação de /tmp/ação."},
         {[] { throw SilentAbort(); }, nullptr},
     };
     for (const auto& c : cases) {
