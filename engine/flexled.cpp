@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-void TLed::SetAcesa(bool acesa)
-{
-    Matriz->AlterarLed(*this, acesa);
-}
-
 TFlexLed::TFlexLed(MatrixHost* host) : mHost(host)
 {
     GravarFontesPadrao();
@@ -172,19 +167,6 @@ bool TFlexLed::EstaVazio()
         }
     }
     return vazio;
-}
-
-TLed* TFlexLed::Led(int linha, int coluna, bool criar)
-{
-    return criar ? mLeds.FindOrCreate(linha, coluna) : mLeds.Find(linha, coluna);
-}
-
-void TFlexLed::AlterarLed(TLed& led, bool acesa)
-{
-    mLeds.SetAcesa(led, acesa);
-    if (mHost) {
-        mHost->RepaintCell(led);
-    }
 }
 
 void TFlexLed::Limpar()

@@ -87,7 +87,13 @@ public:
     std::function<void(TFlexLed&, int x, int y)> AoClicarMouseOpcoes;
 
     // ---- Cells -------------------------------------------------------------
-    TLed* Led(int linha, int coluna, bool criar);
+    TLed* Led(int linha, int coluna, bool criar)
+    {
+        if (TLed* led = mLeds.Find(linha, coluna)) {
+            return led;
+        }
+        return criar ? mLeds.FindOrCreate(linha, coluna) : nullptr;
+    }
     // The first cell made whose drawn square holds the point, edges included.
     TLed* LedNoPonto(int x, int y) const;
     const std::deque<TLed>& Leds() const noexcept { return mLeds.Cells(); }
@@ -98,7 +104,13 @@ public:
     void DefinirColunaInicial(int coluna);
     void DefinirColunaCursor(int coluna) noexcept { mColunaCursor = coluna; }
     // Called through TLed::SetAcesa: changes the cell and repaints it.
-    void AlterarLed(TLed& led, bool acesa);
+    void AlterarLed(TLed& led, bool acesa)
+    {
+        mLeds.SetAcesa(led, acesa);
+        if (mHost) {
+            mHost->RepaintCell(led);
+        }
+    }
 
     // ---- Text entry --------------------------------------------------------
     int ColunaCursor() const noexcept { return mColunaCursor; }
@@ -269,3 +281,8 @@ private:
     int mUltimoLinha = 0;
     int mUltimoColuna = 0;
 };
+
+inline void TLed::SetAcesa(bool acesa)
+{
+    Matriz->AlterarLed(*this, acesa);
+}

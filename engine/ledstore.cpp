@@ -2,30 +2,16 @@
 
 #include <algorithm>
 
-long LedStore::IndexOf(int linha, int coluna) const
+TLed* LedStore::FindOutside(int linha, int coluna) const
 {
-    if (InGrid(linha, coluna)) {
-        const auto c = static_cast<std::size_t>(coluna);
-        if (c >= mGrid.size()) {
-            return -1;
-        }
-        const auto& rows = mGrid[c];
-        const auto r = static_cast<std::size_t>(linha);
-        return r < rows.size() ? static_cast<long>(rows[r]) - 1 : -1;
-    }
     const auto it = mOutside.find(Key(linha, coluna));
-    return it == mOutside.end() ? -1 : static_cast<long>(it->second) - 1;
-}
-
-TLed* LedStore::Find(int linha, int coluna) const
-{
-    const long index = IndexOf(linha, coluna);
-    return index < 0 ? nullptr : const_cast<TLed*>(&mCells[static_cast<std::size_t>(index)]);
+    return it == mOutside.end() ? nullptr : it->second;
 }
 
 long LedStore::Rank(int linha, int coluna) const
 {
-    return IndexOf(linha, coluna);
+    const TLed* led = Find(linha, coluna);
+    return led ? led->mOrdemCriacao : -1;
 }
 
 TLed* LedStore::FindOrCreate(int linha, int coluna)
@@ -33,7 +19,9 @@ TLed* LedStore::FindOrCreate(int linha, int coluna)
     if (TLed* found = Find(linha, coluna)) {
         return found;
     }
-    const auto index = static_cast<std::int32_t>(mCells.size()) + 1;
+    mCells.emplace_back(linha, coluna, mOwner);
+    TLed* led = &mCells.back();
+    led->mOrdemCriacao = static_cast<long>(mCells.size()) - 1;
     if (InGrid(linha, coluna)) {
         const auto c = static_cast<std::size_t>(coluna);
         if (c >= mGrid.size()) {
@@ -41,34 +29,26 @@ TLed* LedStore::FindOrCreate(int linha, int coluna)
         }
         auto& rows = mGrid[c];
         if (static_cast<std::size_t>(linha) >= rows.size()) {
-            rows.resize(static_cast<std::size_t>(linha) + 1, 0);
+            rows.resize(static_cast<std::size_t>(linha) + 1, nullptr);
         }
-        rows[static_cast<std::size_t>(linha)] = index;
+        rows[static_cast<std::size_t>(linha)] = led;
     } else {
-        mOutside.emplace(Key(linha, coluna), index);
+        mOutside.emplace(Key(linha, coluna), led);
     }
-    mMaiorColuna = mCells.empty() ? coluna : std::max(mMaiorColuna, coluna);
-    mCells.emplace_back(linha, coluna, mOwner);
-    return &mCells.back();
+    mMaiorColuna = mCells.size() == 1 ? coluna : std::max(mMaiorColuna, coluna);
+    return led;
 }
 
-bool LedStore::SetAcesa(TLed& led, bool acesa)
+void LedStore::CountLitSlow(const TLed& led, bool acesa)
 {
-    if (led.mAcesa == acesa) {
-        return false;
-    }
-    led.mAcesa = acesa;
     const int delta = acesa ? 1 : -1;
     if (InGrid(led.Linha, led.Coluna)) {
         const auto c = static_cast<std::size_t>(led.Coluna);
-        if (c >= mLitPerColumn.size()) {
-            mLitPerColumn.resize(std::max(c + 1, mLitPerColumn.size() * 2), 0);
-        }
+        mLitPerColumn.resize(std::max(c + 1, mLitPerColumn.size() * 2), 0);
         mLitPerColumn[c] += delta;
     } else if ((mLitOutsideGrid[led.Coluna] += delta) == 0) {
         mLitOutsideGrid.erase(led.Coluna);
     }
-    return true;
 }
 
 int LedStore::MaiorColunaAcesa() const

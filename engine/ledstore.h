@@ -17,13 +17,39 @@ public:
     LedStore(const LedStore&) = delete;
     LedStore& operator=(const LedStore&) = delete;
 
-    TLed* Find(int linha, int coluna) const;
+    TLed* Find(int linha, int coluna) const
+    {
+        // Typing touches thousands of cells per key: the grid path is inline.
+        if (InGrid(linha, coluna)) {
+            const auto c = static_cast<std::size_t>(coluna);
+            if (c < mGrid.size()) {
+                const auto& rows = mGrid[c];
+                const auto r = static_cast<std::size_t>(linha);
+                return r < rows.size() ? rows[r] : nullptr;
+            }
+            return nullptr;
+        }
+        return FindOutside(linha, coluna);
+    }
     TLed* FindOrCreate(int linha, int coluna);
     // Creation rank of the cell at (linha, coluna), -1 when it does not exist.
     long Rank(int linha, int coluna) const;
 
     // Changes the state and keeps the lit count; true when it changed.
-    bool SetAcesa(TLed& led, bool acesa);
+    bool SetAcesa(TLed& led, bool acesa)
+    {
+        if (led.mAcesa == acesa) {
+            return false;
+        }
+        led.mAcesa = acesa;
+        const auto c = static_cast<std::size_t>(led.Coluna);
+        if (InGrid(led.Linha, led.Coluna) && c < mLitPerColumn.size()) {
+            mLitPerColumn[c] += acesa ? 1 : -1;
+        } else {
+            CountLitSlow(led, acesa);
+        }
+        return true;
+    }
 
     void Clear();
     std::size_t Size() const noexcept { return mCells.size(); }
@@ -43,17 +69,18 @@ private:
     {
         return linha >= 1 && linha <= kMaxGridRow && coluna >= 1 && coluna <= kMaxGridColumn;
     }
+    TLed* FindOutside(int linha, int coluna) const;
+    void CountLitSlow(const TLed& led, bool acesa);
     static std::int64_t Key(int linha, int coluna) noexcept
     {
         return (static_cast<std::int64_t>(linha) << 32) ^ static_cast<std::uint32_t>(coluna);
     }
-    long IndexOf(int linha, int coluna) const;
 
     TFlexLed* mOwner;
     std::deque<TLed> mCells;
-    // mGrid[coluna][linha] = index into mCells + 1 (0: no cell).
-    std::vector<std::vector<std::int32_t>> mGrid;
-    std::unordered_map<std::int64_t, std::int32_t> mOutside;
+    // mGrid[coluna][linha]: the cell there, or null.
+    std::vector<std::vector<TLed*>> mGrid;
+    std::unordered_map<std::int64_t, TLed*> mOutside;
     int mMaiorColuna = 0;
     std::vector<int> mLitPerColumn;      // grid columns
     std::map<int, int> mLitOutsideGrid;  // other columns, no zero counts

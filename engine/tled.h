@@ -18,9 +18,10 @@ public:
     TFlexLed* const Matriz;
 
     bool Acesa() const noexcept { return mAcesa; }
-    void SetAcesa(bool acesa);
+    inline void SetAcesa(bool acesa);
 
 private:
     friend class LedStore;
     bool mAcesa = false;
+    long mOrdemCriacao = 0;  // place in the order the cells were made
 };
