@@ -208,6 +208,9 @@ void TFlexLed::Alinhar()
         inicio = direita ? d : 1;
         break;
     }
+    // A line wider than the panel starts at column 1: the content stream
+    // has no room for a column below 1.
+    inicio = std::max(inicio, 1);
     for (auto& registro : mTexto) {
         if (daLinha(registro)) {
             ApagarCelulas(registro);

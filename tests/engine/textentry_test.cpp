@@ -138,6 +138,20 @@ TEST_F(TextEntry, AlignmentWithinTheSegment)
     }
 }
 
+TEST_F(TextEntry, ALineWiderThanThePanelAlignsFromColumnOne)
+{
+    // Typed while scrolling, aligned right once scrolling is off: starting
+    // at 16 - 22 would put the line where the content stream cannot say.
+    Panel p(16, 16, F5, true);
+    PlayKeys(*p.m, "ABCAB");
+    p.m->SetRolagem(tsNenhum);
+    p.m->SetAlinhamento(taRightJustify);
+    EXPECT_EQ(Records(*p.m), "A:1:1:5 B:1:6:4 C:1:10:4 A:1:14:5 B:1:19:4");
+    Panel q(16, 16, F5);
+    q.m->CarregarConteudo(p.m->GerarConteudo(16, 16));
+    EXPECT_EQ(Records(*q.m), Records(*p.m));
+}
+
 TEST_F(TextEntry, AlignmentLeavesScrollingTextAlone)
 {
     Panel p(16, 96, F5, true);
