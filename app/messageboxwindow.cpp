@@ -30,9 +30,9 @@ QMessageBox::Icon IconeDoTipo(int tipo)
 QMessageBox::StandardButton BotaoPadraoDoBit(int bit)
 {
     static constexpr QMessageBox::StandardButton kBotoes[TMensagem::kQuantidadeBotoes] = {
-        QMessageBox::Yes,      QMessageBox::No,       QMessageBox::Ok,       QMessageBox::Cancel,
-        QMessageBox::Abort,    QMessageBox::Retry,    QMessageBox::Ignore,   QMessageBox::NoButton,
-        QMessageBox::NoToAll,  QMessageBox::YesToAll, QMessageBox::Help,
+        QMessageBox::Yes,     QMessageBox::No,       QMessageBox::Ok,     QMessageBox::Cancel,
+        QMessageBox::Abort,   QMessageBox::Retry,    QMessageBox::Ignore, QMessageBox::NoButton,
+        QMessageBox::NoToAll, QMessageBox::YesToAll, QMessageBox::Help,
     };
     return kBotoes[bit];
 }
@@ -87,7 +87,8 @@ MessageBoxWindow::MessageBoxWindow(const std::string& texto, int tipo, unsigned 
 
     mEscape = Botao(TMensagem::BotaoEscape(botoes));
     setEscapeButton(mEscape);
-    if (auto* focado = qobject_cast<QPushButton*>(Botao(TMensagem::BotaoFocado(botoes, resultadoPadrao)))) {
+    if (auto* focado =
+            qobject_cast<QPushButton*>(Botao(TMensagem::BotaoFocado(botoes, resultadoPadrao)))) {
         setDefaultButton(focado);
     }
 }

@@ -124,8 +124,8 @@ std::string TMensagem::LegendaLocalizada(int bit)
 int TMensagem::ResultadoDoBotao(int bit)
 {
     static constexpr int kResultados[kQuantidadeBotoes] = {
-        kResultadoSim,      kResultadoNao,    kResultadoOk,          kResultadoCancelar,
-        kResultadoAbortar,  kResultadoRepetir, kResultadoIgnorar,    kResultadoTodos,
+        kResultadoSim,          kResultadoNao,          kResultadoOk,      kResultadoCancelar,
+        kResultadoAbortar,      kResultadoRepetir,      kResultadoIgnorar, kResultadoTodos,
         kResultadoNaoParaTodos, kResultadoSimParaTodos, kResultadoNenhum,
     };
     return bit >= 0 && bit < kQuantidadeBotoes ? kResultados[bit] : kResultadoNenhum;

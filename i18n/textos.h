@@ -15,9 +15,9 @@
 // always has. A variant without a row of its own uses the common one.
 enum class VarianteTexto {
     Comum,
-    ListaDestinos,  // the destination list frame showing destinations
-    ListaExtras,    // the same frame showing extra messages
-    Composicao,     // the free panel composition window (keys of the panel picker)
+    ListaDestinos, // the destination list frame showing destinations
+    ListaExtras,   // the same frame showing extra messages
+    Composicao,    // the free panel composition window (keys of the panel picker)
 };
 
 // The text of `chave` in the current language. A key outside the table is

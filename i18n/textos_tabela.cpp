@@ -6,6 +6,7 @@ using V = VarianteTexto;
 
 // Key, variant, then the Portuguese, Spanish and English defaults (UTF-8).
 // "\r\n" is a line break inside a message.
+// clang-format off
 const std::vector<EntradaTexto> kTabela = {
     // Panel position captions: grid column titles and panel editor captions.
     {"ROTULO1", V::Comum, {"Frontal (Endereço:1)", "Frontal (Posición:1)", "Frontal (Position:1)"}},
@@ -229,6 +230,7 @@ const std::vector<EntradaTexto> kTabela = {
     {"PREVIEW1", V::Comum, {"Página", "Página", "Page"}},
     {"PREVIEW2", V::Comum, {"de", "de", "of"}},
 };
+// clang-format on
 
 }  // namespace
 

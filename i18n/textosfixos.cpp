@@ -28,11 +28,11 @@ std::string ErroNomeArquivoNaoInformado(int idioma)
 
 std::string PerguntaSobreporArquivo(int idioma)
 {
-    return Escolher(idioma,
-                    "ATENÇÃO: O Arquivo selecionado já existe. Deseja sobrepor o arquivo existente?",
-                    "NOTA: El archivo seleccionado ya existe. ¿Desea sobrescribir el archivo existente?",
-                    "PLEASE NOTE: The selected file already exists. Would you like to overwrite the "
-                    "existing file?");
+    return Escolher(
+        idioma, "ATENÇÃO: O Arquivo selecionado já existe. Deseja sobrepor o arquivo existente?",
+        "NOTA: El archivo seleccionado ya existe. ¿Desea sobrescribir el archivo existente?",
+        "PLEASE NOTE: The selected file already exists. Would you like to overwrite the "
+        "existing file?");
 }
 
 std::string MarcaProjetoNovo(int idioma)

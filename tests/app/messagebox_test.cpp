@@ -121,11 +121,11 @@ TEST_F(MessageBox, QuestionsFocusTheDefaultAndAnswerEnterEscapeAndTheCloseBox)
         int resultado;
     };
     const Case cases[] = {
-        {11, 6, Fim::Enter, "&Sim", 6},   {11, 6, Fim::Escape, "&Sim", 2},
-        {11, 6, Fim::Fechar, "&Sim", 2},  {11, 7, Fim::Enter, "&Não", 7},
-        {3, 7, Fim::Enter, "&Não", 7},    {3, 7, Fim::Escape, "&Não", 7},
-        {3, 7, Fim::Fechar, "&Não", 2},   {3, 6, Fim::Escape, "&Sim", 7},
-        {3, 0, Fim::Enter, "&Sim", 6},    {11, 2, Fim::Enter, "&Cancelar", 2},
+        {11, 6, Fim::Enter, "&Sim", 6},  {11, 6, Fim::Escape, "&Sim", 2},
+        {11, 6, Fim::Fechar, "&Sim", 2}, {11, 7, Fim::Enter, "&Não", 7},
+        {3, 7, Fim::Enter, "&Não", 7},   {3, 7, Fim::Escape, "&Não", 7},
+        {3, 7, Fim::Fechar, "&Não", 2},  {3, 6, Fim::Escape, "&Sim", 7},
+        {3, 0, Fim::Enter, "&Sim", 6},   {11, 2, Fim::Enter, "&Cancelar", 2},
     };
     for (const auto& c : cases) {
         QString focado;
@@ -135,7 +135,8 @@ TEST_F(MessageBox, QuestionsFocusTheDefaultAndAnswerEnterEscapeAndTheCloseBox)
             }
             Terminar(caixa, c.fim);
         });
-        const int resultado = TMensagem::Perguntar("Salvar?", TMensagem::kConfirmacao, c.botoes, c.padrao);
+        const int resultado =
+            TMensagem::Perguntar("Salvar?", TMensagem::kConfirmacao, c.botoes, c.padrao);
         EXPECT_EQ(focado, Q(c.focado)) << c.botoes << "/" << c.padrao;
         EXPECT_EQ(resultado, c.resultado) << c.botoes << "/" << c.padrao << " end " << int(c.fim);
     }
@@ -157,14 +158,48 @@ TEST_F(MessageBox, TitleIconAndCaptionsFollowTheKindInEveryLanguage)
         QStringList legendas;
     };
     const Case cases[] = {
-        {0, 3, 4, true, "Paineis Eletrônicos Orvane ( Confirmação )", QMessageBox::Question, {okDoToolkit}},
-        {2, 3, 11, true, "Paineis Eletrônicos Orvane ( Confirmação )", QMessageBox::Question,
+        {0,
+         3,
+         4,
+         true,
+         "Paineis Eletrônicos Orvane ( Confirmação )",
+         QMessageBox::Question,
+         {okDoToolkit}},
+        {2,
+         3,
+         11,
+         true,
+         "Paineis Eletrônicos Orvane ( Confirmação )",
+         QMessageBox::Question,
          {Q("&Sim"), Q("&Não"), Q("&Cancelar")}},
-        {1, 0, 4, true, "Paineis Eletrônicos Orvane ( Aviso )", QMessageBox::Warning, {okDoToolkit}},
-        {0, 1, 4, true, "Paineis Eletrônicos Orvane ( Erro )", QMessageBox::Critical, {okDoToolkit}},
-        {0, 2, 4, true, "Paineis Eletrônicos Orvane ( Informação )", QMessageBox::Information, {okDoToolkit}},
+        {1,
+         0,
+         4,
+         true,
+         "Paineis Eletrônicos Orvane ( Aviso )",
+         QMessageBox::Warning,
+         {okDoToolkit}},
+        {0,
+         1,
+         4,
+         true,
+         "Paineis Eletrônicos Orvane ( Erro )",
+         QMessageBox::Critical,
+         {okDoToolkit}},
+        {0,
+         2,
+         4,
+         true,
+         "Paineis Eletrônicos Orvane ( Informação )",
+         QMessageBox::Information,
+         {okDoToolkit}},
         {0, 4, 4, true, "Paineis Eletrônicos Orvane", QMessageBox::NoIcon, {okDoToolkit}},
-        {0, 3, 240, true, "Paineis Eletrônicos Orvane ( Confirmação )", QMessageBox::Question,
+        {0,
+         3,
+         240,
+         true,
+         "Paineis Eletrônicos Orvane ( Confirmação )",
+         QMessageBox::Question,
          {Q("&Abortar"), Q("&Repetir"), Q("&Ignorar"), Q("&Todos")}},
     };
     for (const auto& c : cases) {
@@ -194,7 +229,8 @@ TEST_F(MessageBox, ShowsTheTextAsPlainLines)
         EXPECT_EQ(caixa.textFormat(), Qt::PlainText);
         Tecla(caixa, Qt::Key_Return);
     });
-    EXPECT_EQ(TMensagem::Perguntar(platform::Utf8ToCp1252("ATENÇÃO:\r\n<b>Gravar</b> o Arquivo?"), 3, 3, 6),
+    EXPECT_EQ(TMensagem::Perguntar(platform::Utf8ToCp1252("ATENÇÃO:\r\n<b>Gravar</b> o Arquivo?"),
+                                   3, 3, 6),
               TMensagem::kResultadoSim);
 }
 
@@ -217,14 +253,15 @@ TEST_F(MessageBox, EscapeDoesNothingWithoutCancelNoOrOkAndHelpClosesNothing)
         caixa.close();
     });
     EXPECT_EQ(TMensagem::Dialogo("texto", 3, TMensagem::kSim | TMensagem::kAjuda, 0, 0, true),
-              TMensagem::kResultadoCancelar) << "after Help the close box still closes";
+              TMensagem::kResultadoCancelar)
+        << "after Help the close box still closes";
 }
 
 TEST_F(MessageBox, AnErrorRaisedByAnEventIsReportedAndTheProgramGoesOn)
 {
     struct Case {
         std::function<void()> falha;
-        const char* mostrado;  // nullptr: nothing is shown
+        const char* mostrado; // nullptr: nothing is shown
     };
     const Case cases[] = {
         {[] { throw ErrorReport(platform::Utf8ToCp1252("ATENÇÃO:\r\nGravação realizada.")); },

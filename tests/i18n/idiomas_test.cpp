@@ -40,9 +40,9 @@ TEST_F(Idiomas, StoredLetterDecidesTheLanguageExactly)
         int idioma;
     };
     const Case cases[] = {
-        {"IDIOMAUTILIZADO=E", 1},  {"IDIOMAUTILIZADO=I", 2},   {"IDIOMAUTILIZADO=P", 0},
-        {"IDIOMAUTILIZADO=e", 0},  {"IDIOMAUTILIZADO=i", 0},   {"IDIOMAUTILIZADO=", 0},
-        {"IDIOMAUTILIZADO=X", 0},  {"IDIOMAUTILIZADO=EN", 0},  {"idiomautilizado=  I  ", 2},
+        {"IDIOMAUTILIZADO=E", 1}, {"IDIOMAUTILIZADO=I", 2},  {"IDIOMAUTILIZADO=P", 0},
+        {"IDIOMAUTILIZADO=e", 0}, {"IDIOMAUTILIZADO=i", 0},  {"IDIOMAUTILIZADO=", 0},
+        {"IDIOMAUTILIZADO=X", 0}, {"IDIOMAUTILIZADO=EN", 0}, {"idiomautilizado=  I  ", 2},
         {"OUTRA=E", 0},
     };
     for (const auto& c : cases) {
@@ -61,7 +61,8 @@ TEST_F(Idiomas, DefinirIdiomaStoresTheLetterOfTheCode)
     const Case cases[] = {{1, "E", 1}, {2, "I", 2}, {0, "P", 0}, {3, "P", 0}, {-1, "P", 0}};
     for (const auto& c : cases) {
         TIdiomas::DefinirIdioma(c.codigo);
-        EXPECT_EQ(ReadFile(Arquivo()), std::string("[CONFIG]\r\nIDIOMAUTILIZADO=") + c.letra + "\r\n")
+        EXPECT_EQ(ReadFile(Arquivo()),
+                  std::string("[CONFIG]\r\nIDIOMAUTILIZADO=") + c.letra + "\r\n")
             << c.codigo;
         EXPECT_EQ(TIdiomas::IdiomaAtual(), c.lido) << c.codigo;
     }
@@ -92,11 +93,10 @@ TEST_F(Idiomas, TrailingBlanksOfTheDefaultAreDropped)
 
 TEST_F(Idiomas, TheFirstStoredTextWins)
 {
-    WriteFile(Arquivo(),
-              "[PORTUGUES]\r\n"
-              "SALVA_DESTINO_PRINCIPAL=Gravar Destino\r\n"
-              "VAZIA=\r\n"
-              "aspas=\"  Com brancos  \"\r\n");
+    WriteFile(Arquivo(), "[PORTUGUES]\r\n"
+                         "SALVA_DESTINO_PRINCIPAL=Gravar Destino\r\n"
+                         "VAZIA=\r\n"
+                         "aspas=\"  Com brancos  \"\r\n");
     EXPECT_EQ(TIdiomas::LerTexto("SALVA_DESTINO_PRINCIPAL", "Salvar Destino"), "Gravar Destino");
     EXPECT_EQ(TIdiomas::LerTexto("vazia", "Padrao"), "") << "an empty stored text is a text";
     const std::string antes = ReadFile(Arquivo());
@@ -112,11 +112,10 @@ TEST_F(Idiomas, TheFirstStoredTextWins)
 
 TEST_F(Idiomas, ALookUpWritesOnlyTheSectionOfTheCurrentLanguage)
 {
-    WriteFile(Arquivo(),
-              "[CONFIG]\r\nIDIOMAUTILIZADO=E\r\n"
-              "[PORTUGUES]\r\nDESTINO_PRINCIPAL=Destino\r\n"
-              "[ESPANHOL]\r\nEXTRA_PRINCIPAL=Extra\r\n"
-              "[INGLES]\r\nDESTINO_PRINCIPAL=Route\r\n");
+    WriteFile(Arquivo(), "[CONFIG]\r\nIDIOMAUTILIZADO=E\r\n"
+                         "[PORTUGUES]\r\nDESTINO_PRINCIPAL=Destino\r\n"
+                         "[ESPANHOL]\r\nEXTRA_PRINCIPAL=Extra\r\n"
+                         "[INGLES]\r\nDESTINO_PRINCIPAL=Route\r\n");
     EXPECT_EQ(TIdiomas::LerTexto("DESTINO_PRINCIPAL", "Destino es"), "Destino es");
     EXPECT_EQ(ReadFile(Arquivo()),
               "[CONFIG]\r\nIDIOMAUTILIZADO=E\r\n"
@@ -130,15 +129,15 @@ TEST_F(Idiomas, SwitchingToEnglishStoresUnderIngles)
     EXPECT_EQ(TIdiomas::LerTexto("DESTINO_PRINCIPAL", "Destino"), "Destino");
     TIdiomas::DefinirIdioma(2);
     EXPECT_EQ(TIdiomas::LerTexto("DESTINO_PRINCIPAL", "Route"), "Route");
-    EXPECT_EQ(ReadFile(Arquivo()),
-              "[PORTUGUES]\r\nDESTINO_PRINCIPAL=Destino\r\n"
-              "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n"
-              "[INGLES]\r\nDESTINO_PRINCIPAL=Route\r\n");
+    EXPECT_EQ(ReadFile(Arquivo()), "[PORTUGUES]\r\nDESTINO_PRINCIPAL=Destino\r\n"
+                                   "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n"
+                                   "[INGLES]\r\nDESTINO_PRINCIPAL=Route\r\n");
 }
 
 TEST_F(Idiomas, AReadOnlyFileRaisesOnANewKeyOnly)
 {
-    const std::string guardado = "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n[INGLES]\r\nEXTRA_PRINCIPAL=Extra\r\n";
+    const std::string guardado =
+        "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n[INGLES]\r\nEXTRA_PRINCIPAL=Extra\r\n";
     WriteFile(Arquivo(), guardado);
     ASSERT_EQ(chmod(Arquivo().c_str(), 0444), 0);
 

@@ -49,9 +49,8 @@ TEST(Mensagem, TheShortFormsReachTheHostWithTheirFixedArguments)
         bool localizar;
     };
     const Esperado esperados[] = {
-        {"nota", 3, 4, 0, 0, true},      {"info", 2, 4, 0, 0, true},
-        {"pergunta", 3, 11, 0, 6, true}, {"botoes", 0, 3, 0, 0, true},
-        {"cru", 4, 8, 5, 2, false},
+        {"nota", 3, 4, 0, 0, true},   {"info", 2, 4, 0, 0, true}, {"pergunta", 3, 11, 0, 6, true},
+        {"botoes", 0, 3, 0, 0, true}, {"cru", 4, 8, 5, 2, false},
     };
     ASSERT_EQ(host.chamadas.size(), std::size(esperados));
     for (size_t i = 0; i < host.chamadas.size(); ++i) {
@@ -89,10 +88,14 @@ TEST(Mensagem, TitlesCarryTheKindWhenLocalized)
         const char* sufixo;
     };
     const Case cases[] = {
-        {0, true, " ( Aviso )"},       {1, true, " ( Erro )"},
-        {2, true, " ( Informação )"},  {3, true, " ( Confirmação )"},
-        {4, true, ""},                 {5, true, ""},
-        {-1, true, ""},                {3, false, ""},
+        {0, true, " ( Aviso )"},
+        {1, true, " ( Erro )"},
+        {2, true, " ( Informação )"},
+        {3, true, " ( Confirmação )"},
+        {4, true, ""},
+        {5, true, ""},
+        {-1, true, ""},
+        {3, false, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TMensagem::Titulo(c.tipo, c.localizar), app + platform::Utf8ToCp1252(c.sufixo))
@@ -108,9 +111,9 @@ TEST(Mensagem, ButtonsKeepTheirResultsAndFixedCaptions)
         const char* legenda;
     };
     const Case cases[] = {
-        {0, 6, "&Sim"},      {1, 7, "&Não"},     {2, 1, ""},        {3, 2, "&Cancelar"},
-        {4, 3, "&Abortar"},  {5, 4, "&Repetir"}, {6, 5, "&Ignorar"}, {7, 8, "&Todos"},
-        {8, 9, ""},          {9, 10, ""},        {10, 0, "A&juda"},  {11, 0, ""},
+        {0, 6, "&Sim"},     {1, 7, "&Não"},     {2, 1, ""},         {3, 2, "&Cancelar"},
+        {4, 3, "&Abortar"}, {5, 4, "&Repetir"}, {6, 5, "&Ignorar"}, {7, 8, "&Todos"},
+        {8, 9, ""},         {9, 10, ""},        {10, 0, "A&juda"},  {11, 0, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TMensagem::ResultadoDoBotao(c.bit), c.resultado) << c.bit;
@@ -128,15 +131,14 @@ TEST(Mensagem, EnterEscapeAndFocusFollowTheSetAndTheDefault)
         int focado;
     };
     const Case cases[] = {
-        {11, 6, 0, 3, 0},   // Yes, No, Cancel with Yes
-        {11, 7, 0, 3, 1},
-        {11, 0, 0, 3, 0},   // 0 leaves the toolkit's choice
-        {3, 7, 0, 1, 1},    // Yes, No with No: Escape presses No too
-        {3, 2, 0, 1, 0},    // a default no button returns keeps the toolkit's choice
-        {4, 0, 2, 2, 2},    // OK alone
-        {5, 6, 2, 2, 0},    // OK wins Enter over Yes, the default still takes the focus
-        {1, 0, 0, -1, 0},   // Yes alone: Escape does nothing
-        {48, 0, 4, -1, 4},  // Abort, Retry: the first button
+        {11, 6, 0, 3, 0},                     // Yes, No, Cancel with Yes
+        {11, 7, 0, 3, 1},   {11, 0, 0, 3, 0}, // 0 leaves the toolkit's choice
+        {3, 7, 0, 1, 1},                      // Yes, No with No: Escape presses No too
+        {3, 2, 0, 1, 0},   // a default no button returns keeps the toolkit's choice
+        {4, 0, 2, 2, 2},   // OK alone
+        {5, 6, 2, 2, 0},   // OK wins Enter over Yes, the default still takes the focus
+        {1, 0, 0, -1, 0},  // Yes alone: Escape does nothing
+        {48, 0, 4, -1, 4}, // Abort, Retry: the first button
         {0, 6, -1, -1, -1},
     };
     for (const auto& c : cases) {
@@ -156,7 +158,7 @@ TEST(ErrorReport, AFullStopIsAddedAfterTextsEndingAboveIt)
     const Case cases[] = {
         {"Gravação realizada.", "Gravação realizada."},
         {"Selecione um itinerário", "Selecione um itinerário."},
-        {"Nenhum destino até", "Nenhum destino até."},  // an accented last byte sorts high
+        {"Nenhum destino até", "Nenhum destino até."}, // an accented last byte sorts high
         {"Versão:", "Versão:."},
         {"Continuar?", "Continuar?."},
         {"Painel 16", "Painel 16."},
@@ -168,7 +170,8 @@ TEST(ErrorReport, AFullStopIsAddedAfterTextsEndingAboveIt)
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ErrorReportText(platform::Utf8ToCp1252(c.texto)), platform::Utf8ToCp1252(c.mostrado))
+        EXPECT_EQ(ErrorReportText(platform::Utf8ToCp1252(c.texto)),
+                  platform::Utf8ToCp1252(c.mostrado))
             << c.texto;
     }
     const ErrorReport erro(platform::Utf8ToCp1252("Selecione um itinerário"));

@@ -6,9 +6,9 @@
 
 #include "cp1252.h"
 #include "idiomas.h"
+#include "testsupport.h"
 #include "textos.h"
 #include "textosfixos.h"
-#include "testsupport.h"
 
 using platform::Utf8ToCp1252;
 using testsupport::ReadFile;
@@ -35,7 +35,8 @@ TEST(Textos, EveryKeyHasThreeDefaultsThatSurviveTheLanguageFile)
         if (entrada.variante == VarianteTexto::Comum) {
             comuns.insert(chave);
         }
-        EXPECT_EQ(chave.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"), std::string::npos)
+        EXPECT_EQ(chave.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"),
+                  std::string::npos)
             << chave;
         for (int idioma = 0; idioma < 3; ++idioma) {
             const char* padrao = entrada.padrao[idioma];
@@ -61,7 +62,8 @@ TEST(Textos, EveryKeyHasThreeDefaultsThatSurviveTheLanguageFile)
             }
             const std::string esperado = SemBrancosFinais(Utf8ToCp1252(entrada.padrao[idioma]));
             EXPECT_EQ(Texto(entrada.chave), esperado) << entrada.chave << " " << idioma;
-            EXPECT_EQ(Texto(entrada.chave), esperado) << entrada.chave << " " << idioma << " stored";
+            EXPECT_EQ(Texto(entrada.chave), esperado)
+                << entrada.chave << " " << idioma << " stored";
         }
     }
 }
@@ -86,7 +88,8 @@ TEST(Textos, EachWindowPassesItsOwnDefaultInTheCurrentLanguage)
         {1, "BUS_VENTOR", VarianteTexto::Comum, "Vêntor Midi"},
         {2, "BUS_QUENTA", VarianteTexto::Comum, "Quenta – City/Commuter"},
         {2, "AVISO_DEST_NINFO", VarianteTexto::Comum,
-         "WARNING:\r\nFile does not contain targets informados.\r\nA generation File can not be performed."},
+         "WARNING:\r\nFile does not contain targets informados.\r\nA generation File can not be "
+         "performed."},
     };
     for (const auto& c : cases) {
         ScopedProgramDirectory pasta;
@@ -95,7 +98,8 @@ TEST(Textos, EachWindowPassesItsOwnDefaultInTheCurrentLanguage)
     }
     EXPECT_EQ(TextoPadrao("VERSAO_ONIBUS", 1, VarianteTexto::Composicao), Utf8ToCp1252("Versión: "))
         << "the table keeps the texts as quoted; the look-up drops the blank";
-    EXPECT_EQ(TextoPadrao("DESTINO_PRINCIPAL", 7), "Destino") << "an unknown language is Portuguese";
+    EXPECT_EQ(TextoPadrao("DESTINO_PRINCIPAL", 7), "Destino")
+        << "an unknown language is Portuguese";
 }
 
 TEST(Textos, TheFirstWindowToLookAKeyUpDecidesItsText)
@@ -138,14 +142,15 @@ TEST(TextosFixos, FollowTheLanguageCode)
 {
     struct Case {
         std::function<std::string(int)> texto;
-        const char* textos[4];  // Portuguese, Spanish, English, an unknown code
+        const char* textos[4]; // Portuguese, Spanish, English, an unknown code
     };
     const Case cases[] = {
         {[](int i) { return NomeModeloPainel(i, 16, 128); },
          {"Modelo 16x128", "Modelo 16x128", "Type 16x128", "Modelo 16x128"}},
         {MarcaProjetoNovo, {" [ NOVO ]", " [ NUEVO ]", " [ NEW ]", " [ NOVO ]"}},
         {ErroNomeArquivoNaoInformado,
-         {"ATENÇÃO: Nome do arquivo não foi informado.", "ADVERTENCIA: Nombre de archivo no fue informado.",
+         {"ATENÇÃO: Nome do arquivo não foi informado.",
+          "ADVERTENCIA: Nombre de archivo no fue informado.",
           "WARNING: File name was not informed.", "ATENÇÃO: Nome do arquivo não foi informado."}},
         {[](int i) { return PerguntaSobreporArquivo(i).substr(0, 12); },
          {"ATENÇÃO: O A", "NOTA: El arc", "PLEASE NOTE:", "ATENÇÃO: O A"}},
