@@ -24,8 +24,12 @@ const char* NomeCampo(int campo)
     return campo == 1 ? "row" : "column";
 }
 
+// Far beyond any panel or scrolling text, and far enough below the 32-bit
+// limit that a glyph's end column or last row is always a number.
+constexpr std::int64_t kMaiorPosicao = 1 << 20;
+
 // Reads one row or column number a digit at a time, refusing anything that
-// is not a digit or that would not fit in 32 bits.
+// is not a digit or lies beyond kMaiorPosicao.
 class LeitorNumero {
 public:
     void Reiniciar() noexcept { mValor = 0; }
@@ -39,10 +43,11 @@ public:
                                + " (byte " + std::to_string(posicao + 1) + ")");
         }
         mValor = mValor * 10 + (c - '0');
-        if (mValor > INT32_MAX) {
+        if (mValor > kMaiorPosicao) {
             throw ErroConteudo("Content text: the " + std::string(NomeCampo(campo)) + " of record "
                                + std::to_string(registro) + " is too large (byte "
-                               + std::to_string(posicao + 1) + ")");
+                               + std::to_string(posicao + 1) + "; the highest is "
+                               + std::to_string(kMaiorPosicao) + ")");
         }
     }
 

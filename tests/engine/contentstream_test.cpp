@@ -156,6 +156,8 @@ TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
         {"1-1-T| 1-2-T", "\" \" is not a digit, in the row of record 2 (byte 7)", 1},
         {"1-1-T|1-2-T|1-99999999999-T", "the column of record 3 is too large", 2},
         {"1-1-T|4294967297-1-T", "the row of record 2 is too large", 1},
+        {"1-1-T|1048577-1-T", "the row of record 2 is too large", 1},
+        {"1-1-T(1-2147483647-A-1)", "the column of record 2 is too large", 1},
         {"1-1-T(1a-1-A-1)", "\"a\" is not a digit, in the row of record 2", 1},
     };
     for (const auto& c : cases) {
