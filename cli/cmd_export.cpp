@@ -1,0 +1,103 @@
+// letreiro-cli export: the controller file of a project, as "Gravar no
+// PenDrive" writes it, for every position the project's rows use.
+#include <ostream>
+#include <sys/stat.h>
+
+#include "command.h"
+#include "dtm_destino.h"
+#include "errorreport.h"
+#include "exportacaoprojeto.h"
+#include "geracaoarquivo.h"
+#include "mensagem.h"
+#include "textos.h"
+#include "usererror.h"
+
+namespace {
+
+// Answers the generator's overwrite question the way --force asks.
+class OverwriteAnswer final : public TMensagem::Hospedeiro {
+public:
+    explicit OverwriteAnswer(bool yes) : mYes(yes) {}
+    int Dialogo(const std::string&, int, unsigned, int, int, bool) override
+    {
+        asked = true;
+        return mYes ? TMensagem::kResultadoSim : TMensagem::kResultadoNao;
+    }
+    bool asked = false;
+
+private:
+    bool mYes;
+};
+
+// "-o FILE" or "--output FILE"; removed from the arguments.
+std::string TakeOutput(std::vector<std::string>& args)
+{
+    std::string output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" || args[i] == "--output") {
+            if (i + 1 >= args.size()) {
+                throw UsageError(args[i] + " needs a file name");
+            }
+            output = args[i + 1];
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            break;
+        }
+    }
+    return output;
+}
+
+// A name chosen without an extension gets ".ovn", as the save dialog gives it.
+std::string WithExtension(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.find('.') == std::string::npos ? path + ".ovn" : path;
+}
+
+bool IsFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> argsLeft = rawArgs;
+    const std::string output = TakeOutput(argsLeft);
+    CliArgs args(argsLeft);
+    const bool force = args.Flag("force");
+    const auto positional = args.Finish();
+    if (positional.size() != 1 || output.empty()) {
+        throw UsageError("needs one project file and -o FILE");
+    }
+    const std::string& project = positional[0];
+    if (!IsFile(project)) {
+        throw platform::UserError("cannot open " + project + ": no such file");
+    }
+
+    TDtm_Destino dados;
+    dados.AbrirTabela(project);
+    if (!dados.TemDados()) {
+        throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
+    }
+    TGeracaoArquivo gerador;
+    gerador.Limpar();
+    const std::string file = WithExtension(output);
+    gerador.DefinirArquivo(file);
+    gerador.DefinirFormato(2);
+    ExportacaoProjeto::Preencher(dados, ExportacaoProjeto::PosicoesDaTabela(dados), gerador);
+
+    OverwriteAnswer answer(force);
+    TMensagem::HospedeiroNoEscopo host(answer);
+    if (!gerador.Gravar()) {
+        err << "letreiro-cli export: " << file << " exists; nothing written (--force replaces it)\n";
+        return 1;
+    }
+    out << ToTerminal(Texto("AVISO_GRV_PENDRIVE_SUCESSO")) << " " << file << "\n";
+    return 0;
+}
+
+}  // namespace
+
+LETREIRO_CLI_COMMAND("export", "export PROJECT.ov1 -o FILE.ovn [--force]",
+                     "write the controller file of a project for the pen drive", RunExport);

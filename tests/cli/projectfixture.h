@@ -1,0 +1,79 @@
+#pragma once
+
+// Builds project files for the command tests the way the designer saves
+// them: each panel's text typed on a real matrix, its stream and label
+// stored in the row of its panel and number.
+#include <string>
+#include <vector>
+
+#include "dtm_destino.h"
+#include "flexled.h"
+#include "keyscript.h"
+#include "matrixhost.h"
+
+namespace projectfixture {
+
+struct Panel {
+    int panel;
+    int number;
+    std::string keys;  // typed on the matrix, in the `type` key notation
+    bool extra = false;
+    int rows = 8;
+    int columns = 128;
+    bool placeholder = false;
+};
+
+class FocusedHost final : public MatrixHost {
+public:
+    void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
+    void FocusKeyboardSink() override { mFocused = mEnabled; }
+    bool KeyboardSinkHasFocus() const override { return mFocused && mEnabled; }
+
+private:
+    bool mEnabled = false;
+    bool mFocused = false;
+};
+
+inline void StorePanel(TDtm_Destino& dtm, const Panel& p)
+{
+    FocusedHost host;
+    TFlexLed matrix(&host);
+    matrix.SetNroLinhas(p.rows);
+    matrix.SetNroColunas(p.columns);
+    matrix.SetFonteUtilizada(tfLumivaria8x7);
+    matrix.Pintar(nullptr);
+    matrix.AtivarDigitacao();
+    PlayKeys(matrix, p.keys);
+
+    dtm.NovaLinha(p.panel);
+    dtm.Campo("PAINEL").SetInteger(p.panel);
+    dtm.Campo("NRO_DESTINO").SetInteger(p.number);
+    dtm.Campo("EXTRA").SetBoolean(p.extra);
+    dtm.Campo("NOVO").SetBoolean(p.placeholder);
+    dtm.CampoBlob("CONFIG_PAINEL", 1).SetString(matrix.GerarConteudo(p.rows, p.columns));
+    dtm.CampoNumerado("NRO_ROTATIVO", 1).SetInteger(1);
+    dtm.CampoNumerado("TPO_ROTATIVO", 1).SetInteger(2);
+    dtm.CampoNumerado("SENTIDO_ROTATIVO", 1).SetInteger(0);
+    dtm.CampoNumerado("ROTULO", 1).SetString(matrix.Rotulo());
+    dtm.Campo("TAMANHO_MENSAGEM").SetInteger(matrix.UltimaColunaAcesa());
+    dtm.Campo("NRO_LINHAS").SetInteger(p.rows);
+    dtm.Campo("NRO_COLUNAS").SetInteger(p.columns);
+    dtm.Campo("POSXINICIAL").SetInteger(1);
+    dtm.Campo("POSXFINAL").SetInteger(p.columns);
+    dtm.Campo("POSYINICIAL").SetInteger(1);
+    dtm.Campo("POSYFINAL").SetInteger(p.rows);
+    dtm.Campo("DIV_LINHA").SetBoolean(false);
+    dtm.Gravar();
+}
+
+inline void WriteProject(const std::string& path, const std::vector<Panel>& panels)
+{
+    TDtm_Destino dtm;
+    dtm.AbrirTabela("");
+    for (const Panel& panel : panels) {
+        StorePanel(dtm, panel);
+    }
+    dtm.SalvarArquivo(path);
+}
+
+}  // namespace projectfixture
