@@ -89,7 +89,7 @@ void Tecla(QMessageBox& caixa, Qt::Key tecla)
     QTest::keyClick(alvo, tecla);
 }
 
-enum class Fim { Enter, Escape, Fechar };
+enum class Fim { Enter, Escape, Fechar, LetraN, LetraC };
 
 void Terminar(QMessageBox& caixa, Fim fim)
 {
@@ -102,6 +102,12 @@ void Terminar(QMessageBox& caixa, Fim fim)
         break;
     case Fim::Fechar:
         caixa.close();
+        break;
+    case Fim::LetraN:
+        Tecla(caixa, Qt::Key_N);
+        break;
+    case Fim::LetraC:
+        Tecla(caixa, Qt::Key_C);
         break;
     }
 }
@@ -126,6 +132,7 @@ TEST_F(MessageBox, QuestionsFocusTheDefaultAndAnswerEnterEscapeAndTheCloseBox)
         {3, 7, Fim::Enter, "&Não", 7},   {3, 7, Fim::Escape, "&Não", 7},
         {3, 7, Fim::Fechar, "&Não", 2},  {3, 6, Fim::Escape, "&Sim", 7},
         {3, 0, Fim::Enter, "&Sim", 6},   {11, 2, Fim::Enter, "&Cancelar", 2},
+        {11, 6, Fim::LetraN, "&Sim", 7}, {11, 6, Fim::LetraC, "&Sim", 2},
     };
     for (const auto& c : cases) {
         QString focado;
