@@ -1,0 +1,437 @@
+// letreiro-cli import: a whole project from a route list kept in a
+// spreadsheet. Every line is typed on a real matrix and stored as the
+// designer stores a panel, so the export gives what typing it would give.
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "command.h"
+#include "destinationfields.h"
+#include "dtm_destino.h"
+#include "flexled.h"
+#include "keyscript.h"
+#include "matrixhost.h"
+#include "modeloonibus.h"
+#include "panelposition.h"
+#include "usererror.h"
+
+namespace {
+
+struct CsvRecord {
+    int line;  // where the record starts, counted from 1
+    std::vector<std::string> fields;
+};
+
+// Comma-separated records; a quoted field may hold commas, line breaks and
+// doubled quotes. Blank lines are skipped.
+std::vector<CsvRecord> ReadCsv(const std::string& text, const std::string& path)
+{
+    std::vector<CsvRecord> records;
+    CsvRecord record{1, {}};
+    std::string field;
+    bool quoted = false;
+    bool wasQuoted = false;
+    int line = 1;
+    auto endField = [&] {
+        record.fields.push_back(field);
+        field.clear();
+        wasQuoted = false;
+    };
+    auto endRecord = [&] {
+        endField();
+        const bool blank = record.fields.size() == 1 && record.fields[0].empty();
+        if (!blank) {
+            records.push_back(record);
+        }
+        record = CsvRecord{line, {}};
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                line += c == '\n' ? 1 : 0;
+                field += c;
+            }
+        } else if (c == '"' && field.empty() && !wasQuoted) {
+            quoted = wasQuoted = true;
+        } else if (c == ',') {
+            endField();
+        } else if (c == '\n') {
+            ++line;
+            endRecord();
+        } else if (c != '\r') {
+            field += c;
+        }
+    }
+    if (quoted) {
+        throw platform::UserError(path + ": line " + std::to_string(record.line) + ": a quoted field is not closed");
+    }
+    endRecord();
+    return records;
+}
+
+std::string Trimmed(std::string text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// One line of the list, checked and typed.
+struct Slot {
+    int line = 0;
+    bool extra = false;
+    int number = 0;
+    PanelPosition position = PanelPosition::F;
+    int rows = 0;
+    int columns = 0;
+    int slot = 1;
+    int time = 2;
+    int font = 0;
+    int division = 0;
+    bool scroll = false;
+    // What the typed matrix holds.
+    std::string content;
+    std::string label;
+    int lastLit = 0;
+    int timeFont = 0;
+    int timeArea[4] = {0, 0, 0, 0};
+};
+
+class ImportError final : public platform::UserError {
+public:
+    ImportError(const std::string& path, int line, const std::string& column, const std::string& what)
+        : platform::UserError(path + ": line " + std::to_string(line) + ", column " + column + ": " + what)
+    {
+    }
+};
+
+// Counts the beeps that tell a key could not be typed (no glyph, no room).
+class ImportHost final : public MatrixHost {
+public:
+    void Beep() override { ++beeps; }
+    void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
+    void FocusKeyboardSink() override { mFocused = mEnabled; }
+    bool KeyboardSinkHasFocus() const override { return mFocused && mEnabled; }
+    int beeps = 0;
+
+private:
+    bool mEnabled = false;
+    bool mFocused = false;
+};
+
+// The panel editor's font for a panel height.
+int FontForRows(int rows)
+{
+    if (rows <= 8) {
+        return tfLumivaria8x7;
+    }
+    if (rows <= 11) {
+        return tfLumivaria11x6;
+    }
+    if (rows <= 13) {
+        return tfLumivaria13x7;
+    }
+    return tfLumivaria16x7;
+}
+
+class Importer final {
+public:
+    explicit Importer(std::string path) : mPath(std::move(path)) {}
+
+    std::vector<Slot> Read(const std::string& text)
+    {
+        const std::vector<CsvRecord> records = ReadCsv(text, mPath);
+        if (records.empty()) {
+            throw platform::UserError(mPath + ": the file has no header line");
+        }
+        static const std::set<std::string> kKnown = {"kind", "number", "position", "rows",  "cols", "slot",
+                                                     "time", "font",   "division", "scroll", "text"};
+        for (std::size_t i = 0; i < records[0].fields.size(); ++i) {
+            std::string name = Trimmed(records[0].fields[i]);
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (!kKnown.count(name)) {
+                throw ImportError(mPath, records[0].line, std::to_string(i + 1), "unknown column \"" + name + "\"");
+            }
+            if (mColumns.count(name)) {
+                throw ImportError(mPath, records[0].line, name, "the column is named twice");
+            }
+            mColumns[name] = i;
+        }
+        for (const char* required : {"kind", "number", "position", "rows", "cols", "text"}) {
+            if (!mColumns.count(required)) {
+                throw ImportError(mPath, records[0].line, required, "the header lacks this column");
+            }
+        }
+        std::vector<Slot> slots;
+        for (std::size_t r = 1; r < records.size(); ++r) {
+            slots.push_back(ReadSlot(records[r]));
+        }
+        CheckNumbering(slots);
+        return slots;
+    }
+
+private:
+    std::string Field(const CsvRecord& record, const std::string& column) const
+    {
+        const auto found = mColumns.find(column);
+        if (found == mColumns.end() || found->second >= record.fields.size()) {
+            return {};
+        }
+        return Trimmed(record.fields[found->second]);
+    }
+
+    int Number(const CsvRecord& record, const std::string& column, int fallback, int minimum, int maximum) const
+    {
+        const std::string text = Field(record, column);
+        if (text.empty()) {
+            if (fallback < minimum) {
+                throw ImportError(mPath, record.line, column, "a value is needed");
+            }
+            return fallback;
+        }
+        try {
+            return ParseInteger(text, "\"" + text + "\"", minimum, maximum);
+        } catch (const UsageError& e) {
+            throw ImportError(mPath, record.line, column, e.what());
+        }
+    }
+
+    Slot ReadSlot(const CsvRecord& record)
+    {
+        Slot s;
+        s.line = record.line;
+        const std::string kind = Upper(Field(record, "kind"));
+        if (kind != "D" && kind != "E") {
+            throw ImportError(mPath, record.line, "kind", "D (destination) or E (extra), not \"" + kind + "\"");
+        }
+        s.extra = kind == "E";
+        s.number = Number(record, "number", -1, 1, 9999);
+        const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
+        if (!position) {
+            throw ImportError(mPath, record.line, "position",
+                              "unknown position \"" + Field(record, "position") + "\" (F, L, T, A, LA1..LA4, I1..I3)");
+        }
+        s.position = *position;
+        s.rows = Number(record, "rows", -1, 1, 16);
+        s.columns = Number(record, "cols", -1, 1, 256);
+        s.slot = Number(record, "slot", 1, 1, store::kSlotCount);
+        s.time = Number(record, "time", 2, 0, 255);
+        s.font = Number(record, "font", FontForRows(s.rows), 1, kUltimaFonteUsavel);
+        s.division = Number(record, "division", 0, 0, s.columns - 1);
+        s.scroll = Number(record, "scroll", 0, 0, 1) == 1;
+        if (s.scroll && s.extra) {
+            throw ImportError(mPath, record.line, "scroll", "extra messages cannot scroll");
+        }
+        Type(s, FromTerminal(Field(record, "text")));
+        return s;
+    }
+
+    void Type(Slot& s, const std::string& keys) const
+    {
+        ImportHost host;
+        TFlexLed matrix(&host);
+        matrix.SetNroLinhas(s.rows);
+        matrix.SetNroColunas(s.columns);
+        matrix.SetFonteUtilizada(static_cast<TTipoFonte>(s.font));
+        matrix.SetRolagem(s.scroll ? tsEsquerda : tsNenhum);
+        matrix.SetDivisaoNaColuna(s.division);
+        matrix.Pintar(nullptr);
+        matrix.AtivarDigitacao();
+        try {
+            PlayKeys(matrix, keys);
+        } catch (const KeyScriptError& e) {
+            throw ImportError(mPath, s.line, "text", e.what());
+        }
+        if (host.beeps > 0) {
+            throw ImportError(mPath, s.line, "text",
+                              "the text does not fit a panel of " + std::to_string(s.rows) + " x " +
+                                  std::to_string(s.columns) + " in this font");
+        }
+        s.content = matrix.GerarConteudo(s.rows, s.columns);
+        s.label = matrix.Rotulo();
+        s.lastLit = matrix.UltimaColunaAcesa();
+        s.timeFont = TFlexLed::CodigoFonteNumerico(matrix.FonteHorario());
+        s.timeArea[0] = matrix.HorarioColunaInicial();
+        s.timeArea[1] = matrix.HorarioColunaFinal();
+        s.timeArea[2] = matrix.HorarioLinhaInicial();
+        s.timeArea[3] = matrix.HorarioLinhaFinal();
+    }
+
+    // The numbers of a kind run from 1 without a gap, and one panel's slot
+    // is given once; the panel's size is the same on all its slots.
+    void CheckNumbering(const std::vector<Slot>& slots) const
+    {
+        std::map<std::tuple<bool, int, PanelPosition, int>, int> seen;
+        std::map<std::tuple<bool, int, PanelPosition>, const Slot*> panels;
+        std::map<bool, std::set<int>> numbers;
+        for (const Slot& s : slots) {
+            const auto key = std::make_tuple(s.extra, s.number, s.position, s.slot);
+            if (seen.count(key)) {
+                throw ImportError(mPath, s.line, "slot",
+                                  "slot " + std::to_string(s.slot) + " of this panel is already on line " +
+                                      std::to_string(seen[key]));
+            }
+            seen[key] = s.line;
+            const Slot*& first = panels[std::make_tuple(s.extra, s.number, s.position)];
+            if (first && (first->rows != s.rows || first->columns != s.columns)) {
+                throw ImportError(mPath, s.line, first->rows != s.rows ? "rows" : "cols",
+                                  "the panel's other slot on line " + std::to_string(first->line) + " has another size");
+            }
+            if (first && (first->division != s.division || first->scroll != s.scroll)) {
+                throw ImportError(mPath, s.line, first->division != s.division ? "division" : "scroll",
+                                  "the panel's other slot on line " + std::to_string(first->line) + " differs");
+            }
+            if (!first) {
+                first = &s;
+            }
+            numbers[s.extra].insert(s.number);
+        }
+        for (const auto& [extra, used] : numbers) {
+            int expected = 1;
+            for (int number : used) {
+                if (number != expected) {
+                    const auto firstAfter = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
+                        return s.extra == extra && s.number == number;
+                    });
+                    throw ImportError(mPath, firstAfter->line, "number",
+                                      std::string(extra ? "extra " : "destination ") + std::to_string(expected) +
+                                          " is missing before " + std::to_string(number));
+                }
+                ++expected;
+            }
+        }
+    }
+
+    std::string mPath;
+    std::map<std::string, std::size_t> mColumns;
+};
+
+// One row per panel of a number, as the designer's "Salvar Destino" writes it.
+void StorePanel(TDtm_Destino& dados, const std::vector<const Slot*>& slots, int tipoOnibus)
+{
+    const Slot& first = *slots.front();
+    dados.NovaLinha(store::PanelNumber(first.position));
+    dados.Campo("TIPOONIBUS").SetInteger(tipoOnibus);
+    dados.Campo("NRO_DESTINO").SetInteger(first.number);
+    dados.Campo("PAINEL").SetInteger(store::PanelNumber(first.position));
+    const Slot* timeSlot = nullptr;
+    for (const Slot* s : slots) {
+        dados.CampoBlob("CONFIG_PAINEL", s->slot).SetString(s->content);
+        dados.CampoNumerado("NRO_ROTATIVO", s->slot).SetInteger(s->slot);
+        dados.CampoNumerado("TPO_ROTATIVO", s->slot).SetInteger(s->time);
+        dados.CampoNumerado("SENTIDO_ROTATIVO", s->slot).SetInteger(s->scroll ? 1 : 0);
+        dados.CampoNumerado("ROTULO", s->slot).SetString(s->label);
+        if (s->timeFont > 0) {
+            timeSlot = s;
+        }
+    }
+    const bool front = first.position == PanelPosition::F;
+    if (timeSlot) {
+        dados.Campo("FONTE_HORARIO").SetInteger(timeSlot->timeFont);
+    }
+    dados.Campo("TAMANHO_MENSAGEM").SetInteger(first.lastLit);
+    dados.Campo("NRO_LINHAS").SetInteger(first.rows);
+    dados.Campo("NRO_COLUNAS").SetInteger(first.columns);
+    dados.Campo("COR_FUNDO").SetInteger(static_cast<std::int32_t>(kCorPreta));
+    dados.Campo("COR_PADRAO").SetInteger(static_cast<std::int32_t>(kCorAmarela));
+    dados.Campo("EXTRA").SetBoolean(first.extra);
+    dados.Campo("ROLAGEM").SetBoolean(first.scroll);
+    const char* area[] = {"POSXINICIAL", "POSXFINAL", "POSYINICIAL", "POSYFINAL"};
+    if (!first.extra) {
+        const int values[] = {first.division != 0 ? first.division : 1, first.columns, 1, first.rows};
+        for (int i = 0; i < 4; ++i) {
+            dados.Campo(area[i]).SetInteger(values[i]);
+        }
+    } else if (timeSlot || !front) {
+        // The departure-time box of the matrix; the front panel keeps its
+        // area untouched when no slot has one.
+        const Slot& box = timeSlot ? *timeSlot : first;
+        for (int i = 0; i < 4; ++i) {
+            dados.Campo(area[i]).SetInteger(box.timeArea[i]);
+        }
+    }
+    if (first.division >= 1) {
+        dados.Campo("DIV_COLUNA").SetInteger(first.division);
+        dados.Campo("COR_DIVISAO").SetInteger(static_cast<std::int32_t>(kCorAmarela));
+    }
+    dados.Campo("DIV_LINHA").SetBoolean(false);
+    dados.Campo("NOVO").SetBoolean(false);
+    dados.Gravar();
+}
+
+// "-o FILE" or "--output FILE"; removed from the arguments.
+std::string TakeOutput(std::vector<std::string>& args)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" || args[i] == "--output") {
+            if (i + 1 >= args.size()) {
+                throw UsageError(args[i] + " needs a file name");
+            }
+            std::string output = args[i + 1];
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            return output;
+        }
+    }
+    return {};
+}
+
+int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
+{
+    std::vector<std::string> argsLeft = rawArgs;
+    std::string output = TakeOutput(argsLeft);
+    CliArgs args(argsLeft);
+    const int vehicle = args.Integer("vehicle", static_cast<int>(ModeloOnibus::moAvulso), 0, 8);
+    const auto positional = args.Finish();
+    if (positional.size() != 1 || output.empty()) {
+        throw UsageError("needs one route list and -o PROJECT.ov1");
+    }
+    const auto slash = output.find_last_of('/');
+    if (output.find('.', slash == std::string::npos ? 0 : slash) == std::string::npos) {
+        output += ".ov1";
+    }
+    std::ifstream in(positional[0], std::ios::binary);
+    if (!in) {
+        throw platform::UserError("cannot read " + positional[0]);
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    const std::vector<Slot> slots = Importer(positional[0]).Read(text);
+    std::map<std::tuple<bool, int, PanelPosition>, std::vector<const Slot*>> panels;
+    for (const Slot& s : slots) {
+        panels[std::make_tuple(s.extra, s.number, s.position)].push_back(&s);
+    }
+    TDtm_Destino dados;
+    dados.AbrirTabela("");
+    const int tipoOnibus = store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle));
+    for (const auto& [key, panelSlots] : panels) {
+        StorePanel(dados, panelSlots, tipoOnibus);
+    }
+    dados.SalvarArquivo(output);
+    out << "imported " << slots.size() << " lines into " << panels.size() << " panels: " << output << "\n";
+    return 0;
+}
+
+}  // namespace
+
+LETREIRO_CLI_COMMAND("import", "import ROUTES.csv -o PROJECT.ov1 [--vehicle CODE]",
+                     "builds a project from a route list (kind, number, position, rows, cols, slot, time, font, "
+                     "division, scroll, text)",
+                     RunImport);
