@@ -1,0 +1,310 @@
+#include "ledmatrixwidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "textoqt.h"
+
+namespace {
+
+// The widget that holds the keyboard sink: only one matrix types at a time,
+// whether or not its window is active (an inactive window gets no focus
+// events, yet the user's next keys belong to the matrix chosen last).
+LedMatrixWidget* gDonoDoTeclado = nullptr;
+
+QRect RetanguloQt(const Retangulo& r)
+{
+    return QRect(QPoint(r.esquerda, r.topo), QPoint(r.direita, r.base));
+}
+
+QRect AreaDosTracos(const std::vector<Traco>& tracos)
+{
+    QRect area;
+    for (const auto& t : tracos) {
+        area |= QRect(QPoint(std::min(t.x1, t.x2), std::min(t.y1, t.y2)),
+                      QPoint(std::max(t.x1, t.x2), std::max(t.y1, t.y2)));
+    }
+    return area;
+}
+
+// The Windows key codes the matrix understands.
+int CodigoTecla(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Backspace: return kTeclaBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kTeclaEnter;
+    case Qt::Key_End: return kTeclaEnd;
+    case Qt::Key_Home: return kTeclaHome;
+    case Qt::Key_Left: return kTeclaLeft;
+    case Qt::Key_Up: return kTeclaUp;
+    case Qt::Key_Right: return kTeclaRight;
+    case Qt::Key_Down: return kTeclaDown;
+    case Qt::Key_Delete: return kTeclaDelete;
+    default: break;
+    }
+    if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) {
+        return 'A' + (tecla - Qt::Key_A);
+    }
+    return 0;
+}
+
+}  // namespace
+
+LedMatrixWidget::LedMatrixWidget(QWidget* parent)
+    : QWidget(parent), mMatriz(std::make_unique<TFlexLed>(nullptr))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    mTimerCursor.setInterval(200);
+    connect(&mTimerCursor, &QTimer::timeout, this, &LedMatrixWidget::TickCursor);
+    mMatriz->SetHost(this);
+    SetPointerShape(mMatriz->Ponteiro());
+    AjustarTamanho();
+}
+
+LedMatrixWidget::~LedMatrixWidget()
+{
+    if (gDonoDoTeclado == this) {
+        gDonoDoTeclado = nullptr;
+    }
+    mTimerCursor.stop();
+    mMatriz->SetHost(nullptr);
+}
+
+QSize LedMatrixWidget::sizeHint() const
+{
+    return QSize(mMatriz->Largura(), mMatriz->Altura());
+}
+
+void LedMatrixWidget::AjustarTamanho()
+{
+    const QSize tamanho(std::max(mMatriz->Largura(), 0), std::max(mMatriz->Altura(), 0));
+    if (tamanho != minimumSize() || tamanho != maximumSize()) {
+        setFixedSize(tamanho);
+    }
+}
+
+void LedMatrixWidget::PintarEm(QPainter& p)
+{
+    mMatriz->Pintar([&](const AparenciaLed& a) {
+        p.drawPixmap(a.quadrado.esquerda, a.quadrado.topo, mFiguras.Picture(a));
+    });
+    PintarSobreposicoes(p);
+}
+
+void LedMatrixWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const QRect exposta = event->rect();
+    if (exposta.contains(rect())) {
+        PintarEm(p);
+    } else {
+        // Cells outside the exposed area are left alone; the walk still runs
+        // so that every cell of the view exists as after a full paint.
+        mMatriz->Pintar([&](const AparenciaLed& a) {
+            if (RetanguloQt(a.quadrado).intersects(exposta)) {
+                p.drawPixmap(a.quadrado.esquerda, a.quadrado.topo, mFiguras.Picture(a));
+            }
+        });
+        PintarSobreposicoes(p);
+    }
+    mUltimaAreaSobreposicoes = AreaSobreposicoes();
+}
+
+void LedMatrixWidget::PintarSobreposicoes(QPainter& p)
+{
+    auto desenhar = [&](const std::vector<Traco>& tracos) {
+        for (const auto& t : tracos) {
+            p.setPen(QPen(CorQt(t.cor), 1));
+            p.drawLine(t.x1, t.y1, t.x2, t.y2);
+        }
+    };
+    desenhar(mMatriz->LinhasDivisao());
+    desenhar(mMatriz->CaixaHorario());
+    desenhar(mMatriz->LinhasCursor());
+}
+
+QRect LedMatrixWidget::AreaSobreposicoes() const
+{
+    return AreaDosTracos(mMatriz->LinhasDivisao()) | AreaDosTracos(mMatriz->CaixaHorario())
+           | AreaDosTracos(mMatriz->LinhasCursor());
+}
+
+void LedMatrixWidget::RepaintCell(const TLed& led)
+{
+    update(RetanguloQt(mMatriz->QuadradoDoLed(led.Linha, led.Coluna)).adjusted(0, 0, 1, 1));
+}
+
+void LedMatrixWidget::RepaintAll()
+{
+    AjustarTamanho();
+    update();
+}
+
+void LedMatrixWidget::RepaintOverlays()
+{
+    // The old lines must go as well as the new ones appear.
+    const QRect area = (mUltimaAreaSobreposicoes | AreaSobreposicoes()).adjusted(-1, -1, 2, 2);
+    if (!area.isEmpty()) {
+        update(area);
+    }
+}
+
+void LedMatrixWidget::Beep()
+{
+    QApplication::beep();
+}
+
+void LedMatrixWidget::EnableKeyboardSink(bool enabled)
+{
+    mSinkHabilitado = enabled;
+    if (!enabled && gDonoDoTeclado == this) {
+        gDonoDoTeclado = nullptr;
+    }
+}
+
+void LedMatrixWidget::FocusKeyboardSink()
+{
+    if (!mSinkHabilitado) {
+        return;
+    }
+    gDonoDoTeclado = this;
+    if (!hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool LedMatrixWidget::KeyboardSinkHasFocus() const
+{
+    return mSinkHabilitado && gDonoDoTeclado == this;
+}
+
+bool LedMatrixWidget::ControlEnabled() const
+{
+    return isEnabled();
+}
+
+std::string LedMatrixWidget::ClipboardText() const
+{
+    return TextoCp1252(QGuiApplication::clipboard()->text());
+}
+
+void LedMatrixWidget::SetClipboardText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(TextoQt(text));
+}
+
+void LedMatrixWidget::StartCursorTimer()
+{
+    mTimerCursor.start();
+}
+
+void LedMatrixWidget::StopCursorTimer()
+{
+    mTimerCursor.stop();
+}
+
+void LedMatrixWidget::SetPointerShape(PointerShape shape)
+{
+    switch (shape) {
+    case PointerShape::Arrow: setCursor(Qt::ArrowCursor); break;
+    case PointerShape::PointingHand: setCursor(Qt::PointingHandCursor); break;
+    case PointerShape::IBeam: setCursor(Qt::IBeamCursor); break;
+    }
+}
+
+bool LedMatrixWidget::ControlVisible() const
+{
+    return isVisible();
+}
+
+void LedMatrixWidget::ResizeControl(int /*width*/, int /*height*/)
+{
+    // Called from inside the paint walk, where a resize must not happen;
+    // the size follows the matrix on every RepaintAll instead.
+}
+
+void LedMatrixWidget::TickCursor()
+{
+    mMatriz->TemporizadorCursor();
+}
+
+void LedMatrixWidget::mousePressEvent(QMouseEvent* event)
+{
+    BotaoMouse botao = BotaoMouse::Esquerdo;
+    if (event->button() == Qt::RightButton) {
+        botao = BotaoMouse::Direito;
+    } else if (event->button() == Qt::MiddleButton) {
+        botao = BotaoMouse::Meio;
+    }
+    const QPoint pos = event->position().toPoint();
+    mMatriz->BotaoPressionado(botao, pos.x(), pos.y());
+}
+
+void LedMatrixWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    mMatriz->PonteiroMovido(pos.x(), pos.y());
+}
+
+void LedMatrixWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    mMatriz->PonteiroMovido(pos.x(), pos.y());
+    // A click is a left button let go over the control; it comes before the
+    // release itself.
+    if (event->button() == Qt::LeftButton && rect().contains(pos)) {
+        mMatriz->Clique();
+    }
+    mMatriz->BotaoSolto();
+}
+
+void LedMatrixWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!KeyboardSinkHasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    const int codigo = CodigoTecla(event->key());
+    if (codigo != 0) {
+        mMatriz->TeclaPressionada(codigo, ctrl);
+    }
+    if (!ctrl) {
+        for (const char c : TextoCp1252(event->text())) {
+            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+                mMatriz->CaracterePressionado(c);
+            }
+        }
+    }
+    event->accept();
+}
+
+void LedMatrixWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (gDonoDoTeclado != this) {
+        mMatriz->AtivarDigitacao();
+    }
+}
+
+void LedMatrixWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    // A menu or another window taking the keys for a moment keeps the text
+    // entry; the focus moving to another control ends it.
+    const auto motivo = event->reason();
+    if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason) {
+        return;
+    }
+    if (gDonoDoTeclado == this) {
+        mMatriz->DesativarDigitacao();
+    }
+}

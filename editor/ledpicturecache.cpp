@@ -1,0 +1,52 @@
+#include "ledpicturecache.h"
+
+#include <QPainter>
+
+#include "textoqt.h"
+
+namespace {
+
+// Every field that changes the picture, packed without loss.
+std::pair<std::uint64_t, std::uint64_t> Chave(const AparenciaLed& a, int tamanho)
+{
+    const std::uint64_t led = a.acesa ? (a.corLed & 0xFFFFFFu) : 0;
+    const std::uint64_t grade = a.grade ? (a.corGrade & 0xFFFFFFu) | (1u << 24) : 0;
+    const std::uint64_t primeiro = (static_cast<std::uint64_t>(a.fundo & 0xFFFFFFu) << 24) | led;
+    const std::uint64_t segundo = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tamanho)) << 26)
+                                  | (a.acesa ? (1u << 25) : 0u) | grade;
+    return {primeiro, segundo};
+}
+
+}  // namespace
+
+const QPixmap& LedPictureCache::Picture(const AparenciaLed& aparencia)
+{
+    const int tamanho = aparencia.quadrado.direita - aparencia.quadrado.esquerda + 1;
+    const auto chave = Chave(aparencia, tamanho);
+    auto it = mPictures.find(chave);
+    if (it == mPictures.end()) {
+        it = mPictures.emplace(chave, Draw(aparencia, tamanho)).first;
+    }
+    return it->second;
+}
+
+QPixmap LedPictureCache::Draw(const AparenciaLed& a, int tamanho)
+{
+    QPixmap figura(tamanho, tamanho);
+    figura.fill(CorQt(a.fundo));
+    QPainter p(&figura);
+    if (a.acesa) {
+        // The LED is a disc inscribed in the square, edged in the background
+        // colour so that neighbouring LEDs never touch.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(CorQt(a.fundo));
+        p.setBrush(CorQt(a.corLed));
+        p.drawEllipse(QRect(0, 0, tamanho - 1, tamanho - 1));
+    }
+    if (a.grade) {
+        p.setPen(CorQt(a.corGrade));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(0, 0, tamanho - 1, tamanho - 1));
+    }
+    return figura;
+}

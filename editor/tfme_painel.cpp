@@ -1,0 +1,646 @@
+#include "tfme_painel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "flexled.h"
+#include "idiomas.h"
+#include "ledmatrixwidget.h"
+#include "modelospainel.h"
+#include "spinarrows.h"
+#include "textosfixos.h"
+#include "textoqt.h"
+#include "tfme_coresled.h"
+#include "tfme_fontes.h"
+#include "tfme_graficos.h"
+#include "tfme_rolagem.h"
+#include "tfme_rotativo.h"
+
+namespace {
+
+// Runs a clean-up step on every way out of a scope.
+template <typename F>
+class AoSair final {
+public:
+    explicit AoSair(F f) : mF(std::move(f)) {}
+    ~AoSair() { mF(); }
+    AoSair(const AoSair&) = delete;
+    AoSair& operator=(const AoSair&) = delete;
+
+private:
+    F mF;
+};
+
+// The size arrows keep a matrix drawable and within what a screen can hold;
+// the controller's own panels stop at 16 x 128.
+constexpr int kMaxLinhas = 32;
+constexpr int kMaxColunas = 256;
+
+}  // namespace
+
+TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
+    : QWidget(parent),
+      mPosicoes{{{1, "ROTULO1"}, {2, "ROTULO2"}, {3, "ROTULO3"}, {4, "ROTULO4"},
+                 {6, "ROTULO6"}, {8, "ROTULO8"}, {10, "ROTULO10"}, {12, "ROTULO12"},
+                 {14, "ROTULO14"}, {15, "ROTULO15"}, {16, "ROTULO16"}}},
+      mCabecalho(new QFrame(this)),
+      mRodape(new QFrame(this)),
+      mScrollBox(new QScrollArea(this)),
+      mConteudoScroll(new QWidget),
+      mFmeGraficos(new TFme_Graficos),
+      mFmeCoresLED(new TFme_CoresLED),
+      mFmeRolagem(new TFme_Rolagem),
+      mFmeFontes(new TFme_Fontes),
+      mFmeRotativo(new TFme_Rotativo(mRodape)),
+      mGbxModelo(new QGroupBox),
+      mGbxColunas(new QGroupBox),
+      mGbxSimulador(new QGroupBox),
+      mCboModelo(new QComboBox(mGbxModelo)),
+      mSbtLinhas(new SpinArrows(QStringLiteral("Sbt_LINHAS"), mGbxColunas)),
+      mSbtColunas(new SpinArrows(QStringLiteral("Sbt_COLUNAS"), mGbxColunas)),
+      mLblLinhas(new QLabel(mGbxColunas)),
+      mLblColunas(new QLabel(mGbxColunas)),
+      mBtnInicia(new QToolButton(mGbxSimulador)),
+      mBtnFinaliza(new QToolButton(mGbxSimulador)),
+      mTmrSimulador(new QTimer(this)),
+      mPopup(new QMenu(this))
+{
+    setObjectName(QStringLiteral("Fme_Painel"));
+    mCabecalho->setObjectName(QStringLiteral("Pnl_Cabecalho"));
+    mRodape->setObjectName(QStringLiteral("Pnl_Rodape"));
+    mScrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    mTmrSimulador->setObjectName(QStringLiteral("Tmr_Simulador"));
+    mPopup->setObjectName(QStringLiteral("PopupMenu1"));
+
+    MontarCabecalho();
+
+    mScrollBox->setWidget(mConteudoScroll);
+    mScrollBox->setWidgetResizable(false);
+    mScrollBox->setFrameShape(QFrame::NoFrame);
+
+    auto* rodape = new QHBoxLayout(mRodape);
+    rodape->setContentsMargins(0, 2, 0, 2);
+    rodape->addStretch(1);
+    rodape->addWidget(mFmeRotativo);
+    rodape->addStretch(1);
+
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(mCabecalho);
+    coluna->addWidget(mScrollBox, 1);
+    coluna->addWidget(mRodape);
+
+    mTmrSimulador->setInterval(5);
+    connect(mTmrSimulador, &QTimer::timeout, this, [this] { Tmr_SimuladorTimer(); });
+
+    // The alignment entries only show the keys; the main window's actions
+    // answer them.
+    mPopup->addAction(QStringLiteral("Alinha Esquerda\tF5"));
+    mPopup->addAction(QStringLiteral("Alinha Centro\tF6"));
+    mPopup->addAction(QStringLiteral("Alinha Direita\tF7"));
+    mPopup->addSeparator();
+    mPopup->addAction(mFmeRotativo->Act_Limpar());
+
+    AplicarAparencia(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    MontarPaineis(presentes);
+    AplicarTextos();
+}
+
+TFme_Painel::~TFme_Painel()
+{
+    mTmrSimulador->stop();
+    // The matrices' events point back here: silence them before the
+    // children go.
+    for (auto& posicao : mPosicoes) {
+        if (posicao.matriz) {
+            TFlexLed& m = posicao.matriz->Matriz();
+            m.OnRecebeFoco = nullptr;
+            m.AoAlterarPropriedade = nullptr;
+            m.AoClicarMouseOpcoes = nullptr;
+        }
+    }
+}
+
+void TFme_Painel::MontarCabecalho()
+{
+    mGbxModelo->setObjectName(QStringLiteral("Gbx_Modelo"));
+    mGbxColunas->setObjectName(QStringLiteral("Gbx_Colunas"));
+    mGbxSimulador->setObjectName(QStringLiteral("Gbx_Simulador"));
+    mCboModelo->setObjectName(QStringLiteral("Cbo_Modelo"));
+    mLblLinhas->setObjectName(QStringLiteral("Lbl_LINHAS1"));
+    mLblColunas->setObjectName(QStringLiteral("Lbl_COLUNAS1"));
+    mBtnInicia->setObjectName(QStringLiteral("Btn_IniciaSimulador"));
+    mBtnFinaliza->setObjectName(QStringLiteral("Btn_FinalizaSimulador"));
+
+    auto* modelo = new QVBoxLayout(mGbxModelo);
+    modelo->setContentsMargins(6, 4, 6, 4);
+    modelo->addWidget(mCboModelo);
+    mCboModelo->setFocusPolicy(Qt::NoFocus);
+    connect(mCboModelo, QOverload<int>::of(&QComboBox::activated), this, [this] { Cbo_ModeloChange(); });
+
+    auto* tamanho = new QGridLayout(mGbxColunas);
+    tamanho->setContentsMargins(6, 4, 6, 4);
+    tamanho->addWidget(mSbtLinhas, 0, 0);
+    tamanho->addWidget(mLblLinhas, 0, 1);
+    tamanho->addWidget(mSbtColunas, 0, 2);
+    tamanho->addWidget(mLblColunas, 0, 3);
+    for (QLabel* rotulo : {mLblLinhas, mLblColunas}) {
+        rotulo->setMinimumWidth(26);
+        rotulo->setAlignment(Qt::AlignCenter);
+    }
+    connect(mSbtLinhas->Cima(), &QToolButton::clicked, this, [this] { Sbt_LINHASTopClick(); });
+    connect(mSbtLinhas->Baixo(), &QToolButton::clicked, this, [this] { Sbt_LINHASBottomClick(); });
+    connect(mSbtColunas->Cima(), &QToolButton::clicked, this, [this] { Sbt_COLUNASTopClick(); });
+    connect(mSbtColunas->Baixo(), &QToolButton::clicked, this, [this] { Sbt_COLUNASBottomClick(); });
+
+    auto* simulador = new QVBoxLayout(mGbxSimulador);
+    simulador->setContentsMargins(6, 4, 6, 4);
+    simulador->setSpacing(2);
+    auto* par = new QButtonGroup(this);
+    for (QToolButton* botao : {mBtnInicia, mBtnFinaliza}) {
+        botao->setCheckable(true);
+        botao->setFocusPolicy(Qt::NoFocus);
+        botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        par->addButton(botao);
+        simulador->addWidget(botao);
+    }
+    mBtnFinaliza->setChecked(true);
+    connect(mBtnInicia, &QToolButton::clicked, this, [this] { Btn_IniciaSimuladorClick(); });
+    connect(mBtnFinaliza, &QToolButton::clicked, this, [this] { Btn_FinalizaSimuladorClick(); });
+
+    // The inner panel stays centred however wide the header is.
+    auto* interno = new QWidget(mCabecalho);
+    interno->setObjectName(QStringLiteral("Pnl_CabecalhoInterno"));
+    auto* ferramentas = new QHBoxLayout(interno);
+    ferramentas->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{mFmeGraficos, mFmeCoresLED, mFmeRolagem, mFmeFontes,
+                                                      mGbxModelo, mGbxColunas, mGbxSimulador}) {
+        ferramentas->addWidget(w);
+    }
+    auto* cabecalho = new QHBoxLayout(mCabecalho);
+    cabecalho->setContentsMargins(0, 0, 0, 0);
+    cabecalho->addStretch(1);
+    cabecalho->addWidget(interno);
+    cabecalho->addStretch(1);
+}
+
+void TFme_Painel::AplicarTextos()
+{
+    mGbxSimulador->setTitle(TextoChave("SIMULADOR_PRINCIPAL"));
+    mGbxModelo->setTitle(TextoChave("MODELO_PRINCIPAL"));
+    mGbxColunas->setTitle(TextoChave("LINCOL_PRINCIPAL"));
+    mBtnInicia->setText(TextoChave("LIGASIMULADOR_PRINCIPAL"));
+    mBtnFinaliza->setText(TextoChave("DESLIGASIMULADOR_PRINCIPAL"));
+}
+
+void TFme_Painel::AplicarAparencia(const QString& nomeExecutavel)
+{
+    const bool variante = nomeExecutavel == QLatin1String("Lumivaria10.exe");
+    const QColor botao = QApplication::palette().color(QPalette::Button);
+    const QColor cabecalho = variante ? botao : QColor(0, 0, 255);
+    const QColor scroll = variante ? QColor(221, 218, 185) : QColor(166, 202, 240);
+    for (QWidget* w : std::initializer_list<QWidget*>{mCabecalho, mRodape}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, cabecalho);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    QPalette p = mConteudoScroll->palette();
+    p.setColor(QPalette::Window, scroll);
+    mConteudoScroll->setPalette(p);
+    mConteudoScroll->setAutoFillBackground(true);
+    mScrollBox->setPalette(p);
+    mScrollBox->setAutoFillBackground(true);
+}
+
+void TFme_Painel::MontarPaineis(const Presencas& presentes)
+{
+    for (std::size_t i = 0; i < mPosicoes.size(); ++i) {
+        Posicao& posicao = mPosicoes[i];
+        if (presentes[i]) {
+            if (!posicao.rotulo) {
+                posicao.rotulo = new QLabel(mConteudoScroll);
+                posicao.rotulo->setObjectName(QStringLiteral("Lbl_Painel%1").arg(posicao.painel));
+            }
+            posicao.rotulo->setText(TextoChave(posicao.chaveRotulo));
+            posicao.rotulo->adjustSize();
+            posicao.rotulo->show();
+            if (!posicao.matriz) {
+                posicao.matriz = new LedMatrixWidget(mConteudoScroll);
+                posicao.matriz->setObjectName(QStringLiteral("Painel%1").arg(posicao.painel));
+            }
+            posicao.matriz->show();
+            posicao.matriz->SetTag(posicao.painel);
+            TFlexLed& m = posicao.matriz->Matriz();
+            m.SetTamanhoLed(7);
+            m.OnRecebeFoco = [this, i](TFlexLed&) { AoReceberFoco(mPosicoes[i]); };
+            m.AoAlterarPropriedade = [this, i](TFlexLed&) { AoReceberFoco(mPosicoes[i]); };
+            m.AoClicarMouseOpcoes = [this](TFlexLed& matriz, int x, int y) { AoClicarOpcoes(matriz, x, y); };
+        } else {
+            delete posicao.rotulo;
+            posicao.rotulo = nullptr;
+            delete posicao.matriz;
+            posicao.matriz = nullptr;
+        }
+    }
+    LigarFerramentas();
+    Reiniciar(true);
+}
+
+void TFme_Painel::LigarFerramentas()
+{
+    mFmeFontes->AoAlterarFonte = [this](TFme_Fontes& f) {
+        if (LedMatrixWidget* ativo = PainelAtivo()) {
+            ativo->Matriz().SetFonteUtilizada(f.Fonte());
+        }
+    };
+    mFmeFontes->AoAlinhar = [this](TFme_Fontes&, int valor) {
+        if (LedMatrixWidget* ativo = PainelAtivo()) {
+            ativo->Matriz().SetAlinhamento(static_cast<TAlinhamento>(valor));
+        }
+    };
+    mFmeFontes->AoAlterarEspacamento = [this](TFme_Fontes&, int passo) {
+        LedMatrixWidget* ativo = PainelAtivo();
+        if (!ativo || passo == 0) {
+            return;
+        }
+        TFlexLed& m = ativo->Matriz();
+        if (passo > 0) {
+            m.AumentarDistancia(1, m.MaiorColunaCriada());
+        } else {
+            m.DiminuirDistancia(1, m.MaiorColunaCriada());
+        }
+    };
+    mFmeCoresLED->AoAlterar = [this](TFme_CoresLED&) { AoAlterarCores(); };
+    mFmeGraficos->AoAlterar = [this](TFme_Graficos& g) {
+        ParaCadaMatriz([&](Posicao& p) {
+            TFlexLed& m = p.matriz->Matriz();
+            if (g.Habilitado()) {
+                m.SetModo(ModoGrafico);
+                m.SetEspessuraLapis(g.Espessura());
+            } else {
+                m.SetModo(ModoTexto);
+            }
+        });
+    };
+    mFmeRolagem->AoAlterar = [this](TFme_Rolagem&) { AoAlterarRolagem(); };
+    mFmeRotativo->OnGuardarRotativo = [this](TFme_Rotativo&) { GuardarRotativo(); };
+    mFmeRotativo->OnCarregarRotativo = [this](TFme_Rotativo&) { CarregarRotativo(); };
+    mFmeRotativo->OnLimparRotativo = [this](TFme_Rotativo&) { LimparRotativo(); };
+    mFmeRotativo->OnRetornaPainelAtivo = [this](TFme_Rotativo&) { return RetornaPainelAtivo(); };
+}
+
+PaineisAtivos TFme_Painel::RetornaPainelAtivo() const
+{
+    PaineisAtivos resposta;
+    for (std::size_t i = 0; i < mPosicoes.size(); ++i) {
+        resposta.presentes[i] = mPosicoes[i].matriz != nullptr;
+    }
+    const bool algum = std::any_of(resposta.presentes.begin(), resposta.presentes.end(), [](bool b) { return b; });
+    resposta.painelAtivo = algum ? mPainelAtivo : 0;
+    return resposta;
+}
+
+void TFme_Painel::AoAlterarCores()
+{
+    if (LedMatrixWidget* ativo = PainelAtivo()) {
+        TFlexLed& m = ativo->Matriz();
+        m.DefinirCores(mFmeCoresLED->CorDivisao(), mFmeCoresLED->CorPrincipal(), kCorPreta);
+        m.SetDivisaoNaColuna(mFmeCoresLED->ColunaDivisao());
+    }
+    Focar();
+}
+
+LedMatrixWidget* TFme_Painel::Matriz(int painel) const
+{
+    for (const auto& posicao : mPosicoes) {
+        if (posicao.painel == painel && painel != 1) {
+            return posicao.matriz;
+        }
+    }
+    return mPosicoes[0].matriz;
+}
+
+QLabel* TFme_Painel::Rotulo(int painel) const
+{
+    for (const auto& posicao : mPosicoes) {
+        if (posicao.painel == painel) {
+            return posicao.rotulo;
+        }
+    }
+    return nullptr;
+}
+
+LedMatrixWidget* TFme_Painel::PainelAtivo()
+{
+    for (const auto& posicao : mPosicoes) {
+        if (posicao.painel == mPainelAtivo && posicao.matriz) {
+            return posicao.matriz;
+        }
+    }
+    for (const auto& posicao : mPosicoes) {
+        if (posicao.matriz) {
+            mPainelAtivo = posicao.painel;
+            return posicao.matriz;
+        }
+    }
+    return nullptr;
+}
+
+void TFme_Painel::PreencherModelos()
+{
+    const QSignalBlocker bloqueio(mCboModelo);
+    const int idioma = TIdiomas::IdiomaAtual();
+    mCboModelo->clear();
+    for (const auto& modelo : ModelosPainel()) {
+        mCboModelo->addItem(TextoQt(NomeModeloPainel(idioma, modelo.linhas, modelo.colunas)));
+    }
+}
+
+void TFme_Painel::MostrarTamanho(int linhas, int colunas)
+{
+    const QSignalBlocker bloqueio(mCboModelo);
+    const AoSair organizar([this] { Organizar(); });
+    mLblColunas->setText(QString::number(colunas));
+    mLblLinhas->setText(QString::number(linhas));
+    const QString texto = TextoQt(NomeModeloPainel(TIdiomas::IdiomaAtual(), linhas, colunas));
+    mCboModelo->setCurrentIndex(mCboModelo->findText(texto, Qt::MatchExactly));
+}
+
+void TFme_Painel::DefinirTamanho(int painel, int linhas, int colunas)
+{
+    LedMatrixWidget* matriz = Matriz(painel);
+    if (!matriz) {
+        return;
+    }
+    const QSignalBlocker bloqueio(mCboModelo);
+    const AoSair organizar([this] { Organizar(); });
+    matriz->Matriz().SetNroLinhas(linhas);
+    matriz->Matriz().SetNroColunas(colunas);
+    mLblColunas->setText(QString::number(colunas));
+    mLblLinhas->setText(QString::number(linhas));
+    const TTipoFonte fonte = FontePorLinhas(linhas);
+    if (fonte != tfNenhum) {
+        mFmeFontes->DefinirFonte(fonte);
+    }
+    const QString texto = TextoQt(NomeModeloPainel(TIdiomas::IdiomaAtual(), linhas, colunas));
+    mCboModelo->setCurrentIndex(mCboModelo->findText(texto, Qt::MatchExactly));
+}
+
+void TFme_Painel::Reiniciar(bool reiniciarFerramentas)
+{
+    PreencherModelos();
+    mFmeRotativo->Reiniciar();
+    if (reiniciarFerramentas) {
+        mFmeRolagem->Reiniciar();
+        mFmeGraficos->Reiniciar();
+        mFmeCoresLED->Reiniciar();
+        ParaCadaMatriz([](Posicao& p) { p.matriz->Matriz().Limpar(); });
+    }
+    ParaCadaMatriz([](Posicao& p) { p.matriz->Matriz().SetModo(ModoTexto); });
+}
+
+void TFme_Painel::Organizar()
+{
+    int topo = 1;
+    int largura = 0;
+    for (auto& posicao : mPosicoes) {
+        if (!posicao.matriz) {
+            continue;
+        }
+        for (QWidget* w : {static_cast<QWidget*>(posicao.rotulo), static_cast<QWidget*>(posicao.matriz)}) {
+            const QSize tamanho = w == posicao.rotulo ? w->sizeHint() : w->size();
+            w->setGeometry(10, topo, tamanho.width(), tamanho.height());
+            topo += tamanho.height() + 1;
+            largura = std::max(largura, 10 + tamanho.width());
+        }
+    }
+    mConteudoScroll->resize(largura + 10, topo);
+    mScrollBox->setMinimumHeight(std::min(topo + 2, 400));
+}
+
+void TFme_Painel::Focar()
+{
+    if (LedMatrixWidget* ativo = PainelAtivo()) {
+        ativo->Matriz().AtivarDigitacao();
+        VincularAtivo();
+    }
+}
+
+void TFme_Painel::VincularAtivo()
+{
+    if (LedMatrixWidget* ativo = PainelAtivo()) {
+        Vincular(*ativo);
+    }
+}
+
+void TFme_Painel::Vincular(LedMatrixWidget& widget)
+{
+    TFlexLed& matriz = widget.Matriz();
+    MostrarTamanho(matriz.NroLinhas(), matriz.NroColunas());
+    const bool rola = matriz.Rolagem() != tsNenhum;
+    mFmeRolagem->MostrarRolagem(rola);
+    mFmeRotativo->Habilitar(!rola);
+    mFmeFontes->HabilitarFormatacao(!rola);
+    mFmeCoresLED->CarregarDaMatriz(matriz);
+    mFmeFontes->MostrarFonte(matriz.FonteUtilizada());
+    mFmeGraficos->MostrarModo(matriz.Modo() == ModoGrafico);
+    mPainelAtivo = widget.Tag();
+    mFmeRotativo->SetGuardarAntesDeTrocar(true);
+}
+
+void TFme_Painel::AoReceberFoco(Posicao& posicao)
+{
+    // Loading a slot moves the cursor and sets fonts, which report back
+    // here; one pass at a time.
+    if (mNoFoco || !posicao.matriz) {
+        return;
+    }
+    mNoFoco = true;
+    const AoSair fim([this, &posicao] {
+        mFmeRotativo->SetUltimoPainel(std::to_string(posicao.painel));
+        mNoFoco = false;
+    });
+    if (VincularFerramentas) {
+        Vincular(*posicao.matriz);
+    }
+    if (std::to_string(posicao.painel) != mFmeRotativo->UltimoPainel()) {
+        if (const TCfgRotativo* registro = mFmeRotativo->SlotDoPainel()) {
+            mFmeRotativo->Rbt_RotativoClick(registro->Numero);
+        }
+    }
+}
+
+void TFme_Painel::AoClicarOpcoes(TFlexLed& matriz, int x, int y)
+{
+    if (matriz.Modo() == ModoSimulador) {
+        return;
+    }
+    for (const auto& posicao : mPosicoes) {
+        if (posicao.matriz && &posicao.matriz->Matriz() == &matriz) {
+            mPopup->popup(posicao.matriz->mapToGlobal(QPoint(x, y)));
+            return;
+        }
+    }
+}
+
+void TFme_Painel::Cbo_ModeloChange()
+{
+    const int indice = mCboModelo->currentIndex();
+    if (indice < 0 || indice >= kQuantidadeModelos) {
+        return;
+    }
+    mCboModelo->setEnabled(false);
+    const AoSair reabilitar([this] { mCboModelo->setEnabled(true); });
+    const ModeloPainel& modelo = ModelosPainel()[static_cast<std::size_t>(indice)];
+    PainelAtivo();
+    DefinirTamanho(mPainelAtivo, modelo.linhas, modelo.colunas);
+    Focar();
+}
+
+void TFme_Painel::Sbt_LINHASTopClick()
+{
+    if (LedMatrixWidget* ativo = PainelAtivo()) {
+        const TFlexLed& m = ativo->Matriz();
+        DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, kMaxLinhas), m.NroColunas());
+    }
+}
+
+void TFme_Painel::Sbt_LINHASBottomClick()
+{
+    if (LedMatrixWidget* ativo = PainelAtivo()) {
+        const TFlexLed& m = ativo->Matriz();
+        DefinirTamanho(mPainelAtivo, std::max(m.NroLinhas() - 1, 1), m.NroColunas());
+    }
+}
+
+void TFme_Painel::Sbt_COLUNASTopClick()
+{
+    if (LedMatrixWidget* ativo = PainelAtivo()) {
+        const TFlexLed& m = ativo->Matriz();
+        DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, kMaxColunas));
+    }
+}
+
+void TFme_Painel::Sbt_COLUNASBottomClick()
+{
+    if (LedMatrixWidget* ativo = PainelAtivo()) {
+        const TFlexLed& m = ativo->Matriz();
+        DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::max(m.NroColunas() - 1, 1));
+    }
+}
+
+void TFme_Painel::AoAlterarRolagem()
+{
+    LedMatrixWidget* ativo = PainelAtivo();
+    if (mFmeRolagem->Rolando()) {
+        mFmeRotativo->Habilitar(false);
+        mFmeRotativo->Reiniciar();
+        if (ativo) {
+            ativo->Matriz().SetRolagem(tsEsquerda);
+        }
+        mFmeFontes->HabilitarFormatacao(false);
+    } else {
+        mFmeRotativo->Habilitar(true);
+        if (ativo) {
+            ativo->Matriz().SetRolagem(tsNenhum);
+            ativo->Matriz().Limpar();
+        }
+        mFmeRotativo->Reiniciar();
+        mFmeFontes->HabilitarFormatacao(true);
+    }
+}
+
+void TFme_Painel::GuardarRotativo()
+{
+    const int slot = mFmeRotativo->SlotAtual();
+    ParaCadaMatriz([&](Posicao& p) {
+        TFlexLed& m = p.matriz->Matriz();
+        TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
+        registro->Conteudo = m.SalvarNoStream(m.NroLinhas(), m.NroColunas());
+        registro->Sentido = m.Rolagem();
+        registro->Rotulo = m.Rotulo();
+        registro->Vazio = m.EstaVazio();
+        registro->DivisaoNaColuna = m.DivisaoNaColuna();
+        registro->NroLinhas = m.NroLinhas();
+        registro->CorLedNaDivisao = m.CorLedNaDivisao();
+        registro->CorLed = m.CorLed();
+        registro->FonteHorario = TFlexLed::CodigoFonteNumerico(m.FonteHorario());
+        registro->PosXInicial = m.HorarioColunaInicial();
+        registro->PosYInicial = m.HorarioLinhaInicial();
+        registro->PosXFinal = m.HorarioColunaFinal();
+        registro->PosYFinal = m.HorarioLinhaFinal();
+        // Only the front panel carries the departure time.
+        if (p.painel == 1 && m.HorarioColunaInicial() > 0) {
+            registro->Sentido = tsHorario;
+        }
+    });
+}
+
+void TFme_Painel::CarregarRotativo()
+{
+    const AoSair depois([this] {
+        if (OnRotativoCarregado) {
+            OnRotativoCarregado(mFmeRotativo->SlotAtual() == 1);
+        }
+        Focar();
+        if (LedMatrixWidget* ativo = PainelAtivo()) {
+            ativo->Matriz().IrParaFim();
+        }
+    });
+    const int slot = mFmeRotativo->SlotAtual();
+    ParaCadaMatriz([&](Posicao& p) {
+        TFlexLed& m = p.matriz->Matriz();
+        if (m.Rolagem() != tsNenhum) {
+            return;
+        }
+        m.Limpar();
+        const TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
+        m.SetDivisaoNaColuna(registro->DivisaoNaColuna);
+        m.SetCorLedNaDivisao(registro->CorLedNaDivisao);
+        m.SetCorLed(registro->CorLed);
+        m.DefinirCores(m.CorLedNaDivisao(), m.CorLed(), m.CorFundo());
+        m.CarregarDoStream(registro->Conteudo);
+    });
+}
+
+void TFme_Painel::LimparRotativo()
+{
+    const AoSair depois([this] {
+        Focar();
+        if (LedMatrixWidget* ativo = PainelAtivo()) {
+            ativo->Matriz().IrParaFim();
+        }
+    });
+    const int slot = mFmeRotativo->SlotAtual();
+    ParaCadaMatriz([&](Posicao& p) {
+        TFlexLed& m = p.matriz->Matriz();
+        if (m.Rolagem() != tsNenhum) {
+            return;
+        }
+        mFmeRotativo->RemoverRegistro(p.painel, slot);
+        m.Limpar();
+        const TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
+        m.SetDivisaoNaColuna(registro->DivisaoNaColuna);
+        m.SetCorLedNaDivisao(registro->CorLedNaDivisao);
+        m.SetCorLed(registro->CorLed);
+        m.DefinirCores(m.CorLedNaDivisao(), m.CorLed(), m.CorFundo());
+        m.CarregarDoStream(registro->Conteudo);
+    });
+}

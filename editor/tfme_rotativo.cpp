@@ -1,0 +1,325 @@
+#include "tfme_rotativo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <algorithm>
+#include <limits>
+
+#include "cp1252.h"
+#include "errorreport.h"
+#include "flexled.h"
+#include "spinarrows.h"
+#include "textoqt.h"
+
+namespace {
+
+// Clears a flag for the length of a scope and sets it again on every exit.
+class SuspenderFlag final {
+public:
+    explicit SuspenderFlag(bool& flag) : mFlag(flag) { mFlag = false; }
+    ~SuspenderFlag() { mFlag = true; }
+    SuspenderFlag(const SuspenderFlag&) = delete;
+    SuspenderFlag& operator=(const SuspenderFlag&) = delete;
+
+private:
+    bool& mFlag;
+};
+
+}  // namespace
+
+TFme_Rotativo::TFme_Rotativo(QWidget* parent)
+    : QWidget(parent),
+      mGbxRotativo(new QGroupBox(this)),
+      mGbxTempo(new QGroupBox(this)),
+      mBtnProximo(new QToolButton(mGbxRotativo)),
+      mBtnAnterior(new QToolButton(mGbxRotativo)),
+      mBtnLimpar(new QToolButton(mGbxRotativo)),
+      mActProximo(new QAction(this)),
+      mActAnterior(new QAction(this)),
+      mActLimpar(new QAction(this)),
+      mSbtTempo(new SpinArrows(QStringLiteral("Sbt_TEMPOEXP"), mGbxTempo)),
+      mLblTempo(new QLabel(mGbxTempo)),
+      mLblUnidade(new QLabel(mGbxTempo))
+{
+    setObjectName(QStringLiteral("Fme_Rotativo"));
+    mGbxRotativo->setObjectName(QStringLiteral("Gbx_Rotativo"));
+    mGbxTempo->setObjectName(QStringLiteral("GroupBox1"));
+    mBtnProximo->setObjectName(QStringLiteral("Btn_ProximoRotativo"));
+    mBtnAnterior->setObjectName(QStringLiteral("Btn_RotativoAnterior"));
+    mBtnLimpar->setObjectName(QStringLiteral("Btn_LimparRotativo"));
+    mActProximo->setObjectName(QStringLiteral("Act_Proximo"));
+    mActAnterior->setObjectName(QStringLiteral("Act_Anterior"));
+    mActLimpar->setObjectName(QStringLiteral("Act_Limpar"));
+    mLblTempo->setObjectName(QStringLiteral("Lbl_TEMPOEXP"));
+    mLblUnidade->setObjectName(QStringLiteral("Lbl_TempoExposicaoTexto"));
+
+    mActProximo->setShortcut(QKeySequence(Qt::Key_F3));
+    mActAnterior->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
+    mActLimpar->setShortcut(QKeySequence(Qt::Key_F8));
+    mActLimpar->setText(TextoQt(platform::Utf8ToCp1252("Limpar")));
+    for (QAction* acao : {mActProximo, mActAnterior, mActLimpar}) {
+        acao->setShortcutContext(Qt::WindowShortcut);
+        addAction(acao);
+    }
+    connect(mActProximo, &QAction::triggered, this, [this] { Act_ProximoExecute(); });
+    connect(mActAnterior, &QAction::triggered, this, [this] { Act_AnteriorExecute(); });
+    connect(mActLimpar, &QAction::triggered, this, [this] { Act_LimparExecute(); });
+    mBtnProximo->setDefaultAction(mActProximo);
+    mBtnAnterior->setDefaultAction(mActAnterior);
+    mBtnLimpar->setDefaultAction(mActLimpar);
+
+    auto* linhaSlots = new QHBoxLayout(mGbxRotativo);
+    linhaSlots->setContentsMargins(6, 4, 6, 4);
+    linhaSlots->addWidget(mBtnAnterior);
+    for (int n = 1; n <= 8; ++n) {
+        auto* caixa = new QCheckBox(QString::number(n), mGbxRotativo);
+        caixa->setObjectName(QStringLiteral("Rbt_Rotativo%1").arg(n));
+        caixa->setFocusPolicy(Qt::NoFocus);
+        connect(caixa, &QCheckBox::clicked, this, [this, n] { Rbt_RotativoClick(n); });
+        mRbt[static_cast<std::size_t>(n - 1)] = caixa;
+        linhaSlots->addWidget(caixa);
+    }
+    linhaSlots->addWidget(mBtnProximo);
+    linhaSlots->addSpacing(8);
+    linhaSlots->addWidget(mBtnLimpar);
+    for (QToolButton* botao : {mBtnProximo, mBtnAnterior, mBtnLimpar}) {
+        botao->setFocusPolicy(Qt::NoFocus);
+        botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+
+    auto* linhaTempo = new QHBoxLayout(mGbxTempo);
+    linhaTempo->setContentsMargins(6, 4, 6, 4);
+    linhaTempo->addWidget(mSbtTempo);
+    mLblTempo->setMinimumWidth(28);
+    mLblTempo->setAlignment(Qt::AlignCenter);
+    linhaTempo->addWidget(mLblTempo);
+    linhaTempo->addWidget(mLblUnidade);
+    connect(mSbtTempo->Cima(), &QToolButton::clicked, this, [this] { Sbt_TEMPOEXPTopClick(); });
+    connect(mSbtTempo->Baixo(), &QToolButton::clicked, this, [this] { Sbt_TEMPOEXPBottomClick(); });
+
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->addWidget(mGbxRotativo);
+    linha->addWidget(mGbxTempo);
+
+    AplicarTextos();
+}
+
+TFme_Rotativo::~TFme_Rotativo() = default;
+
+void TFme_Rotativo::AplicarTextos()
+{
+    mActProximo->setText(TextoChave("PROXIMO_ROTATIVO"));
+    mActAnterior->setText(TextoChave("ANTERIOR_ROTATIVO"));
+    mGbxTempo->setTitle(TextoChave("TEMPO_ROTATIVO"));
+    mGbxRotativo->setTitle(TextoChave("TEXTO_ROTATIVO"));
+    mLblUnidade->setText(TextoChave("TMP_EXP_TEXTO_ROTATIVO"));
+}
+
+PaineisAtivos TFme_Rotativo::PerguntarPaineis()
+{
+    if (!OnRetornaPainelAtivo) {
+        // A wiring fault of the program, reported in Portuguese whatever the
+        // language, as it always was.
+        throw ErrorReport(platform::Utf8ToCp1252(
+            "ATENÇÃO:\r\nO evento \"OnRetornaPainelAtivo\" não foi informado."));
+    }
+    return OnRetornaPainelAtivo(*this);
+}
+
+void TFme_Rotativo::Disparar(const std::function<void(TFme_Rotativo&)>& evento)
+{
+    if (evento) {
+        evento(*this);
+    }
+}
+
+TCfgRotativo* TFme_Rotativo::Registro(int painel, int slot, bool criar, bool* achou)
+{
+    for (const auto& registro : mRegistros) {
+        if (registro->Painel == painel && registro->Numero == slot) {
+            if (achou) {
+                *achou = true;
+            }
+            return registro.get();
+        }
+    }
+    if (achou) {
+        *achou = false;
+    }
+    if (!criar) {
+        return nullptr;
+    }
+    mRegistros.push_back(std::make_unique<TCfgRotativo>(painel, slot));
+    TCfgRotativo* novo = mRegistros.back().get();
+    if (slot > 1) {
+        // A new slot starts from the one before it: same time, colours and
+        // division, and the fixed part left of the division already there.
+        const TCfgRotativo* anterior = Registro(painel, slot - 1, true);
+        novo->Tempo = anterior->Tempo;
+        novo->DivisaoNaColuna = anterior->DivisaoNaColuna;
+        novo->CorLedNaDivisao = anterior->CorLedNaDivisao;
+        novo->CorLed = anterior->CorLed;
+        // The row count goes along, so that a chain of new slots keeps
+        // clipping the same fixed part instead of losing it at the second link.
+        novo->NroLinhas = anterior->NroLinhas;
+        std::string recorte = TFlexLed::RecortarConteudo(
+            anterior->NroLinhas, anterior->DivisaoNaColuna, TFlexLed::LerTextoDoStream(anterior->Conteudo));
+        if (!recorte.empty()) {
+            novo->Conteudo = std::move(recorte);
+        }
+    }
+    return novo;
+}
+
+TCfgRotativo* TFme_Rotativo::SelecionarSlot(int slot, bool mostrar)
+{
+    const PaineisAtivos paineis = PerguntarPaineis();
+    for (std::size_t i = 0; i < kNumerosPaineis.size(); ++i) {
+        if (paineis.presentes[i]) {
+            Registro(kNumerosPaineis[i], slot, true);
+        }
+    }
+    TCfgRotativo* registro = Registro(paineis.painelAtivo, slot, true);
+    if (mostrar && registro->Numero >= 1 && registro->Numero <= 8) {
+        std::vector<std::unique_ptr<QSignalBlocker>> bloqueios;
+        for (QCheckBox* caixa : mRbt) {
+            bloqueios.push_back(std::make_unique<QSignalBlocker>(caixa));
+            caixa->setChecked(false);
+        }
+        Rbt_Rotativo(registro->Numero)->setChecked(true);
+        MostrarTempo(registro->Tempo);
+        mSlotAtual = registro->Numero;
+    }
+    return registro;
+}
+
+TCfgRotativo* TFme_Rotativo::SlotDoPainel()
+{
+    const PaineisAtivos paineis = PerguntarPaineis();
+    SuspenderFlag suspenso(mGuardarAntesDeTrocar);
+    int b = 1;
+    for (const auto& registro : mRegistros) {
+        if (registro->Painel != paineis.painelAtivo) {
+            continue;
+        }
+        if (b < 8) {
+            b = registro->Numero;
+        }
+        if (registro->Vazio) {
+            return registro.get();
+        }
+    }
+    // A ninth slot would reach neither the screen nor the controller file:
+    // with all eight filled the current slot stays.
+    if (b >= 8) {
+        return nullptr;
+    }
+    const std::int16_t tempo = SelecionarSlot(b, false)->Tempo;
+    mRegistros.push_back(std::make_unique<TCfgRotativo>(paineis.painelAtivo, b + 1));
+    mRegistros.back()->Tempo = tempo;
+    return mRegistros.back().get();
+}
+
+void TFme_Rotativo::RemoverRegistro(int painel, int slot)
+{
+    const auto it = std::find_if(mRegistros.begin(), mRegistros.end(), [&](const auto& r) {
+        return r->Painel == painel && r->Numero == slot;
+    });
+    if (it == mRegistros.end()) {
+        return;
+    }
+    mRegistros.erase(it);
+    for (const auto& registro : mRegistros) {
+        if (registro->Painel == painel && registro->Numero > slot) {
+            --registro->Numero;
+        }
+    }
+}
+
+void TFme_Rotativo::Reiniciar()
+{
+    mRegistros.clear();
+    mSlotAtual = 1;
+    SelecionarSlot(1, true);
+}
+
+void TFme_Rotativo::Habilitar(bool ligado)
+{
+    setEnabled(ligado);
+    for (QAction* acao : {mActProximo, mActAnterior, mActLimpar}) {
+        acao->setEnabled(ligado);
+    }
+}
+
+void TFme_Rotativo::Guardar()
+{
+    if (mGuardarAntesDeTrocar) {
+        Disparar(OnGuardarRotativo);
+    }
+}
+
+void TFme_Rotativo::Rbt_RotativoClick(int slot)
+{
+    Guardar();
+    mSlotAtual = slot;
+    SelecionarSlot(slot, true);
+    Disparar(OnCarregarRotativo);
+}
+
+void TFme_Rotativo::Act_ProximoExecute()
+{
+    Guardar();
+    if (mSlotAtual < 8) {
+        ++mSlotAtual;
+    }
+    SelecionarSlot(mSlotAtual, true);
+    Disparar(OnCarregarRotativo);
+}
+
+void TFme_Rotativo::Act_AnteriorExecute()
+{
+    Guardar();
+    if (mSlotAtual > 1) {
+        --mSlotAtual;
+    }
+    SelecionarSlot(mSlotAtual, true);
+    Disparar(OnCarregarRotativo);
+}
+
+void TFme_Rotativo::Act_LimparExecute()
+{
+    Disparar(OnLimparRotativo);
+    SelecionarSlot(mSlotAtual, true);
+    Disparar(OnCarregarRotativo);
+}
+
+void TFme_Rotativo::Sbt_TEMPOEXPTopClick()
+{
+    const PaineisAtivos paineis = PerguntarPaineis();
+    TCfgRotativo* registro = Registro(paineis.painelAtivo, mSlotAtual, true);
+    if (registro->Tempo < std::numeric_limits<std::int16_t>::max()) {
+        ++registro->Tempo;
+    }
+    MostrarTempo(registro->Tempo);
+}
+
+void TFme_Rotativo::Sbt_TEMPOEXPBottomClick()
+{
+    const PaineisAtivos paineis = PerguntarPaineis();
+    TCfgRotativo* registro = Registro(paineis.painelAtivo, mSlotAtual, true);
+    if (registro->Tempo > 0) {
+        --registro->Tempo;
+    }
+    MostrarTempo(registro->Tempo);
+}
+
+void TFme_Rotativo::MostrarTempo(int tempo)
+{
+    mLblTempo->setText(QString::number(tempo));
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tcfgrotativo.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+class SpinArrows;
+
+// The panel numbers of the eleven positions, in the order they are walked.
+inline constexpr std::array<int, 11> kNumerosPaineis{1, 2, 3, 4, 6, 8, 10, 12, 14, 15, 16};
+
+// The owner's answer to "which panel is active, which panels exist".
+struct PaineisAtivos {
+    int painelAtivo = 0;
+    std::array<bool, 11> presentes{};  // in the order of kNumerosPaineis
+};
+
+// The rotating texts: up to eight slots per panel, the slot being edited
+// common to all panels. The frame keeps the slot records and talks to the
+// panel editor only through its four events.
+class TFme_Rotativo final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFme_Rotativo(QWidget* parent = nullptr);
+    ~TFme_Rotativo() override;
+
+    std::function<void(TFme_Rotativo&)> OnGuardarRotativo;
+    std::function<void(TFme_Rotativo&)> OnCarregarRotativo;
+    std::function<void(TFme_Rotativo&)> OnLimparRotativo;
+    // Required: every operation that asks it fails when it is missing.
+    std::function<PaineisAtivos(TFme_Rotativo&)> OnRetornaPainelAtivo;
+
+    // The record of that panel and slot; with `criar`, made when missing
+    // (and with it any missing slot below it). `achou` tells whether it
+    // was there already.
+    TCfgRotativo* Registro(int painel, int slot, bool criar, bool* achou = nullptr);
+    TCfgRotativo* SelecionarSlot(int slot, bool mostrar);
+    // The slot to show when the active panel changes: its first empty slot,
+    // else a new one after its last; none when all eight are filled.
+    TCfgRotativo* SlotDoPainel();
+    void RemoverRegistro(int painel, int slot);
+    void Reiniciar();
+    void Habilitar(bool ligado);
+
+    static int CodigoSentido(TRolagem sentido) noexcept { return ::CodigoSentido(sentido); }
+    static TRolagem RolagemDoCodigo(int codigo) noexcept { return ::RolagemDoCodigo(codigo); }
+
+    int SlotAtual() const noexcept { return mSlotAtual; }
+    const std::vector<std::unique_ptr<TCfgRotativo>>& Registros() const noexcept { return mRegistros; }
+    const std::string& UltimoPainel() const noexcept { return mUltimoPainel; }
+    void SetUltimoPainel(const std::string& painel) { mUltimoPainel = painel; }
+    bool GuardarAntesDeTrocar() const noexcept { return mGuardarAntesDeTrocar; }
+    void SetGuardarAntesDeTrocar(bool valor) noexcept { mGuardarAntesDeTrocar = valor; }
+
+    // The user's actions.
+    void Rbt_RotativoClick(int slot);
+    void Act_ProximoExecute();
+    void Act_AnteriorExecute();
+    void Act_LimparExecute();
+    void Sbt_TEMPOEXPTopClick();
+    void Sbt_TEMPOEXPBottomClick();
+
+    QCheckBox* Rbt_Rotativo(int slot) const { return mRbt.at(static_cast<std::size_t>(slot - 1)); }
+    QLabel* Lbl_TEMPOEXP() const noexcept { return mLblTempo; }
+    QAction* Act_Proximo() const noexcept { return mActProximo; }
+    QAction* Act_Anterior() const noexcept { return mActAnterior; }
+    QAction* Act_Limpar() const noexcept { return mActLimpar; }
+
+private:
+    PaineisAtivos PerguntarPaineis();
+    void Disparar(const std::function<void(TFme_Rotativo&)>& evento);
+    void Guardar();
+    void MostrarTempo(int tempo);
+    void AplicarTextos();
+
+    std::vector<std::unique_ptr<TCfgRotativo>> mRegistros;
+    int mSlotAtual = 0;
+    std::string mUltimoPainel;
+    bool mGuardarAntesDeTrocar = false;
+
+    QGroupBox* mGbxRotativo;
+    QGroupBox* mGbxTempo;
+    std::array<QCheckBox*, 8> mRbt{};
+    QToolButton* mBtnProximo;
+    QToolButton* mBtnAnterior;
+    QToolButton* mBtnLimpar;
+    QAction* mActProximo;
+    QAction* mActAnterior;
+    QAction* mActLimpar;
+    SpinArrows* mSbtTempo;
+    QLabel* mLblTempo;
+    QLabel* mLblUnidade;
+};
