@@ -178,7 +178,9 @@ void TFlexLed::BotaoSolto()
 
 void TFlexLed::AcaoNoPonto()
 {
-    if (mMouseX < 0 || mMouseX > Largura() || mMouseY < 0 || mMouseY > Altura()) {
+    // The last drawn square ends one pixel before Largura: a point on the
+    // control's far edge would reach the hidden cell beyond the panel.
+    if (mMouseX < 0 || mMouseX >= Largura() || mMouseY < 0 || mMouseY >= Altura()) {
         return;
     }
     TLed* led = LedNoPonto(mMouseX, mMouseY);
