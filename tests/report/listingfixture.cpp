@@ -2,18 +2,42 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace listingtest {
 
+namespace {
+
+// The application goes before the process's static objects do; Qt's input
+// devices would otherwise outlive it and crash the exit.
+class QtApplication final : public ::testing::Environment {
+public:
+    QApplication& Get()
+    {
+        if (!mApp) {
+            mApp = std::make_unique<QApplication>(mArgc, mArgv);
+        }
+        return *mApp;
+    }
+    void TearDown() override { mApp.reset(); }
+
+private:
+    int mArgc = 1;
+    char mName[13] = "report_tests";
+    char* mArgv[2] = {mName, nullptr};
+    std::unique_ptr<QApplication> mApp;
+};
+
+QtApplication* const kApplication =
+    static_cast<QtApplication*>(::testing::AddGlobalTestEnvironment(new QtApplication));
+
+}  // namespace
+
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "report_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return kApplication->Get();
 }
 
 void Fill(TDtm_Destino& dtm, const std::vector<Row>& rows)
