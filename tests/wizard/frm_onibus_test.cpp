@@ -1,0 +1,247 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "frm_onibus.h"
+#include "hotspot.h"
+#include "idiomas.h"
+#include "wizardfixture.h"
+
+namespace {
+
+using P = PanelPosition;
+using M = ModeloOnibus;
+using store::TamanhoPainel;
+
+const QColor kLime(0, 255, 0);
+const QColor kVermelho(255, 0, 0);
+
+class Onibus : public WizardTest {
+protected:
+    std::unique_ptr<TFrm_Onibus> Abrir(M modelo, bool retornar = true) {
+        mModelo = modelo;
+        auto janela = std::make_unique<TFrm_Onibus>(mContexto);
+        janela->MostrarRetornar(retornar);
+        janela->show();
+        return janela;
+    }
+    static Hotspot* Ponto(TFrm_Onibus& janela, const char* nome) { return Filho<Hotspot>(&janela, nome); }
+};
+
+TEST_F(Onibus, EachModelShowsItsHotspotsOverItsSigns) {
+    struct Lugar {
+        const char* painel;
+        const char* numero;
+        QPoint emPainel, emNumero;
+    };
+    const struct {
+        M modelo;
+        std::vector<Lugar> visiveis;
+    } casos[] = {
+        {M::moQuentaUrbano,
+         {{"Pnl_FrontalUrb", "Lbl_Frontal1Urb", {630, 55}, {608, 55}},
+          {"Pnl_FrontalAuxUrb", "Lbl_FrontalAuxUrb", {620, 125}, {669, 125}},
+          {"Pnl_TraseiroUrb", "Lbl_TraseiroUrb", {681, 249}, {658, 252}},
+          {"Pnl_Lateral1Urb", "Lbl_Lateral1Urb", {202, 66}, {160, 68}},
+          {"Pnl_LateralUrb", "Lbl_LateralUrb", {453, 66}, {411, 68}}}},
+        {M::moPainelUnitario,
+         {{"Pnl_FrontalUrb", "Lbl_Frontal1Urb", {630, 55}, {608, 55}},
+          {"Pnl_FrontalAuxUrb", "Lbl_FrontalAuxUrb", {620, 125}, {669, 125}},
+          {"Pnl_TraseiroUrb", "Lbl_TraseiroUrb", {681, 249}, {658, 252}},
+          {"Pnl_Lateral1Urb", "Lbl_Lateral1Urb", {202, 66}, {160, 68}},
+          {"Pnl_LateralUrb", "Lbl_LateralUrb", {453, 66}, {411, 68}}}},
+        {M::moZenoFastaUrbano,
+         {{"Pnl_FrontalUrb", "Lbl_Frontal1Urb", {639, 64}, {617, 64}},
+          {"Pnl_FrontalAuxUrb", "Lbl_FrontalAuxUrb", {633, 128}, {682, 128}},
+          {"Pnl_TraseiroUrb", "Lbl_TraseiroUrb", {692, 253}, {669, 256}},
+          {"Pnl_Lateral1Urb", "Lbl_Lateral1Urb", {165, 73}, {226, 75}},
+          {"Pnl_LateralUrb", "Lbl_LateralUrb", {416, 73}, {374, 75}}}},
+        {M::moVentorMini,
+         {{"Pnl_FrontalUrb", "Lbl_Frontal1Urb", {590, 69}, {568, 69}},
+          {"Pnl_FrontalAuxUrb", "Lbl_FrontalAuxUrb", {583, 120}, {632, 120}},
+          {"Pnl_TraseiroUrb", "Lbl_TraseiroUrb", {641, 261}, {618, 264}},
+          {"Pnl_Lateral1Urb", "Lbl_Lateral1Urb", {207, 73}, {269, 75}},
+          {"Pnl_LateralUrb", "Lbl_LateralUrb", {354, 73}, {415, 75}}}},
+        {M::moBrisca, {{"Pnl_FrontalUrb", "Lbl_Frontal1Urb", {632, 37}, {610, 37}}}},
+        {M::moR9Rodoviario, {{"Pnl_FrontalRod", "Lbl_FrontalRod", {601, 98}, {675, 100}}}},
+        {M::moTXM6Rodoviario, {{"Pnl_FrontalRod", "Lbl_FrontalRod", {685, 104}, {755, 106}}}},
+    };
+    const char* const todos[] = {"Pnl_FrontalUrb", "Pnl_FrontalAuxUrb", "Pnl_TraseiroUrb",
+                                 "Pnl_Lateral1Urb", "Pnl_LateralUrb", "Pnl_FrontalRod"};
+    for (const auto& c : casos) {
+        auto janela = Abrir(c.modelo);
+        const int codigo = static_cast<int>(c.modelo);
+        for (const char* nome : todos) {
+            const bool esperado = std::any_of(c.visiveis.begin(), c.visiveis.end(),
+                                              [nome](const Lugar& l) { return std::string(l.painel) == nome; });
+            EXPECT_EQ(Ponto(*janela, nome)->isVisible(), esperado) << nome << " model " << codigo;
+        }
+        for (const auto& l : c.visiveis) {
+            EXPECT_EQ(Ponto(*janela, l.painel)->pos(), l.emPainel) << l.painel << " model " << codigo;
+            auto* numero = Filho<QLabel>(janela.get(), l.numero);
+            EXPECT_TRUE(numero->isVisible());
+            EXPECT_EQ(numero->pos(), l.emNumero) << l.numero << " model " << codigo;
+        }
+    }
+}
+
+TEST_F(Onibus, FrontOnlyModelsBuildAProjectWithTheFrontAlone) {
+    for (const M modelo : {M::moR9Rodoviario, M::moTXM6Rodoviario, M::moBrisca}) {
+        mPaineis = store::CriarConjuntoPaineis();
+        auto janela = Abrir(modelo);
+        Clicar(Ponto(*janela, modelo == M::moBrisca ? "Pnl_FrontalUrb" : "Pnl_FrontalRod"));
+        Clicar(Filho<QPushButton>(janela.get(), "Btn_Avancar"));
+        EXPECT_EQ(janela->result(), kResultadoAceito);
+        for (const auto posicao : store::AllPanelPositions()) {
+            EXPECT_EQ(Painel(posicao).Ativo(), posicao == P::F);
+        }
+        EXPECT_EQ(Tamanho(P::F), (TamanhoPainel{8, 80})) << static_cast<int>(modelo);
+    }
+}
+
+TEST_F(Onibus, FrontClickedTwiceIsOffAndAThirdTimeBringsTheDefaultBack) {
+    auto janela = Abrir(M::moQuentaUrbano);
+    Hotspot* frente = Ponto(*janela, "Pnl_FrontalUrb");
+    const struct {
+        bool ativo;
+        TamanhoPainel tamanho;
+        QColor cor;
+    } depoisDoClique[] = {
+        {true, {13, 128}, kLime},
+        {false, {0, 0}, kVermelho},
+        {true, {13, 128}, kLime},
+    };
+    EXPECT_EQ(frente->Cor(), kVermelho);
+    for (const auto& d : depoisDoClique) {
+        Clicar(frente);
+        EXPECT_EQ(Painel(P::F).Ativo(), d.ativo);
+        EXPECT_EQ(Tamanho(P::F), d.tamanho);
+        EXPECT_EQ(frente->Cor(), d.cor);
+    }
+}
+
+TEST_F(Onibus, OneSideHotspotTurnsBothGreen) {
+    auto janela = Abrir(M::moZenoFastaUrbano);
+    Clicar(Ponto(*janela, "Pnl_Lateral1Urb"));
+    EXPECT_EQ(Ponto(*janela, "Pnl_Lateral1Urb")->Cor(), kLime);
+    EXPECT_EQ(Ponto(*janela, "Pnl_LateralUrb")->Cor(), kLime);
+    EXPECT_EQ(Tamanho(P::L), (TamanhoPainel{8, 80}));
+    Clicar(Ponto(*janela, "Pnl_LateralUrb"));
+    EXPECT_EQ(Ponto(*janela, "Pnl_Lateral1Urb")->Cor(), kVermelho);
+    EXPECT_FALSE(Painel(P::L).Ativo());
+}
+
+TEST_F(Onibus, ForwardWithNothingPickedStaysAndFocusesTheFront) {
+    for (const M modelo : {M::moQuentaUrbano, M::moTXM6Rodoviario}) {
+        auto janela = Abrir(modelo);
+        Clicar(Filho<QPushButton>(janela.get(), "Btn_Avancar"));
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_EQ(janela->result(), 0);
+        const char* frente = modelo == M::moTXM6Rodoviario ? "Pnl_FrontalRod" : "Pnl_FrontalUrb";
+        EXPECT_EQ(janela->focusWidget(), Ponto(*janela, frente));
+        // Space on the focused hotspot picks it; then Forward accepts.
+        QTest::keyClick(Ponto(*janela, frente), Qt::Key_Space);
+        EXPECT_TRUE(Painel(P::F).Ativo());
+        Clicar(Filho<QPushButton>(janela.get(), "Btn_Avancar"));
+        EXPECT_EQ(janela->result(), kResultadoAceito);
+        Painel(P::F).DefinirAtivo(false, modelo);
+    }
+}
+
+TEST_F(Onibus, BackAndCloseKeepTheClicks) {
+    const struct {
+        const char* botao;  // nullptr: the close box
+        int resultado;
+    } casos[] = {{"Btn_Retornar", kResultadoRetornar}, {nullptr, kResultadoFechado}};
+    for (const auto& c : casos) {
+        mPaineis = store::CriarConjuntoPaineis();
+        auto janela = Abrir(M::moQuentaUrbano);
+        Clicar(Ponto(*janela, "Pnl_FrontalAuxUrb"));
+        if (c.botao) {
+            Clicar(Filho<QPushButton>(janela.get(), c.botao));
+        } else {
+            janela->close();
+        }
+        EXPECT_EQ(janela->result(), c.resultado);
+        EXPECT_TRUE(Painel(P::A).Ativo());
+        EXPECT_EQ(Tamanho(P::A), (TamanhoPainel{8, 80}));
+    }
+}
+
+TEST_F(Onibus, AddingPanelsStartsFromTheProjectWithoutTheBackButton) {
+    mModelo = M::moPainelUnitario;
+    Painel(P::F).DefinirAtivo(true, mModelo);
+    Painel(P::T).DefinirAtivo(true, mModelo);
+    auto janela = Abrir(M::moPainelUnitario, false);
+    EXPECT_FALSE(Filho<QPushButton>(janela.get(), "Btn_Retornar")->isVisible());
+    EXPECT_EQ(Ponto(*janela, "Pnl_FrontalUrb")->Cor(), kLime);
+    EXPECT_EQ(Ponto(*janela, "Pnl_TraseiroUrb")->Cor(), kLime);
+    EXPECT_EQ(Ponto(*janela, "Pnl_LateralUrb")->Cor(), kVermelho);
+    EXPECT_EQ(Ponto(*janela, "Pnl_FrontalAuxUrb")->Cor(), kVermelho);
+}
+
+TEST_F(Onibus, CaptionsTypeThePortugueseWordsOutInEveryLanguage) {
+    TIdiomas::DefinirIdioma(2);
+    auto janela = Abrir(M::moQuentaUrbano);
+    EXPECT_EQ(Filho<QLabel>(janela.get(), "Panel1")->text(), "Step 2: Click on Electronic Board");
+    EXPECT_EQ(Ponto(*janela, "Pnl_TraseiroUrb")->Legenda(), "Tras (3)");
+    const struct {
+        const char *lateral, *frontal, *auxiliar, *traseiro;
+    } tiques[] = {
+        {"L", "F", "A", "T"},
+        {"La", "Fr", "Au", "Tr"},
+        {"Lat", "Fro", "Aux", "Tra"},
+        {"Late", "Fron", "Auxi", "Tras"},
+        {"Later", "Front", "Auxil", "Trase"},
+        {"Latera", "Fronta", "Auxilia", "Trasei"},
+        {"Lateral", "Frontal", "Auxiliar", "Traseir"},
+        {"Lateral", "Frontal", "Auxiliar", "Traseiro"},
+        {"Lateral", "Frontal", "Auxiliar", "Traseiro"},  // the ninth tick changes nothing
+        {"L", "F", "A", "T"},                            // and the cycle starts again
+        {"La", "Fr", "Au", "Tr"},
+    };
+    for (const auto& t : tiques) {
+        janela->Timer1Timer();
+        EXPECT_EQ(Ponto(*janela, "Pnl_LateralUrb")->Legenda(), t.lateral);
+        EXPECT_EQ(Ponto(*janela, "Pnl_Lateral1Urb")->Legenda(), t.lateral);
+        EXPECT_EQ(Ponto(*janela, "Pnl_FrontalUrb")->Legenda(), t.frontal);
+        EXPECT_EQ(Ponto(*janela, "Pnl_FrontalRod")->Legenda(), t.frontal);
+        EXPECT_EQ(Ponto(*janela, "Pnl_FrontalAuxUrb")->Legenda(), t.auxiliar);
+        EXPECT_EQ(Ponto(*janela, "Pnl_TraseiroUrb")->Legenda(), t.traseiro);
+    }
+}
+
+TEST_F(Onibus, TheTimerAnimatesTheCaptionsOnScreen) {
+    auto janela = Abrir(M::moBrisca);
+    QTRY_COMPARE_WITH_TIMEOUT(Ponto(*janela, "Pnl_FrontalUrb")->Legenda(), QString("F"), 2000);
+}
+
+TEST_F(Onibus, AMissingOrBrokenPictureIsReportedAndThePickerStillWorks) {
+    testsupport::WriteFile(mPasta.File("ZENO.JPG"), "not a picture");
+    const struct {
+        M modelo;
+        const char* arquivo;
+    } casos[] = {{M::moVentorMini, "VENTOR.JPG"}, {M::moZenoFastaUrbano, "ZENO.JPG"}};
+    for (const auto& c : casos) {
+        mPaineis = store::CriarConjuntoPaineis();
+        auto janela = Abrir(c.modelo);
+        EXPECT_FALSE(janela->ImagemCarregada());
+        const QString nota = Filho<QLabel>(janela.get(), "Img_Onibus")->text();
+        EXPECT_TRUE(nota.contains(QString::fromStdString(mPasta.File(c.arquivo)))) << nota.toStdString();
+        EXPECT_TRUE(nota.startsWith(QString::fromUtf8("N\u00e3o foi poss\u00edvel ler a imagem"))) << nota.toStdString();
+        Clicar(Ponto(*janela, "Pnl_FrontalUrb"));
+        Clicar(Filho<QPushButton>(janela.get(), "Btn_Avancar"));
+        EXPECT_EQ(janela->result(), kResultadoAceito);
+    }
+}
+
+TEST_F(Onibus, ThePictureComesFromTheProgramFolder) {
+    CopiarImagem("DOUBLE.JPG");
+    auto janela = Abrir(M::moTXM6Rodoviario);
+    EXPECT_TRUE(janela->ImagemCarregada());
+    auto* imagem = Filho<QLabel>(janela.get(), "Img_Onibus");
+    EXPECT_TRUE(imagem->text().isEmpty());
+    EXPECT_EQ(imagem->size(), QSize(790, 452));
+}
+
+}  // namespace
