@@ -23,11 +23,18 @@ constexpr double kPadding = 2.0;
 constexpr double kSmallestPointSize = 6.0;
 const QColor kSilver(192, 192, 192);
 
-QFont ArialFont(double pointSize, bool bold = false, bool italic = false)
+// Point sizes are the device's; on a page drawn smaller than life (a smaller
+// paper, a picture) the type shrinks with the page by this factor.
+double FontFactor(const QPainter& painter, double scale)
+{
+    return scale * 96.0 / painter.device()->logicalDpiY();
+}
+
+QFont ArialFont(double factor, double pointSize, bool bold = false, bool italic = false)
 {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(pointSize * factor);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -54,10 +61,10 @@ bool Fits(const QPainter& painter, const QRectF& cell, const QFont& font, const 
 
 // The font made smaller, half a point at a time, until the word-wrapped
 // text fits the cell or the smallest size is reached.
-QFont FittedFont(const QPainter& painter, const QRectF& cell, QFont font, const QString& text)
+QFont FittedFont(const QPainter& painter, double factor, const QRectF& cell, QFont font, const QString& text)
 {
-    while (!Fits(painter, cell, font, text) && font.pointSizeF() - 0.5 >= kSmallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    while (!Fits(painter, cell, font, text) && font.pointSizeF() - 0.5 * factor >= kSmallestPointSize * factor) {
+        font.setPointSizeF(font.pointSizeF() - 0.5 * factor);
     }
     return font;
 }
@@ -113,7 +120,10 @@ bool ListingPainter::Print(QPagedPaintDevice& device, const std::function<void(i
     if (!painter.begin(&device)) {
         return false;
     }
-    const double scale = device.logicalDpiX() / 96.0;
+    // Life size, unless the chosen paper is smaller than A4: then the page
+    // shrinks to fit rather than lose its right side.
+    const QRectF paper = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const double scale = std::min({device.logicalDpiX() / 96.0, paper.width() / kBandWidth, paper.height() / kBodyHeight});
     for (int page = 1; page <= PageCount(); ++page) {
         if (page > 1) {
             device.newPage();
@@ -142,15 +152,16 @@ void ListingPainter::PaintPage(QPainter& painter, double scale, int page) const
 
 void ListingPainter::PaintPageHeader(QPainter& painter, double scale) const
 {
+    const double factor = FontFactor(painter, scale);
     const double line = 17.0;
-    const QFont dateFont = ArialFont(10);
+    const QFont dateFont = ArialFont(factor, 10);
     const QString date = mContent.printedAt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     painter.setPen(Qt::black);
     painter.setFont(dateFont);
     painter.drawText(Scaled(scale, 0, 0, kBandWidth, line), Qt::AlignRight | Qt::AlignVCenter, date);
 
     // A long project path gives way in its middle, so the file name stays.
-    const QFont titleFont = ArialFont(10, true);
+    const QFont titleFont = ArialFont(factor, 10, true);
     const double dateWidth = QFontMetricsF(dateFont, painter.device()).horizontalAdvance(date) / scale;
     const double titleWidth = std::max(0.0, kBandWidth - dateWidth - 10);
     const QString title = QFontMetricsF(titleFont, painter.device())
@@ -158,13 +169,14 @@ void ListingPainter::PaintPageHeader(QPainter& painter, double scale) const
     painter.setFont(titleFont);
     painter.drawText(Scaled(scale, 0, 0, titleWidth, line), Qt::AlignLeft | Qt::AlignVCenter, title);
 
-    painter.setFont(ArialFont(10, false, true));
+    painter.setFont(ArialFont(factor, 10, false, true));
     painter.drawText(Scaled(scale, 0, line, kBandWidth, line), Qt::AlignLeft | Qt::AlignVCenter, ReportTitle());
     HorizontalLine(painter, scale, kPageHeaderHeight - 4);
 }
 
 void ListingPainter::PaintColumnHeader(QPainter& painter, double scale, double top) const
 {
+    const double factor = FontFactor(painter, scale);
     const double height = kColumnHeaderHeight - 6;
     std::vector<std::pair<QRectF, QString>> captions;
     captions.emplace_back(Scaled(scale, kPadding, top + 1, kNumberColumnWidth - 2 * kPadding, height),
@@ -175,9 +187,9 @@ void ListingPainter::PaintColumnHeader(QPainter& painter, double scale, double t
                               ColumnCaption(column.position));
     }
     // One size for the whole header: the largest at which every caption fits.
-    QFont font = ArialFont(10, true);
+    QFont font = ArialFont(factor, 10, true);
     for (const auto& [cell, caption] : captions) {
-        const QFont fitted = FittedFont(painter, cell, font, caption);
+        const QFont fitted = FittedFont(painter, factor, cell, font, caption);
         if (fitted.pointSizeF() < font.pointSizeF()) {
             font = fitted;
         }
@@ -190,12 +202,13 @@ void ListingPainter::PaintColumnHeader(QPainter& painter, double scale, double t
 
 void ListingPainter::PaintDetail(QPainter& painter, double scale, double top, const ListingRow& row) const
 {
+    const double factor = FontFactor(painter, scale);
     painter.fillRect(Scaled(scale, 0, top, kBandWidth, kDetailHeight), row.silver ? kSilver : QColor(Qt::white));
     painter.setPen(Qt::black);
-    painter.setFont(ArialFont(10));
+    painter.setFont(ArialFont(factor, 10));
     painter.drawText(Scaled(scale, kPadding, top, kNumberColumnWidth - 2 * kPadding, kDetailHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, row.number);
-    const QFont font = ArialFont(8);
+    const QFont font = ArialFont(factor, 8);
     for (const ListingColumn& column : mColumns) {
         // With many columns the 2-unit gaps carry the last one past the
         // band's right edge; its text wraps at the edge instead of running
@@ -204,15 +217,16 @@ void ListingPainter::PaintDetail(QPainter& painter, double scale, double top, co
         const QString& label = row.labels[static_cast<std::size_t>(store::PanelOrder(column.position) - 1)];
         const QRectF cell = Scaled(scale, column.left + kPadding, top, width, kDetailHeight);
         const QString text = label.trimmed();
-        DrawCellText(painter, cell, FittedFont(painter, cell, font, text), text);
+        DrawCellText(painter, cell, FittedFont(painter, factor, cell, font, text), text);
     }
 }
 
 void ListingPainter::PaintPageFooter(QPainter& painter, double scale, double top, int page) const
 {
+    const double factor = FontFactor(painter, scale);
     HorizontalLine(painter, scale, top + 2);
     painter.setPen(Qt::black);
-    painter.setFont(ArialFont(10));
+    painter.setFont(ArialFont(factor, 10));
     painter.drawText(Scaled(scale, 0, top + 6, kBandWidth, kPageFooterHeight - 6), Qt::AlignRight | Qt::AlignVCenter,
                      PageNumberText(page, PageCount()));
 }
