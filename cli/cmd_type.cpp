@@ -15,16 +15,20 @@ namespace {
 // No screen: counts the beeps, and keeps the keyboard sink focused while
 // text entry has it enabled, as the designer's focused matrix does.
 class BatchHost final : public MatrixHost {
-public:
+  public:
     void Beep() override { ++beeps; }
-    void EnableKeyboardSink(bool enabled) override { focused = focused && enabled; mEnabled = enabled; }
+    void EnableKeyboardSink(bool enabled) override
+    {
+        focused = focused && enabled;
+        mEnabled = enabled;
+    }
     void FocusKeyboardSink() override { focused = mEnabled; }
     bool KeyboardSinkHasFocus() const override { return focused; }
 
     int beeps = 0;
     bool focused = false;
 
-private:
+  private:
     bool mEnabled = false;
 };
 
@@ -116,7 +120,7 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LETREIRO_CLI_COMMAND("type",
                      "type --rows R --cols C [--font N] [--scroll] [--division D] [--load FILE] "

@@ -10,11 +10,11 @@ class TLed;
 struct AparenciaLed {
     const TLed* led = nullptr;
     Retangulo quadrado;  // the drawn square
-    Retangulo areaFundo;  // one pixel wider and taller
+    Retangulo areaFundo; // one pixel wider and taller
     TCor fundo = 0;
     TCor corLed = 0;
     bool acesa = false;
     bool grade = false;
-    Retangulo contornoGrade;  // (left, top) to (right + 1, bottom + 1)
+    Retangulo contornoGrade; // (left, top) to (right + 1, bottom + 1)
     TCor corGrade = 0;
 };

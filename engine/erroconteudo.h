@@ -4,6 +4,6 @@
 
 // A content text that cannot be read on: says what was wrong and where.
 class ErroConteudo final : public platform::UserError {
-public:
+  public:
     explicit ErroConteudo(const std::string& message) : platform::UserError(message) {}
 };

@@ -33,7 +33,7 @@ constexpr int kTeclaDelete = 46;
 // MatrixHost; with none, nothing is painted and the keyboard sink counts as
 // focused once text entry starts, so a batch caller can type.
 class TFlexLed {
-public:
+  public:
     explicit TFlexLed(MatrixHost* host = nullptr);
     TFlexLed(const TFlexLed&) = delete;
     TFlexLed& operator=(const TFlexLed&) = delete;
@@ -207,7 +207,7 @@ public:
     // written one after another), in record order; character groups skipped.
     static std::string ConteudoParaBits(std::string_view conteudo);
 
-private:
+  private:
     // Layout helpers (flexled_layout.cpp).
     int AlturaAtual() const;
     const TCfgChar* UltimoDaFaixa(int linha, int altura) const;

@@ -31,7 +31,7 @@ constexpr std::int64_t kMaiorPosicao = 1 << 20;
 // Reads one row or column number a digit at a time, refusing anything that
 // is not a digit or lies beyond kMaiorPosicao.
 class LeitorNumero {
-public:
+  public:
     void Reiniciar() noexcept { mValor = 0; }
     int Valor() const noexcept { return static_cast<int>(mValor); }
 
@@ -51,11 +51,11 @@ public:
         }
     }
 
-private:
+  private:
     std::int64_t mValor = 0;
 };
 
-}  // namespace
+} // namespace
 
 std::string TFlexLed::GerarConteudo(int linhas, int colunas)
 {
@@ -236,10 +236,10 @@ void TFlexLed::CarregarConteudo(std::string_view conteudo)
 namespace {
 
 struct Cabecalho {
-    bool completo = false;  // row and column were both read
+    bool completo = false; // row and column were both read
     int linha = 0;
     int coluna = 0;
-    std::size_t resto = 0;  // index just after the column's "-"
+    std::size_t resto = 0; // index just after the column's "-"
 };
 
 // The "row-column-" that opens a record standing at [inicio, fim).
@@ -272,7 +272,7 @@ std::size_t FimDoCaractere(std::string_view texto, std::size_t p)
     for (; p < texto.size(); ++p) {
         const char c = texto[p];
         if (campo == 3) {
-            campo = 4;  // the character itself; a "-" after it opens field 4
+            campo = 4; // the character itself; a "-" after it opens field 4
             continue;
         }
         if (c == '|' || c == ')') {
@@ -285,7 +285,7 @@ std::size_t FimDoCaractere(std::string_view texto, std::size_t p)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 std::string TFlexLed::RecortarConteudo(int linhas, int colunaLimite, std::string_view conteudo)
 {
@@ -326,7 +326,7 @@ std::string TFlexLed::RecortarConteudo(int linhas, int colunaLimite, std::string
                 p = fim;
             }
             if (p < conteudo.size()) {
-                ++p;  // the ")"
+                ++p; // the ")"
                 ++registro;
             }
             if (!grupo.empty()) {

@@ -207,16 +207,35 @@ void TFlexLed::TeclaPressionada(int tecla, bool ctrl)
         return;
     }
     switch (tecla) {
-    case kTeclaBackspace: Backspace(); break;
-    case kTeclaEnter: Enter(); break;
-    case kTeclaEnd: IrParaFim(); break;
-    case kTeclaHome: Home(); break;
-    case kTeclaLeft: Esquerda(); break;
-    case kTeclaUp: Acima(); break;
-    case kTeclaRight: Direita(); break;
-    case kTeclaDown: Abaixo(); break;
-    case kTeclaDelete: Delete(); break;
-    default: break;
+    case kTeclaBackspace:
+        Backspace();
+        break;
+    case kTeclaEnter:
+        Enter();
+        break;
+    case kTeclaEnd:
+        IrParaFim();
+        break;
+    case kTeclaHome:
+        Home();
+        break;
+    case kTeclaLeft:
+        Esquerda();
+        break;
+    case kTeclaUp:
+        Acima();
+        break;
+    case kTeclaRight:
+        Direita();
+        break;
+    case kTeclaDown:
+        Abaixo();
+        break;
+    case kTeclaDelete:
+        Delete();
+        break;
+    default:
+        break;
     }
     RecalcularOrdemNoCursor();
     RepintarSobreposicoes();

@@ -18,7 +18,7 @@ bool Contem(const TCfgChar& registro, int coluna, int linha)
            && coluna < registro.ColunaFinal();
 }
 
-}  // namespace
+} // namespace
 
 int TFlexLed::AlturaAtual() const
 {
@@ -126,8 +126,8 @@ void TFlexLed::RenderizarTodos()
     // The font file cannot change during one pass: read each glyph once.
     std::unordered_map<int, std::string> glifos;
     for (const auto& registro : mTexto) {
-        const int chave = static_cast<int>(registro.Fonte) * 256
-                          + static_cast<unsigned char>(registro.Caractere);
+        const int chave =
+            static_cast<int>(registro.Fonte) * 256 + static_cast<unsigned char>(registro.Caractere);
         auto it = glifos.find(chave);
         if (it == glifos.end()) {
             std::string glifo;
@@ -137,7 +137,7 @@ void TFlexLed::RenderizarTodos()
             it = glifos.emplace(chave, std::move(glifo)).first;
         }
         if (it->second.empty()) {
-            continue;  // its glyph has gone from the font file: cells stay
+            continue; // its glyph has gone from the font file: cells stay
         }
         int h = 0;
         AlturaFonte(registro.Fonte, h);

@@ -12,7 +12,7 @@ int FloorDiv(int a, int b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-}  // namespace
+} // namespace
 
 Retangulo TFlexLed::QuadradoDoLed(int linha, int coluna) const
 {

@@ -6,7 +6,14 @@
 enum TModo { ModoGrafico = 0, ModoTexto = 1, ModoSimulador = 2, ModoMarcacao = 3 };
 
 // Any value but tsNenhum lets the text run past the panel's width.
-enum TRolagem { tsNenhum = 0, tsDireita = 1, tsEsquerda = 2, tsCima = 3, tsBaixo = 4, tsHorario = 5 };
+enum TRolagem {
+    tsNenhum = 0,
+    tsDireita = 1,
+    tsEsquerda = 2,
+    tsCima = 3,
+    tsBaixo = 4,
+    tsHorario = 5
+};
 
 enum TAlinhamento { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 

@@ -11,9 +11,7 @@ using Passo = std::function<void(TFlexLed&)>;
 
 Passo Tecla(int codigo)
 {
-    return [codigo](TFlexLed& m) {
-        m.TeclaPressionada(codigo, false);
-    };
+    return [codigo](TFlexLed& m) { m.TeclaPressionada(codigo, false); };
 }
 
 Passo Comando(const std::string& nome)
@@ -22,9 +20,11 @@ Passo Comando(const std::string& nome)
         const char* nome;
         int tecla;
     } kTeclas[] = {
-        {"Home", kTeclaHome},   {"End", kTeclaEnd},         {"Left", kTeclaLeft},
-        {"Right", kTeclaRight}, {"Up", kTeclaUp},           {"Down", kTeclaDown},
-        {"Enter", kTeclaEnter}, {"Backspace", kTeclaBackspace}, {"Delete", kTeclaDelete},
+        {"Home", kTeclaHome},     {"End", kTeclaEnd},
+        {"Left", kTeclaLeft},     {"Right", kTeclaRight},
+        {"Up", kTeclaUp},         {"Down", kTeclaDown},
+        {"Enter", kTeclaEnter},   {"Backspace", kTeclaBackspace},
+        {"Delete", kTeclaDelete},
     };
     for (const auto& t : kTeclas) {
         if (nome == t.nome) {
@@ -67,12 +67,10 @@ Passo Comando(const std::string& nome)
 
 Passo Caractere(char c)
 {
-    return [c](TFlexLed& m) {
-        m.CaracterePressionado(c);
-    };
+    return [c](TFlexLed& m) { m.CaracterePressionado(c); };
 }
 
-}  // namespace
+} // namespace
 
 void PlayKeys(TFlexLed& matriz, std::string_view script)
 {

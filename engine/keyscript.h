@@ -7,7 +7,7 @@
 class TFlexLed;
 
 class KeyScriptError : public std::invalid_argument {
-public:
+  public:
     explicit KeyScriptError(const std::string& message) : std::invalid_argument(message) {}
 };
 

@@ -12,7 +12,7 @@
 // are made on first reference and kept, in the order they were made, until
 // Clear(); that order decides between two cells drawn on the same square.
 class LedStore final {
-public:
+  public:
     explicit LedStore(TFlexLed* owner) : mOwner(owner) {}
     LedStore(const LedStore&) = delete;
     LedStore& operator=(const LedStore&) = delete;
@@ -60,7 +60,7 @@ public:
     // Highest column holding a lit cell, 0 when none is lit.
     int MaiorColunaAcesa() const;
 
-private:
+  private:
     // Rows and columns of a designer's panel land in the grid; anything
     // else (a glyph typed far below the panel, a column below 1) in the map.
     static constexpr int kMaxGridRow = 1024;
@@ -82,6 +82,6 @@ private:
     std::vector<std::vector<TLed*>> mGrid;
     std::unordered_map<std::int64_t, TLed*> mOutside;
     int mMaiorColuna = 0;
-    std::vector<int> mLitPerColumn;      // grid columns
-    std::map<int, int> mLitOutsideGrid;  // other columns, no zero counts
+    std::vector<int> mLitPerColumn;     // grid columns
+    std::map<int, int> mLitOutsideGrid; // other columns, no zero counts
 };

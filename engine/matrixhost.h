@@ -13,7 +13,7 @@ enum class PointerShape { Arrow, PointingHand, IBeam };
 // Every call has a do-nothing default so a fake only overrides what it
 // watches.
 class MatrixHost {
-public:
+  public:
     virtual ~MatrixHost() = default;
 
     // The cell's square changed; TFlexLed::Aparencia says how it looks now.
@@ -34,7 +34,7 @@ public:
     // A disabled control starts no text entry.
     virtual bool ControlEnabled() const { return true; }
 
-    virtual std::string ClipboardText() const { return {}; }  // Windows-1252
+    virtual std::string ClipboardText() const { return {}; } // Windows-1252
     virtual void SetClipboardText(const std::string& /*text*/) {}
 
     // A 200 ms timer that calls TFlexLed::TemporizadorCursor.

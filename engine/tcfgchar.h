@@ -6,14 +6,14 @@
 
 // One typed character: where its glyph stands and in which font.
 struct TCfgChar {
-    char Caractere = 0;  // Windows-1252
-    int Linha = 0;       // top row of the glyph
-    int Ordem = 0;       // 1-based position in the text
-    int Coluna = 0;      // leftmost column
-    int Largura = 0;     // advance width in columns
-    int Altura = 0;      // font height in rows
+    char Caractere = 0; // Windows-1252
+    int Linha = 0;      // top row of the glyph
+    int Ordem = 0;      // 1-based position in the text
+    int Coluna = 0;     // leftmost column
+    int Largura = 0;    // advance width in columns
+    int Altura = 0;     // font height in rows
     TTipoFonte Fonte = tfNenhum;
-    bool Horario = false;  // part of the departure-time field
+    bool Horario = false; // part of the departure-time field
 
     int LinhaFinal() const noexcept { return Linha + Altura - 1; }
     int ColunaFinal() const noexcept { return Coluna + Largura; }

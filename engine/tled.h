@@ -7,7 +7,7 @@ class TFlexLed;
 // One LED cell of a matrix. Setting Acesa goes through the owning matrix,
 // which repaints the cell and keeps its count of lit cells per column.
 class TLed final {
-public:
+  public:
     TLed(int linha, int coluna, TFlexLed* matriz) noexcept
         : Linha(linha), Coluna(coluna), Matriz(matriz)
     {
@@ -20,8 +20,8 @@ public:
     bool Acesa() const noexcept { return mAcesa; }
     inline void SetAcesa(bool acesa);
 
-private:
+  private:
     friend class LedStore;
     bool mAcesa = false;
-    long mOrdemCriacao = 0;  // place in the order the cells were made
+    long mOrdemCriacao = 0; // place in the order the cells were made
 };

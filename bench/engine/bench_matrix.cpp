@@ -56,9 +56,8 @@ void BM_Type300OnScrollingPanel(benchmark::State& state)
         m.reset();
         state.ResumeTiming();
     }
-    state.counters["per_key"] =
-        benchmark::Counter(300, benchmark::Counter::kIsIterationInvariantRate
-                                    | benchmark::Counter::kInvert);
+    state.counters["per_key"] = benchmark::Counter(
+        300, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Type300OnScrollingPanel)->Unit(benchmark::kMillisecond);
 
@@ -78,9 +77,8 @@ void BM_Insert100AtHomeAfter300(benchmark::State& state)
         m.reset();
         state.ResumeTiming();
     }
-    state.counters["per_key"] =
-        benchmark::Counter(100, benchmark::Counter::kIsIterationInvariantRate
-                                    | benchmark::Counter::kInvert);
+    state.counters["per_key"] = benchmark::Counter(
+        100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Insert100AtHomeAfter300)->Unit(benchmark::kMillisecond);
 
@@ -114,4 +112,4 @@ void BM_ReadStream(benchmark::State& state)
 }
 BENCHMARK(BM_ReadStream)->Args({128, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

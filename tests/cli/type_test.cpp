@@ -11,7 +11,7 @@ namespace {
 // A program folder with a font file of the test's own: 5x5 A (5 wide), B
 // and "Ç" (4 wide); 8x7 B and C (8 wide). Missing keys get the defaults.
 class TypeCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         WriteFile(dir.File("FONTES17.INI"),
@@ -52,21 +52,20 @@ TEST_F(TypeCommand, PrintsEverythingTheMatrixKeeps)
 {
     const auto r = Type({"--rows", "5", "--cols", "6", "--font", "1", "A"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "label: A\n"
-              "cursor: 6 1\n"
-              "beeps: 0\n"
-              "record: 1 row=1 col=1 width=5 height=5 font=1 time=0 char=A\n"
-              "time-field: font=0 cols=0-0 rows=0-0\n"
-              "last-lit: 4\n"
-              "stream: 1-1-F|2-1-T|3-1-T|4-1-T|5-1-T|1-2-T|2-2-F|3-2-T|4-2-F|5-2-F|"
-              "1-3-T|2-3-F|3-3-T|4-3-F|5-3-F|1-4-F|2-4-T|3-4-T|4-4-T|5-4-T|"
-              "1-5-F|2-5-F|3-5-F|4-5-F|5-5-F|1-6-F|2-6-F|3-6-F|4-6-F|5-6-F(1-1-A-1)\n"
-              ".##...\n"
-              "#..#..\n"
-              "####..\n"
-              "#..#..\n"
-              "#..#..\n");
+    EXPECT_EQ(r.out, "label: A\n"
+                     "cursor: 6 1\n"
+                     "beeps: 0\n"
+                     "record: 1 row=1 col=1 width=5 height=5 font=1 time=0 char=A\n"
+                     "time-field: font=0 cols=0-0 rows=0-0\n"
+                     "last-lit: 4\n"
+                     "stream: 1-1-F|2-1-T|3-1-T|4-1-T|5-1-T|1-2-T|2-2-F|3-2-T|4-2-F|5-2-F|"
+                     "1-3-T|2-3-F|3-3-T|4-3-F|5-3-F|1-4-F|2-4-T|3-4-T|4-4-T|5-4-T|"
+                     "1-5-F|2-5-F|3-5-F|4-5-F|5-5-F|1-6-F|2-6-F|3-6-F|4-6-F|5-6-F(1-1-A-1)\n"
+                     ".##...\n"
+                     "#..#..\n"
+                     "####..\n"
+                     "#..#..\n"
+                     "#..#..\n");
 }
 
 TEST_F(TypeCommand, KeysAndCommands)
@@ -74,7 +73,7 @@ TEST_F(TypeCommand, KeysAndCommands)
     struct Case {
         std::vector<std::string> args;
         std::vector<std::string> records;
-        const char* extra;  // a line that must be there
+        const char* extra; // a line that must be there
     };
     const Case cases[] = {
         {{"--rows", "16", "--cols", "32", "AB{Home}C"},
@@ -106,7 +105,8 @@ TEST_F(TypeCommand, KeysAndCommands)
         {{"--rows", "16", "--cols", "32", "--font", "1", "\xC3\x87{{}}{Font:7}B"},
          {"record: 1 row=1 col=1 width=4 height=5 font=1 time=0 char=\xC3\x87",
           "record: 2 row=1 col=5 width=8 height=8 font=7 time=0 char=B"},
-         "label: \xC3\x87" "B"},
+         "label: \xC3\x87"
+         "B"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -175,4 +175,4 @@ TEST_F(TypeCommand, BadArgumentsAreUsageErrors)
     }
 }
 
-}  // namespace
+} // namespace

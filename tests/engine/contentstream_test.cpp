@@ -12,7 +12,7 @@ constexpr TTipoFonte F5 = tfLumivaria5x5;
 constexpr TTipoFonte F8 = tfLumivaria8x7;
 
 class ContentStream : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { WriteStandardFixture(); }
     testsupport::ScopedProgramDirectory dir;
 };
@@ -39,14 +39,13 @@ TEST_F(ContentStream, WritesCellsColumnByColumnThenTheCharacters)
 {
     Panel p(5, 6, F5);
     PlayKeys(*p.m, "A");
-    EXPECT_EQ(p.m->GerarConteudo(5, 6),
-              "1-1-F|2-1-T|3-1-T|4-1-T|5-1-T|"
-              "1-2-T|2-2-F|3-2-T|4-2-F|5-2-F|"
-              "1-3-T|2-3-F|3-3-T|4-3-F|5-3-F|"
-              "1-4-F|2-4-T|3-4-T|4-4-T|5-4-T|"
-              "1-5-F|2-5-F|3-5-F|4-5-F|5-5-F|"
-              "1-6-F|2-6-F|3-6-F|4-6-F|5-6-F"
-              "(1-1-A-1)");
+    EXPECT_EQ(p.m->GerarConteudo(5, 6), "1-1-F|2-1-T|3-1-T|4-1-T|5-1-T|"
+                                        "1-2-T|2-2-F|3-2-T|4-2-F|5-2-F|"
+                                        "1-3-T|2-3-F|3-3-T|4-3-F|5-3-F|"
+                                        "1-4-F|2-4-T|3-4-T|4-4-T|5-4-T|"
+                                        "1-5-F|2-5-F|3-5-F|4-5-F|5-5-F|"
+                                        "1-6-F|2-6-F|3-6-F|4-6-F|5-6-F"
+                                        "(1-1-A-1)");
 
     // No characters, no group; no rows, no LED section.
     Panel empty(2, 2, F5);
@@ -117,7 +116,7 @@ TEST_F(ContentStream, ReadingSetsTheCursorAndKeepsWhatIsThere)
     struct Case {
         const char* text;
         const char* records;
-        int cursor;  // before End
+        int cursor; // before End
     };
     const Case cases[] = {
         {"1-1-T|1-2-F", "", 0},
@@ -148,11 +147,10 @@ TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
     struct Case {
         const char* text;
         const char* message;
-        int appliedCells;  // lit cells in row 1 before the bad record
+        int appliedCells; // lit cells in row 1 before the bad record
     };
     const Case cases[] = {
-        {"1-1-T|1-2-T|1-x-T|1-4-T", "\"x\" is not a digit, in the column of record 3 (byte 15)",
-         2},
+        {"1-1-T|1-2-T|1-x-T|1-4-T", "\"x\" is not a digit, in the column of record 3 (byte 15)", 2},
         {"1-1-T| 1-2-T", "\" \" is not a digit, in the row of record 2 (byte 7)", 1},
         {"1-1-T|1-2-T|1-99999999999-T", "the column of record 3 is too large", 2},
         {"1-1-T|4294967297-1-T", "the row of record 2 is too large", 1},
@@ -183,7 +181,7 @@ TEST_F(ContentStream, ScrollingTextKeepsEveryColumnUpToTheHighestCell)
     Panel p(16, 32, F8, true);
     PlayKeys(*p.m, "ABCAA");
     const int highest = p.m->MaiorColunaCriada();
-    ASSERT_GE(highest, 40);  // the last A spans 33 to 40
+    ASSERT_GE(highest, 40); // the last A spans 33 to 40
     const std::string text = p.m->GerarConteudo(16, 32);
     const std::string bits = TFlexLed::ConteudoParaBits(text);
     EXPECT_EQ(bits.size(), static_cast<size_t>(16 * (highest - 1)));
@@ -213,7 +211,7 @@ TEST_F(ContentStream, BitsOfAPanel)
 TEST_F(ContentStream, ClippingKeepsWhatLiesLeftOfTheColumn)
 {
     Panel p(16, 96, F8);
-    PlayKeys(*p.m, "ABCAB");  // at columns 1, 9, 17, 25 and 33
+    PlayKeys(*p.m, "ABCAB"); // at columns 1, 9, 17, 25 and 33
     p.m->Led(16, 96, true)->SetAcesa(true);
     const std::string text = p.m->GerarConteudo(16, 96);
     const std::string clipped = TFlexLed::RecortarConteudo(16, 28, text);
@@ -266,4 +264,4 @@ TEST_F(ContentStream, StreamsAreTheTextsBytes)
     EXPECT_TRUE(q.m->Led(2, 2, true)->Acesa());
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,7 @@
 // A screen that keeps what the matrix asked of it. The keyboard sink takes
 // the focus only while enabled, like the invisible edit box it stands for.
 class FakeHost final : public MatrixHost {
-public:
+  public:
     void RepaintCell(const TLed&) override { ++cellRepaints; }
     void RepaintAll() override { ++fullRepaints; }
     void RepaintOverlays() override { ++overlayRepaints; }

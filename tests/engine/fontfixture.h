@@ -10,7 +10,7 @@
 // on the design of the built-in glyphs.
 struct FixtureFont {
     TTipoFonte font;
-    const char* art;  // glyph pictures, as the built-in tables are drawn
+    const char* art; // glyph pictures, as the built-in tables are drawn
 };
 
 void WriteFontFixture(const std::vector<FixtureFont>& fonts);

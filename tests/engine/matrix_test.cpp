@@ -8,7 +8,7 @@
 namespace {
 
 class Matrix : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { WriteStandardFixture(); }
     testsupport::ScopedProgramDirectory dir;
 };
@@ -43,13 +43,13 @@ TEST_F(Matrix, DefaultsAndProperties)
     EXPECT_EQ(m.Largura(), 192);
     EXPECT_EQ(m.Altura(), 128);
 
-    m.SetCorLed(kCorPreta);  // the background: would vanish
+    m.SetCorLed(kCorPreta); // the background: would vanish
     EXPECT_EQ(m.CorLed(), kCorAmarela);
-    m.DefinirCores(kCorVerde, kCorPreta, kCorPreta);  // stored as given
+    m.DefinirCores(kCorVerde, kCorPreta, kCorPreta); // stored as given
     EXPECT_EQ(m.CorLed(), kCorPreta);
     EXPECT_EQ(m.CorLedNaDivisao(), kCorVerde);
 
-    m.SetDivisaoNaColuna(28);  // beyond 24 columns
+    m.SetDivisaoNaColuna(28); // beyond 24 columns
     EXPECT_EQ(m.DivisaoNaColuna(), 0);
     m.SetDivisaoNaColuna(20);
     m.SetDivisaoNaColuna(25);
@@ -141,9 +141,9 @@ TEST_F(Matrix, ScrolledViewKeepsTheColumnsLeftOfTheDivision)
     m.SetNroColunas(40);
     m.SetDivisaoNaColuna(10);
     m.DefinirColunaInicial(6);
-    EXPECT_EQ(m.QuadradoDoLed(1, 9).esquerda, 64);   // fixed
-    EXPECT_EQ(m.QuadradoDoLed(1, 15).esquerda, 72);  // 15 - 6 + 1 = 10th square
-    EXPECT_EQ(m.QuadradoDoLed(1, 14).esquerda, 64);  // on top of column 9
+    EXPECT_EQ(m.QuadradoDoLed(1, 9).esquerda, 64);  // fixed
+    EXPECT_EQ(m.QuadradoDoLed(1, 15).esquerda, 72); // 15 - 6 + 1 = 10th square
+    EXPECT_EQ(m.QuadradoDoLed(1, 14).esquerda, 64); // on top of column 9
 
     // On a shared square the cell made first is the one found.
     TLed* scrolled = m.Led(1, 14, true);
@@ -167,7 +167,8 @@ TEST_F(Matrix, PaintingWalksOneBeyondThePanel)
     std::vector<std::pair<int, int>> painted;
     m.Pintar([&](const AparenciaLed& a) { painted.push_back({a.led->Coluna, a.led->Linha}); });
     const std::vector<std::pair<int, int>> expected = {
-        {1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}, {4, 3},
+        {1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3},
+        {3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}, {4, 3},
     };
     EXPECT_EQ(painted, expected);
     EXPECT_EQ(m.MaiorColunaCriada(), 4);
@@ -195,17 +196,17 @@ TEST_F(Matrix, Overlays)
 
     m.SetDivisaoNaColuna(0);
     m.PosicionarCursor(17, 1);
-    m.InserirHorario();  // 34 columns from 17, rows 1 to 8
+    m.InserirHorario(); // 34 columns from 17, rows 1 to 8
     const int a = 16 * 8;
-    const int c1 = 49 * 8;  // left edge of column 50, the last glyph's spacing
+    const int c1 = 49 * 8; // left edge of column 50, the last glyph's spacing
     EXPECT_EQ(m.CaixaHorario(), (std::vector<Traco>{{a, 0, a, 63, kCorFucsia},
                                                     {a, 0, c1, 0, kCorFucsia},
                                                     {a, 63, c1, 63, kCorFucsia},
                                                     {c1, 0, c1, 63, kCorFucsia}}));
 
-    m.TemporizadorCursor();  // blink phase on: the cursor at column 51
-    EXPECT_EQ(m.LinhasCursor(), (std::vector<Traco>{{400, 0, 400, 63, kCorAgua},
-                                                    {401, 0, 401, 63, kCorAgua}}));
+    m.TemporizadorCursor(); // blink phase on: the cursor at column 51
+    EXPECT_EQ(m.LinhasCursor(),
+              (std::vector<Traco>{{400, 0, 400, 63, kCorAgua}, {401, 0, 401, 63, kCorAgua}}));
     m.SetCorFundo(kCorAgua);
     EXPECT_EQ(m.LinhasCursor()[0].cor, kCorVermelha);
 }
@@ -213,7 +214,7 @@ TEST_F(Matrix, Overlays)
 TEST_F(Matrix, MouseInTheModes)
 {
     struct Step {
-        char what;  // d down, m move, c click, u up
+        char what; // d down, m move, c click, u up
         int x;
         int y;
     };
@@ -221,24 +222,44 @@ TEST_F(Matrix, MouseInTheModes)
         const char* name;
         TModo mode;
         std::vector<Step> steps;
-        std::vector<std::pair<int, int>> lit;  // (row, column) after
+        std::vector<std::pair<int, int>> lit; // (row, column) after
     };
     const Case cases[] = {
-        {"a click lights a cell", ModoGrafico, {{'m', 20, 3}, {'d', 20, 3}, {'c', 0, 0}, {'u', 0, 0}},
+        {"a click lights a cell",
+         ModoGrafico,
+         {{'m', 20, 3}, {'d', 20, 3}, {'c', 0, 0}, {'u', 0, 0}},
          {{1, 3}}},
-        {"a second click darkens it", ModoGrafico,
-         {{'d', 20, 3}, {'c', 0, 0}, {'u', 0, 0}, {'d', 20, 3}, {'c', 0, 0}, {'u', 0, 0}}, {}},
-        {"a drag lights each cell once", ModoGrafico,
-         {{'d', 1, 9}, {'m', 2, 9}, {'m', 5, 9}, {'m', 9, 9}, {'m', 12, 9}, {'m', 17, 9},
-          {'m', 25, 9}, {'m', 33, 9}, {'m', 34, 10}, {'c', 0, 0}, {'u', 0, 0}},
+        {"a second click darkens it",
+         ModoGrafico,
+         {{'d', 20, 3}, {'c', 0, 0}, {'u', 0, 0}, {'d', 20, 3}, {'c', 0, 0}, {'u', 0, 0}},
+         {}},
+        {"a drag lights each cell once",
+         ModoGrafico,
+         {{'d', 1, 9},
+          {'m', 2, 9},
+          {'m', 5, 9},
+          {'m', 9, 9},
+          {'m', 12, 9},
+          {'m', 17, 9},
+          {'m', 25, 9},
+          {'m', 33, 9},
+          {'m', 34, 10},
+          {'c', 0, 0},
+          {'u', 0, 0}},
          {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}},
         {"moving without the button draws nothing", ModoGrafico, {{'m', 1, 1}, {'m', 9, 1}}, {}},
         {"outside the control nothing", ModoGrafico, {{'d', 100, 3}, {'c', 0, 0}, {'u', 0, 0}}, {}},
-        {"the far edges are outside", ModoGrafico,
-         {{'d', 80, 3}, {'c', 0, 0}, {'m', 3, 32}, {'c', 0, 0}, {'u', 0, 0}}, {}},
-        {"the last pixel is inside", ModoGrafico, {{'d', 79, 31}, {'c', 0, 0}, {'u', 0, 0}},
+        {"the far edges are outside",
+         ModoGrafico,
+         {{'d', 80, 3}, {'c', 0, 0}, {'m', 3, 32}, {'c', 0, 0}, {'u', 0, 0}},
+         {}},
+        {"the last pixel is inside",
+         ModoGrafico,
+         {{'d', 79, 31}, {'c', 0, 0}, {'u', 0, 0}},
          {{4, 10}}},
-        {"the simulator ignores clicks", ModoSimulador, {{'d', 20, 3}, {'c', 0, 0}, {'u', 0, 0}},
+        {"the simulator ignores clicks",
+         ModoSimulador,
+         {{'d', 20, 3}, {'c', 0, 0}, {'u', 0, 0}},
          {}},
         {"marking ignores clicks", ModoMarcacao, {{'d', 20, 3}, {'c', 0, 0}, {'u', 0, 0}}, {}},
     };
@@ -251,10 +272,18 @@ TEST_F(Matrix, MouseInTheModes)
         m.SetModo(c.mode);
         for (const auto& s : c.steps) {
             switch (s.what) {
-            case 'd': m.BotaoPressionado(BotaoMouse::Esquerdo, s.x, s.y); break;
-            case 'm': m.PonteiroMovido(s.x, s.y); break;
-            case 'c': m.Clique(); break;
-            case 'u': m.BotaoSolto(); break;
+            case 'd':
+                m.BotaoPressionado(BotaoMouse::Esquerdo, s.x, s.y);
+                break;
+            case 'm':
+                m.PonteiroMovido(s.x, s.y);
+                break;
+            case 'c':
+                m.Clique();
+                break;
+            case 'u':
+                m.BotaoSolto();
+                break;
             }
         }
         std::vector<std::pair<int, int>> lit;
@@ -329,4 +358,4 @@ TEST_F(Matrix, ModeSetsThePointerAndStartsTextEntry)
     }
 }
 
-}  // namespace
+} // namespace

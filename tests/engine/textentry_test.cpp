@@ -11,7 +11,7 @@ constexpr TTipoFonte F5 = tfLumivaria5x5;
 constexpr TTipoFonte F8 = tfLumivaria8x7;
 
 class TextEntry : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { WriteStandardFixture(); }
     testsupport::ScopedProgramDirectory dir;
 };
@@ -39,29 +39,28 @@ TEST_F(TextEntry, KeysLayOutTheRecordsAndMoveTheCursor)
          "A:1:1:8 B:1:9:8 C:1:17:8 A:1:25:8", 33, 1, 1, "ABCA"},
         {"scrolling takes it", 16, 32, F8, true, "ABCAA",
          "A:1:1:8 B:1:9:8 C:1:17:8 A:1:25:8 A:1:33:8", 41, 1, 0, "ABCAA"},
-        {"Backspace after the last character", 16, 32, F8, false, "AB{Backspace}", "A:1:1:8",
-         9, 1, 0, "A"},
+        {"Backspace after the last character", 16, 32, F8, false, "AB{Backspace}", "A:1:1:8", 9, 1,
+         0, "A"},
         {"Backspace inside deletes the one before", 16, 32, F8, false,
          "ABC{Home}{Right}{Backspace}", "B:1:1:8 C:1:9:8", 1, 1, 0, "BC"},
-        {"Delete under the cursor", 16, 32, F8, false, "ABC{Home}{Delete}", "B:1:1:8 C:1:9:8",
-         1, 1, 0, "BC"},
-        {"Enter leaves one blank row", 16, 32, F5, false, "AB{Enter}C",
-         "A:1:1:5 B:1:6:4 C:7:1:4", 5, 7, 0, "ABC"},
+        {"Delete under the cursor", 16, 32, F8, false, "ABC{Home}{Delete}", "B:1:1:8 C:1:9:8", 1, 1,
+         0, "BC"},
+        {"Enter leaves one blank row", 16, 32, F5, false, "AB{Enter}C", "A:1:1:5 B:1:6:4 C:7:1:4",
+         5, 7, 0, "ABC"},
         {"label leaves out rows below the panel", 8, 32, F5, false, "AB{Enter}C{Enter}A",
          "A:1:1:5 B:1:6:4 C:7:1:4 A:13:1:5", 6, 13, 0, "ABC"},
         {"Left at column 1 beeps", 16, 32, F8, false, "{Left}", "", 1, 1, 1, ""},
-        {"Right past the edge beeps", 16, 16, F8, false, "AB{Right}", "A:1:1:8 B:1:9:8", 16, 1,
-         1, "AB"},
+        {"Right past the edge beeps", 16, 16, F8, false, "AB{Right}", "A:1:1:8 B:1:9:8", 16, 1, 1,
+         "AB"},
         {"Down past the bottom beeps", 8, 32, F8, false, "A{Down}", "A:1:1:8", 9, 1, 1, "A"},
         {"Up past the top beeps", 16, 32, F8, false, "A{Up}", "A:1:1:8", 9, 1, 1, "A"},
         {"Up lands on the nearer edge above", 16, 32, F5, false, "AB{Enter}C{Up}",
          "A:1:1:5 B:1:6:4 C:7:1:4", 6, 1, 0, "ABC"},
         {"Down from inside a character", 16, 32, F5, false, "AB{Enter}C{Up}{Down}",
          "A:1:1:5 B:1:6:4 C:7:1:4", 6, 7, 0, "ABC"},
-        {"Home then End", 16, 32, F8, false, "AB{Home}{End}", "A:1:1:8 B:1:9:8", 17, 1, 0,
-         "AB"},
-        {"a character without a glyph is ignored", 16, 32, F8, false, "A\x01~B",
-         "A:1:1:8 B:1:9:8", 17, 1, 0, "AB"},
+        {"Home then End", 16, 32, F8, false, "AB{Home}{End}", "A:1:1:8 B:1:9:8", 17, 1, 0, "AB"},
+        {"a character without a glyph is ignored", 16, 32, F8, false, "A\x01~B", "A:1:1:8 B:1:9:8",
+         17, 1, 0, "AB"},
         {"font 14 types nothing", 16, 32, tfLumivaria16x8, false, "AB", "", 1, 1, 0, ""},
     };
     for (const auto& c : cases) {
@@ -80,20 +79,18 @@ TEST_F(TextEntry, GlyphsAreDrawnAndRedrawnWhereTheRecordsSay)
 {
     Panel p(5, 14, F5);
     PlayKeys(*p.m, "AB{Home}C");
-    EXPECT_EQ(Picture(*p.m, 5, 14),
-              "###..##..###..\n"
-              "#...#..#.#.#..\n"
-              "#...####.###..\n"
-              "#...#..#.#.#..\n"
-              "###.#..#.###..\n");
+    EXPECT_EQ(Picture(*p.m, 5, 14), "###..##..###..\n"
+                                    "#...#..#.#.#..\n"
+                                    "#...####.###..\n"
+                                    "#...#..#.#.#..\n"
+                                    "###.#..#.###..\n");
     // The cursor stands after C, on A: Delete takes A and B closes up.
     PlayKeys(*p.m, "{Delete}");
-    EXPECT_EQ(Picture(*p.m, 5, 14),
-              "###.###.......\n"
-              "#...#.#.......\n"
-              "#...###.......\n"
-              "#...#.#.......\n"
-              "###.###.......\n");
+    EXPECT_EQ(Picture(*p.m, 5, 14), "###.###.......\n"
+                                    "#...#.#.......\n"
+                                    "#...###.......\n"
+                                    "#...#.#.......\n"
+                                    "###.###.......\n");
 }
 
 TEST_F(TextEntry, ScrollingViewFollowsTheCursor)
@@ -240,13 +237,13 @@ TEST_F(TextEntry, KeysNeedTheFocusedSink)
     EXPECT_EQ(Records(*p.m), "");
     EXPECT_FALSE(p.host.timerRunning);
 
-    p.host.enabled = false;  // a disabled control starts no text entry
+    p.host.enabled = false; // a disabled control starts no text entry
     p.m->AtivarDigitacao();
     PlayKeys(*p.m, "AB");
     EXPECT_EQ(Records(*p.m), "");
 
     p.host.enabled = true;
-    p.m->BotaoSolto();  // a mouse release starts it
+    p.m->BotaoSolto(); // a mouse release starts it
     EXPECT_TRUE(p.host.timerRunning);
     PlayKeys(*p.m, "AB");
     EXPECT_EQ(Records(*p.m), "A:1:1:8 B:1:9:8");
@@ -258,7 +255,8 @@ TEST_F(TextEntry, ClipboardCopiesTheLabelAndPastesAsTyped)
     PlayKeys(*p.m, "AB{Enter}C");
     p.m->TeclaPressionada('C', true);
     EXPECT_EQ(p.host.clipboard, "ABC");
-    p.host.clipboard = "B\x01" "C";
+    p.host.clipboard = "B\x01"
+                       "C";
     p.m->TeclaPressionada('V', true);
     EXPECT_EQ(Records(*p.m), "A:1:1:5 B:1:6:4 C:7:1:4 B:7:5:4 C:7:9:4");
 }
@@ -290,4 +288,4 @@ TEST_F(TextEntry, PropertyEventsAndTheCursorTimer)
     EXPECT_FALSE(p.host.focused);
 }
 
-}  // namespace
+} // namespace
