@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFileDialog>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "frm_previewquickreport.h"
 #include "idiomas.h"
 #include "listingfixture.h"
 #include "rpt_listagemdestinos.h"
+#include "testsupport.h"
 
 using listing::ListingContent;
 using listing::ListingPainter;
@@ -141,6 +146,51 @@ TEST_F(Preview, EscapeClosesTheWindow)
     ASSERT_TRUE(window->isVisible());
     Press(Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Preview, AltArrowsScrollATenthOfTheRange)
+{
+    Open(3);
+    for (int i = 0; i < 10; ++i) {
+        window->Act_ZoomIn()->trigger();
+    }
+    QApplication::processEvents();
+    auto* view = window->findChild<QAbstractScrollArea*>();
+    ASSERT_NE(view, nullptr);
+    const std::pair<Qt::Key, QScrollBar*> cases[] = {
+        {Qt::Key_Right, view->horizontalScrollBar()},
+        {Qt::Key_Down, view->verticalScrollBar()},
+    };
+    for (const auto& [key, bar] : cases) {
+        const int tenth = (bar->maximum() - bar->minimum()) / 10;
+        ASSERT_GT(tenth, 0);
+        bar->setValue(bar->minimum());
+        Press(key, Qt::AltModifier);
+        EXPECT_EQ(bar->value(), bar->minimum() + tenth);
+        Press(key == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Up, Qt::AltModifier);
+        EXPECT_EQ(bar->value(), bar->minimum());
+    }
+}
+
+TEST_F(Preview, SavesThePdfUnderTheChosenName)
+{
+    Open(30);
+    testsupport::TempDir dir;
+    QString title;
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        proposed = dialog->selectedFiles().value(0);
+        // A name without an extension gets the dialog's default one.
+        dialog->selectFile(QString::fromStdString(dir.File("linha 12")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window->Act_Salvar()->trigger();
+    EXPECT_EQ(title, QStringLiteral("Salvar Arquivo"));
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Lista de Destinos.PDF"))) << proposed.toStdString();
+    EXPECT_EQ(testsupport::ReadFile(dir.File("linha 12.PDF")).substr(0, 5), "%PDF-");
 }
 
 TEST(PreviewSave, ProposesTheReportTitleAsAPdfName)
