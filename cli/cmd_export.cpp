@@ -16,7 +16,7 @@ namespace {
 
 // Answers the generator's overwrite question the way --force asks.
 class OverwriteAnswer final : public TMensagem::Hospedeiro {
-public:
+  public:
     explicit OverwriteAnswer(bool yes) : mYes(yes) {}
     int Dialogo(const std::string&, int, unsigned, int, int, bool) override
     {
@@ -25,7 +25,7 @@ public:
     }
     bool asked = false;
 
-private:
+  private:
     bool mYes;
 };
 
@@ -39,7 +39,8 @@ std::string TakeOutput(std::vector<std::string>& args)
                 throw UsageError(args[i] + " needs a file name");
             }
             output = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
             break;
         }
     }
@@ -90,14 +91,15 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     OverwriteAnswer answer(force);
     TMensagem::HospedeiroNoEscopo host(answer);
     if (!gerador.Gravar()) {
-        err << "letreiro-cli export: " << file << " exists; nothing written (--force replaces it)\n";
+        err << "letreiro-cli export: " << file
+            << " exists; nothing written (--force replaces it)\n";
         return 1;
     }
     out << ToTerminal(Texto("AVISO_GRV_PENDRIVE_SUCESSO")) << " " << file << "\n";
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LETREIRO_CLI_COMMAND("export", "export PROJECT.ov1 -o FILE.ovn [--force]",
                      "write the controller file of a project for the pen drive", RunExport);

@@ -22,7 +22,7 @@
 namespace {
 
 struct CsvRecord {
-    int line;  // where the record starts, counted from 1
+    int line; // where the record starts, counted from 1
     std::vector<std::string> fields;
 };
 
@@ -73,7 +73,8 @@ std::vector<CsvRecord> ReadCsv(const std::string& text, const std::string& path)
         }
     }
     if (quoted) {
-        throw platform::UserError(path + ": line " + std::to_string(record.line) + ": a quoted field is not closed");
+        throw platform::UserError(path + ": line " + std::to_string(record.line)
+                                  + ": a quoted field is not closed");
     }
     endRecord();
     return records;
@@ -116,23 +117,25 @@ struct Slot {
 };
 
 class ImportError final : public platform::UserError {
-public:
-    ImportError(const std::string& path, int line, const std::string& column, const std::string& what)
-        : platform::UserError(path + ": line " + std::to_string(line) + ", column " + column + ": " + what)
+  public:
+    ImportError(const std::string& path, int line, const std::string& column,
+                const std::string& what)
+        : platform::UserError(path + ": line " + std::to_string(line) + ", column " + column + ": "
+                              + what)
     {
     }
 };
 
 // Counts the beeps that tell a key could not be typed (no glyph, no room).
 class ImportHost final : public MatrixHost {
-public:
+  public:
     void Beep() override { ++beeps; }
     void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
     void FocusKeyboardSink() override { mFocused = mEnabled; }
     bool KeyboardSinkHasFocus() const override { return mFocused && mEnabled; }
     int beeps = 0;
 
-private:
+  private:
     bool mEnabled = false;
     bool mFocused = false;
 };
@@ -153,7 +156,7 @@ int FontForRows(int rows)
 }
 
 class Importer final {
-public:
+  public:
     explicit Importer(std::string path) : mPath(std::move(path)) {}
 
     std::vector<Slot> Read(const std::string& text)
@@ -162,13 +165,16 @@ public:
         if (records.empty()) {
             throw platform::UserError(mPath + ": the file has no header line");
         }
-        static const std::set<std::string> kKnown = {"kind", "number", "position", "rows",  "cols", "slot",
-                                                     "time", "font",   "division", "scroll", "text"};
+        static const std::set<std::string> kKnown = {"kind",     "number", "position", "rows",
+                                                     "cols",     "slot",   "time",     "font",
+                                                     "division", "scroll", "text"};
         for (std::size_t i = 0; i < records[0].fields.size(); ++i) {
             std::string name = Trimmed(records[0].fields[i]);
-            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             if (!kKnown.count(name)) {
-                throw ImportError(mPath, records[0].line, std::to_string(i + 1), "unknown column \"" + name + "\"");
+                throw ImportError(mPath, records[0].line, std::to_string(i + 1),
+                                  "unknown column \"" + name + "\"");
             }
             if (mColumns.count(name)) {
                 throw ImportError(mPath, records[0].line, name, "the column is named twice");
@@ -188,7 +194,7 @@ public:
         return slots;
     }
 
-private:
+  private:
     std::string Field(const CsvRecord& record, const std::string& column) const
     {
         const auto found = mColumns.find(column);
@@ -198,7 +204,8 @@ private:
         return Trimmed(record.fields[found->second]);
     }
 
-    int Number(const CsvRecord& record, const std::string& column, int fallback, int minimum, int maximum) const
+    int Number(const CsvRecord& record, const std::string& column, int fallback, int minimum,
+               int maximum) const
     {
         const std::string text = Field(record, column);
         if (text.empty()) {
@@ -220,14 +227,16 @@ private:
         s.line = record.line;
         const std::string kind = Upper(Field(record, "kind"));
         if (kind != "D" && kind != "E") {
-            throw ImportError(mPath, record.line, "kind", "D (destination) or E (extra), not \"" + kind + "\"");
+            throw ImportError(mPath, record.line, "kind",
+                              "D (destination) or E (extra), not \"" + kind + "\"");
         }
         s.extra = kind == "E";
         s.number = Number(record, "number", -1, 1, 9999);
         const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
         if (!position) {
             throw ImportError(mPath, record.line, "position",
-                              "unknown position \"" + Field(record, "position") + "\" (F, L, T, A, LA1..LA4, I1..I3)");
+                              "unknown position \"" + Field(record, "position")
+                                  + "\" (F, L, T, A, LA1..LA4, I1..I3)");
         }
         s.position = *position;
         s.rows = Number(record, "rows", -1, 1, 16);
@@ -262,8 +271,8 @@ private:
         }
         if (host.beeps > 0) {
             throw ImportError(mPath, s.line, "text",
-                              "the text does not fit a panel of " + std::to_string(s.rows) + " x " +
-                                  std::to_string(s.columns) + " in this font");
+                              "the text does not fit a panel of " + std::to_string(s.rows) + " x "
+                                  + std::to_string(s.columns) + " in this font");
         }
         s.content = matrix.GerarConteudo(s.rows, s.columns);
         s.label = matrix.Rotulo();
@@ -286,18 +295,21 @@ private:
             const auto key = std::make_tuple(s.extra, s.number, s.position, s.slot);
             if (seen.count(key)) {
                 throw ImportError(mPath, s.line, "slot",
-                                  "slot " + std::to_string(s.slot) + " of this panel is already on line " +
-                                      std::to_string(seen[key]));
+                                  "slot " + std::to_string(s.slot)
+                                      + " of this panel is already on line "
+                                      + std::to_string(seen[key]));
             }
             seen[key] = s.line;
             const Slot*& first = panels[std::make_tuple(s.extra, s.number, s.position)];
             if (first && (first->rows != s.rows || first->columns != s.columns)) {
                 throw ImportError(mPath, s.line, first->rows != s.rows ? "rows" : "cols",
-                                  "the panel's other slot on line " + std::to_string(first->line) + " has another size");
+                                  "the panel's other slot on line " + std::to_string(first->line)
+                                      + " has another size");
             }
             if (first && (first->division != s.division || first->scroll != s.scroll)) {
-                throw ImportError(mPath, s.line, first->division != s.division ? "division" : "scroll",
-                                  "the panel's other slot on line " + std::to_string(first->line) + " differs");
+                throw ImportError(
+                    mPath, s.line, first->division != s.division ? "division" : "scroll",
+                    "the panel's other slot on line " + std::to_string(first->line) + " differs");
             }
             if (!first) {
                 first = &s;
@@ -308,12 +320,14 @@ private:
             int expected = 1;
             for (int number : used) {
                 if (number != expected) {
-                    const auto firstAfter = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
-                        return s.extra == extra && s.number == number;
-                    });
+                    const auto firstAfter =
+                        std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
+                            return s.extra == extra && s.number == number;
+                        });
                     throw ImportError(mPath, firstAfter->line, "number",
-                                      std::string(extra ? "extra " : "destination ") + std::to_string(expected) +
-                                          " is missing before " + std::to_string(number));
+                                      std::string(extra ? "extra " : "destination ")
+                                          + std::to_string(expected) + " is missing before "
+                                          + std::to_string(number));
                 }
                 ++expected;
             }
@@ -356,7 +370,8 @@ void StorePanel(TDtm_Destino& dados, const std::vector<const Slot*>& slots, int 
     dados.Campo("ROLAGEM").SetBoolean(first.scroll);
     const char* area[] = {"POSXINICIAL", "POSXFINAL", "POSYINICIAL", "POSYFINAL"};
     if (!first.extra) {
-        const int values[] = {first.division != 0 ? first.division : 1, first.columns, 1, first.rows};
+        const int values[] = {first.division != 0 ? first.division : 1, first.columns, 1,
+                              first.rows};
         for (int i = 0; i < 4; ++i) {
             dados.Campo(area[i]).SetInteger(values[i]);
         }
@@ -386,7 +401,8 @@ std::string TakeOutput(std::vector<std::string>& args)
                 throw UsageError(args[i] + " needs a file name");
             }
             std::string output = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
             return output;
         }
     }
@@ -425,13 +441,15 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         StorePanel(dados, panelSlots, tipoOnibus);
     }
     dados.SalvarArquivo(output);
-    out << "imported " << slots.size() << " lines into " << panels.size() << " panels: " << output << "\n";
+    out << "imported " << slots.size() << " lines into " << panels.size() << " panels: " << output
+        << "\n";
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-LETREIRO_CLI_COMMAND("import", "import ROUTES.csv -o PROJECT.ov1 [--vehicle CODE]",
-                     "builds a project from a route list (kind, number, position, rows, cols, slot, time, font, "
-                     "division, scroll, text)",
-                     RunImport);
+LETREIRO_CLI_COMMAND(
+    "import", "import ROUTES.csv -o PROJECT.ov1 [--vehicle CODE]",
+    "builds a project from a route list (kind, number, position, rows, cols, slot, time, font, "
+    "division, scroll, text)",
+    RunImport);

@@ -52,8 +52,9 @@ int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ost
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-LETREIRO_CLI_COMMAND("list", "list PROJECT.ov1 [--extras]",
-                     "the numbers of a project with the label of each panel, as the destination list shows them",
-                     RunList);
+LETREIRO_CLI_COMMAND(
+    "list", "list PROJECT.ov1 [--extras]",
+    "the numbers of a project with the label of each panel, as the destination list shows them",
+    RunList);

@@ -43,11 +43,13 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     }
     const int number = ParseInteger(text, "--number", 1, 1000000);
     const bool extras = args.Flag("extras");
-    std::vector<PanelPosition> positions(store::AllPanelPositions().begin(), store::AllPanelPositions().end());
+    std::vector<PanelPosition> positions(store::AllPanelPositions().begin(),
+                                         store::AllPanelPositions().end());
     if (args.Value("position", text)) {
         const auto position = store::PanelPositionFromCode(text);
         if (!position) {
-            throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text + "\"");
+            throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
+                             + "\"");
         }
         positions = {*position};
     }
@@ -69,7 +71,8 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const int numberField = table.RequireField("NRO_DESTINO");
     bool found = false;
     for (PanelPosition position : positions) {
-        if (!table.Locate({{panelField, std::int32_t{store::PanelNumber(position)}}, {numberField, std::int32_t{number}}})) {
+        if (!table.Locate({{panelField, std::int32_t{store::PanelNumber(position)}},
+                           {numberField, std::int32_t{number}}})) {
             continue;
         }
         found = true;
@@ -80,22 +83,25 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
             if ((onlySlot != 0 && slot != onlySlot) || content.IsNull()) {
                 continue;
             }
-            out << store::PanelCode(position) << " slot " << slot << ", " << rows << " x " << columns << ", label \""
+            out << store::PanelCode(position) << " slot " << slot << ", " << rows << " x "
+                << columns << ", label \""
                 << ToTerminal(dados.CampoNumerado("ROTULO", slot).AsString()) << "\"\n";
-            for (const std::string& line : Draw(content.AsString(), rows, columns, dados.Campo("ROLAGEM").AsBoolean())) {
+            for (const std::string& line :
+                 Draw(content.AsString(), rows, columns, dados.Campo("ROLAGEM").AsBoolean())) {
                 out << line << "\n";
             }
         }
     }
     if (!found) {
-        throw platform::UserError(std::string(extras ? "extra " : "destination ") + std::to_string(number) +
-                                  " has no panel in " + positional[0]);
+        throw platform::UserError(std::string(extras ? "extra " : "destination ")
+                                  + std::to_string(number) + " has no panel in " + positional[0]);
     }
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-LETREIRO_CLI_COMMAND("render",
-                     "render PROJECT.ov1 --number N [--extras] [--position F|L|T|A|LA1..LA4|I1..I3] [--slot S]",
-                     "draws what each panel of a destination or extra shows, as rows of # and .", RunRender);
+LETREIRO_CLI_COMMAND(
+    "render",
+    "render PROJECT.ov1 --number N [--extras] [--position F|L|T|A|LA1..LA4|I1..I3] [--slot S]",
+    "draws what each panel of a destination or extra shows, as rows of # and .", RunRender);

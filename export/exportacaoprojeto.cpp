@@ -17,8 +17,11 @@ namespace {
 
 // Reads one row's fields by name; null integers read as 0.
 class Linha final {
-public:
-    Linha(const MemTable& tabela, const MemTable::Values& valores) : mTabela(tabela), mValores(valores) {}
+  public:
+    Linha(const MemTable& tabela, const MemTable::Values& valores)
+        : mTabela(tabela), mValores(valores)
+    {
+    }
 
     const Value& Campo(const std::string& nome) const
     {
@@ -41,18 +44,18 @@ public:
     }
     std::optional<std::string> Blob(int slot) const
     {
-        const auto* valor = std::get_if<std::string>(&Campo(store::NumberedField("CONFIG_PAINEL", slot)));
+        const auto* valor =
+            std::get_if<std::string>(&Campo(store::NumberedField("CONFIG_PAINEL", slot)));
         return valor ? std::optional<std::string>(*valor) : std::nullopt;
     }
 
-private:
+  private:
     const MemTable& mTabela;
     const MemTable::Values& mValores;
 };
 
 // What destination and extra records share: the slots and the area.
-template <typename Registro>
-void PreencherComum(const Linha& linha, Registro& registro)
+template <typename Registro> void PreencherComum(const Linha& linha, Registro& registro)
 {
     registro.QtdeRotativos = 1;
     std::string conteudo;
@@ -73,21 +76,21 @@ void PreencherComum(const Linha& linha, Registro& registro)
 }
 
 // Rows of the kind the table shows, for one panel number, in index order.
-template <typename Acao>
-void PercorrerPainel(const MemTable& tabela, int painel, Acao acao)
+template <typename Acao> void PercorrerPainel(const MemTable& tabela, int painel, Acao acao)
 {
     for (int posicao = 0; posicao < tabela.RecordCount(); ++posicao) {
         const Linha linha(tabela, tabela.RowAt(posicao));
-        if (!linha.Logico("NOVO") && linha.Inteiro("PAINEL") == painel &&
-            std::holds_alternative<std::int32_t>(linha.Campo("NRO_DESTINO"))) {
+        if (!linha.Logico("NOVO") && linha.Inteiro("PAINEL") == painel
+            && std::holds_alternative<std::int32_t>(linha.Campo("NRO_DESTINO"))) {
             acao(linha);
         }
     }
 }
 
-}  // namespace
+} // namespace
 
-void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco, TGeracaoArquivo& gerador)
+void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco,
+                                         TGeracaoArquivo& gerador)
 {
     MemTable& tabela = dados.Cds_DestinosExtras();
     TPainel& painel = gerador.Painel(endereco);
@@ -111,7 +114,9 @@ void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco, TGer
         extra.Sentido = RolagemDoCodigoArquivo(linha.Inteiro("SENTIDO_ROTATIVO1"));
         const Value& fonte = linha.Campo("FONTE_HORARIO");
         extra.FonteHorario =
-            store::IsNull(fonte) ? tfNenhum : TFlexLed::FonteDoCodigo(std::to_string(std::get<std::int32_t>(fonte)));
+            store::IsNull(fonte)
+                ? tfNenhum
+                : TFlexLed::FonteDoCodigo(std::to_string(std::get<std::int32_t>(fonte)));
         if (extra.FonteHorario != tfNenhum) {
             extra.Sentido = tsHorario;
         }

@@ -11,7 +11,7 @@ class TGeracaoArquivo;
 // controller address of the given positions, in the fixed order, from the
 // rows saved for the address's panel. Placeholders are not exported.
 class ExportacaoProjeto final {
-public:
+  public:
     // The positions in the fixed order, each visiting its addresses (2 then
     // 5 for the side panel, 6 then 7 for LA1, ...). The table shows the kind
     // it showed before once the walk ends, also when it fails.

@@ -55,15 +55,23 @@ std::vector<FieldDef> LabelTableFields()
     for (PanelPosition position : AllPanelPositions()) {
         const char* title = "Frontal Aux.";
         switch (position) {
-        case PanelPosition::F: title = "Frontal"; break;
-        case PanelPosition::L: title = "Lateral"; break;
-        case PanelPosition::T: title = "Traseiro"; break;
-        default: break;
+        case PanelPosition::F:
+            title = "Frontal";
+            break;
+        case PanelPosition::L:
+            title = "Lateral";
+            break;
+        case PanelPosition::T:
+            title = "Traseiro";
+            break;
+        default:
+            break;
         }
-        fields.push_back(TextField(LabelColumnOfPanel(PanelNumber(position)), kTextFieldSize, title));
+        fields.push_back(
+            TextField(LabelColumnOfPanel(PanelNumber(position)), kTextFieldSize, title));
     }
     fields.push_back(BooleanField("EXTRA"));
     return fields;
 }
 
-}  // namespace store
+} // namespace store

@@ -22,4 +22,4 @@ std::vector<FieldDef> LabelTableFields();
 // "CONFIG_PAINEL" and 3 give "CONFIG_PAINEL3".
 std::string NumberedField(const std::string& name, int number);
 
-}  // namespace store
+} // namespace store

@@ -45,13 +45,13 @@ bool FileExists(const std::string& path)
 
 // Pauses a table's views for a walk and lets them go on every way out.
 class NotificationPause final {
-public:
+  public:
     explicit NotificationPause(MemTable& table) : mTable(table) { mTable.SuspendNotifications(); }
     ~NotificationPause() { mTable.ResumeNotifications(); }
     NotificationPause(const NotificationPause&) = delete;
     NotificationPause& operator=(const NotificationPause&) = delete;
 
-private:
+  private:
     MemTable& mTable;
 };
 
@@ -91,7 +91,7 @@ void ConfigureDestinationTable(MemTable& table, const bool& modoExtra)
     });
 }
 
-}  // namespace
+} // namespace
 
 TDtm_Destino::TDtm_Destino()
     : mDestinos(store::kDestinationTableName, store::DestinationTableFields()),
@@ -175,7 +175,9 @@ void TDtm_Destino::RebuildLabels(bool addEmptyNumber)
 
 void TDtm_Destino::PutLabel(const MemTable::Values& row)
 {
-    auto value = [&](const char* name) { return row[static_cast<std::size_t>(mDestinos.RequireField(name))]; };
+    auto value = [&](const char* name) {
+        return row[static_cast<std::size_t>(mDestinos.RequireField(name))];
+    };
     const Value number = value("NRO_DESTINO");
     const bool extra = BooleanOf(value("EXTRA"));
     const Value panel = value("PAINEL");
@@ -292,8 +294,8 @@ bool TDtm_Destino::NovaLinha(int painel)
     std::vector<MemTable::Bookmark> placeholders;
     for (int position = 0; position < mDestinos.RecordCount(); ++position) {
         const MemTable::Values& row = mDestinos.RowAt(position);
-        if (row[static_cast<std::size_t>(panelField)] == Value(std::int32_t{painel}) &&
-            BooleanOf(row[static_cast<std::size_t>(novoField)])) {
+        if (row[static_cast<std::size_t>(panelField)] == Value(std::int32_t{painel})
+            && BooleanOf(row[static_cast<std::size_t>(novoField)])) {
             mDestinos.MoveTo(position);
             placeholders.push_back(mDestinos.CurrentBookmark());
         }
@@ -338,7 +340,8 @@ bool TDtm_Destino::InserirDestino(const TMatrizAtiva& matriz, int numero)
     auto shift = [numero](MemTable& table) {
         const int numberField = table.RequireField("NRO_DESTINO");
         for (int position = 0; position < table.RecordCount(); ++position) {
-            const auto* number = std::get_if<std::int32_t>(&table.RowAt(position)[static_cast<std::size_t>(numberField)]);
+            const auto* number = std::get_if<std::int32_t>(
+                &table.RowAt(position)[static_cast<std::size_t>(numberField)]);
             if (number && *number >= numero) {
                 const std::int32_t shifted = *number + 1;
                 table.MoveTo(position);
@@ -419,7 +422,8 @@ bool TDtm_Destino::RemoverDestino()
 
     deleteRows(rowsWhere([&](const MemTable::Values& row) { return row[numberField] == removed; }));
     if (mRotulos.IsEmpty()) {
-        deleteRows(rowsWhere([&](const MemTable::Values& row) { return BooleanOf(row[novoField]); }));
+        deleteRows(
+            rowsWhere([&](const MemTable::Values& row) { return BooleanOf(row[novoField]); }));
     }
     const auto* removedNumber = std::get_if<std::int32_t>(&removed);
     if (removedNumber) {
@@ -432,7 +436,8 @@ bool TDtm_Destino::RemoverDestino()
         try {
             for (MemTable::Bookmark row : later) {
                 if (mDestinos.GotoBookmark(row)) {
-                    const std::int32_t number = std::get<std::int32_t>(mDestinos.Get(static_cast<int>(numberField)));
+                    const std::int32_t number =
+                        std::get<std::int32_t>(mDestinos.Get(static_cast<int>(numberField)));
                     mDestinos.Edit();
                     mDestinos.Set(static_cast<int>(numberField), number - 1);
                     mDestinos.Post();

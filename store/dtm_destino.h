@@ -8,7 +8,7 @@
 
 // What opening a number before another takes from the active panel's matrix.
 struct TMatrizAtiva {
-    int painel = 1;  // the position's panel number
+    int painel = 1; // the position's panel number
     std::int32_t corFundo = 0;
     std::int32_t corLed = 0;
     std::int32_t corLedNaDivisao = 0;
@@ -20,7 +20,7 @@ struct TMatrizAtiva {
 // derived from it, one row per number. It keeps the two consistent, keeps
 // the numbers of a kind contiguous, and shows one kind at a time.
 class TDtm_Destino final {
-public:
+  public:
     TDtm_Destino();
     ~TDtm_Destino();
     TDtm_Destino(const TDtm_Destino&) = delete;
@@ -67,7 +67,7 @@ public:
     // is not a project raises and leaves the table as it was.
     bool CarregarArquivo(const std::string& fileName);
 
-private:
+  private:
     bool IsCurrentKind(const store::MemTable::Values& row, int extraField) const;
     void ApplyKindFilters();
     void SincronizarRotulo();

@@ -20,9 +20,9 @@ inline bool IsNull(const Value& value) noexcept
 struct FieldDef {
     std::string name;
     FieldType type = FieldType::Integer;
-    int size = 0;  // longest text a text field keeps; 0 for other types
+    int size = 0; // longest text a text field keeps; 0 for other types
     bool calculated = false;
-    Value defaultValue;  // given to the field when a row is appended
+    Value defaultValue; // given to the field when a row is appended
     std::string displayLabel;
 };
 
@@ -46,4 +46,4 @@ inline FieldDef BlobField(std::string name, std::string label = {})
     return {std::move(name), FieldType::Blob, 0, false, {}, std::move(label)};
 }
 
-}  // namespace store
+} // namespace store

@@ -14,7 +14,7 @@ MemTable& Require(MemTable* table)
     return *table;
 }
 
-}  // namespace
+} // namespace
 
 const FieldDef& FieldRef::Def() const
 {
@@ -54,4 +54,4 @@ void FieldRef::Set(Value value)
     Require(mTable).Set(mIndex, std::move(value));
 }
 
-}  // namespace store
+} // namespace store

@@ -12,7 +12,7 @@ class MemTable;
 // One field of a table's current row, as the data module hands it out:
 // empty (false) when the table is closed or has no such field.
 class FieldRef final {
-public:
+  public:
     FieldRef() = default;
     FieldRef(MemTable& table, int index) noexcept : mTable(&table), mIndex(index) {}
 
@@ -35,9 +35,9 @@ public:
     void SetString(std::string value) { Set(std::move(value)); }
     void Clear() { Set(Value{}); }
 
-private:
+  private:
     MemTable* mTable = nullptr;
     int mIndex = -1;
 };
 
-}  // namespace store
+} // namespace store

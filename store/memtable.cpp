@@ -26,7 +26,8 @@ int Compare(const Value& a, const Value& b)
         return *x == y ? 0 : (*x ? 1 : -1);
     }
     if (const auto* x = std::get_if<std::string>(&a)) {
-        return x->compare(std::get<std::string>(b)) < 0 ? -1 : (*x == std::get<std::string>(b) ? 0 : 1);
+        return x->compare(std::get<std::string>(b)) < 0 ? -1
+                                                        : (*x == std::get<std::string>(b) ? 0 : 1);
     }
     return 0;
 }
@@ -57,7 +58,7 @@ std::string Lower(std::string text)
     throw TableError("'" + shown + "' is not a valid value for field " + field.name);
 }
 
-}  // namespace
+} // namespace
 
 MemTable::MemTable(std::string name, std::vector<FieldDef> fields)
     : mName(std::move(name)), mFields(std::move(fields))
@@ -127,7 +128,8 @@ Value MemTable::Convert(const FieldDef& field, Value value)
         } else if (const auto* b = std::get_if<bool>(&value)) {
             value = std::string(*b ? "True" : "False");
         }
-        if (auto& text = std::get<std::string>(value); field.size > 0 && text.size() > static_cast<std::size_t>(field.size)) {
+        if (auto& text = std::get<std::string>(value);
+            field.size > 0 && text.size() > static_cast<std::size_t>(field.size)) {
             text.resize(static_cast<std::size_t>(field.size));
         }
         return value;
@@ -230,7 +232,8 @@ bool MemTable::Less(const Row& a, const Row& b) const
 {
     if (mIndexActive) {
         for (int field : mIndexFields) {
-            const int c = Compare(a.values[static_cast<std::size_t>(field)], b.values[static_cast<std::size_t>(field)]);
+            const int c = Compare(a.values[static_cast<std::size_t>(field)],
+                                  b.values[static_cast<std::size_t>(field)]);
             if (c != 0) {
                 return c < 0;
             }
@@ -252,7 +255,8 @@ void MemTable::RebuildView()
             mView.push_back(row.get());
         }
     }
-    std::sort(mView.begin(), mView.end(), [this](const Row* a, const Row* b) { return Less(*a, *b); });
+    std::sort(mView.begin(), mView.end(),
+              [this](const Row* a, const Row* b) { return Less(*a, *b); });
     int position = mView.empty() ? -1 : 0;
     for (std::size_t i = 0; i < mView.size(); ++i) {
         if (mView[i]->id == current) {
@@ -468,7 +472,8 @@ void MemTable::Post()
     PlaceInView(row);
     const int newPosition = ViewIndexOf(row);
     SetCursor(newPosition >= 0 ? newPosition : mPos);
-    Notify(oldPosition >= 0 && oldPosition == newPosition ? TableChange::RowChanged : TableChange::Reset);
+    Notify(oldPosition >= 0 && oldPosition == newPosition ? TableChange::RowChanged
+                                                          : TableChange::Reset);
     Notify(TableChange::StateChanged);
     if (mAfterPost) {
         mAfterPost();
@@ -509,7 +514,8 @@ void MemTable::Delete()
         mLastPosted = nullptr;
     }
     mView.erase(mView.begin() + mPos);
-    mRows.erase(std::find_if(mRows.begin(), mRows.end(), [row](const auto& r) { return r.get() == row; }));
+    mRows.erase(
+        std::find_if(mRows.begin(), mRows.end(), [row](const auto& r) { return r.get() == row; }));
     const int position = mPos;
     mPos = -1;
     SetCursor(position);
@@ -549,7 +555,8 @@ std::vector<const MemTable::Values*> MemTable::AllRows() const
     for (const auto& row : mRows) {
         rows.push_back(row.get());
     }
-    std::sort(rows.begin(), rows.end(), [this](const Row* a, const Row* b) { return Less(*a, *b); });
+    std::sort(rows.begin(), rows.end(),
+              [this](const Row* a, const Row* b) { return Less(*a, *b); });
     std::vector<const Values*> values;
     values.reserve(rows.size());
     for (const Row* row : rows) {
@@ -593,4 +600,4 @@ void MemTable::Notify(TableChange change)
     }
 }
 
-}  // namespace store
+} // namespace store

@@ -18,10 +18,10 @@ namespace store {
 // through, and the edit / insert / post / cancel cycle of one row at a time.
 // Views follow it through TableListener; a walk can pause them.
 class MemTable final {
-public:
+  public:
     enum class State { Inactive, Browse, Edit, Insert };
     using Values = std::vector<Value>;
-    using Bookmark = std::uint64_t;  // 0 is no row
+    using Bookmark = std::uint64_t; // 0 is no row
     using FilterFunction = std::function<bool(const Values&)>;
     using CalcFunction = std::function<void(Values&)>;
     using Hook = std::function<void()>;
@@ -37,12 +37,12 @@ public:
     int FieldCount() const noexcept { return static_cast<int>(mFields.size()); }
     const FieldDef& Field(int index) const { return mFields.at(static_cast<std::size_t>(index)); }
     const std::vector<FieldDef>& Fields() const noexcept { return mFields; }
-    int FieldIndex(std::string_view name) const noexcept;  // -1 when unknown
-    int RequireField(std::string_view name) const;          // throws TableError
+    int FieldIndex(std::string_view name) const noexcept; // -1 when unknown
+    int RequireField(std::string_view name) const;        // throws TableError
 
     // ---- Open and close ----
-    void Open();   // empty, in browse state; an open table keeps its rows
-    void Close();  // discards every row
+    void Open();  // empty, in browse state; an open table keeps its rows
+    void Close(); // discards every row
     bool IsOpen() const noexcept { return mState != State::Inactive; }
     State CurrentState() const noexcept { return mState; }
 
@@ -55,12 +55,12 @@ public:
     void SetFilter(FilterFunction filter);
     void SetFiltered(bool filtered);
     bool Filtered() const noexcept { return mFiltered; }
-    void Refilter();  // the filter's answer changed for some rows
+    void Refilter(); // the filter's answer changed for some rows
 
     // ---- Cursor over the visible rows ----
     int RecordCount() const noexcept { return static_cast<int>(mView.size()); }
     bool IsEmpty() const noexcept { return mView.empty(); }
-    int Position() const noexcept { return mPos; }  // -1 when empty
+    int Position() const noexcept { return mPos; } // -1 when empty
     bool Eof() const noexcept { return mEof; }
     bool Bof() const noexcept { return mBof; }
     void First();
@@ -81,18 +81,21 @@ public:
     void Set(std::string_view name, Value value) { Set(RequireField(name), std::move(value)); }
 
     // ---- Editing ----
-    void Edit();    // the current row; nothing when already editing
-    void Append();  // a new row with the defaults, in insert state
+    void Edit();   // the current row; nothing when already editing
+    void Append(); // a new row with the defaults, in insert state
     void Post();
     void Cancel();
-    void Delete();  // the current row
+    void Delete(); // the current row
     // Posts a pending edit before the cursor moves, as a navigation does.
     void CheckBrowseMode();
 
     // A visible row's stored values, without moving the cursor.
     const Values& RowAt(int position) const;
     // The row the last Post stored, visible or not; null before any post.
-    const Values* LastPosted() const noexcept { return mLastPosted ? &mLastPosted->values : nullptr; }
+    const Values* LastPosted() const noexcept
+    {
+        return mLastPosted ? &mLastPosted->values : nullptr;
+    }
     // Replaces this table's rows by the other's (same fields), keeping the
     // other's current row; the other is left closed.
     void TakeRowsFrom(MemTable& other);
@@ -118,7 +121,7 @@ public:
     // text; texts longer than the field's size are cut.
     static Value Convert(const FieldDef& field, Value value);
 
-private:
+  private:
     struct Row {
         Bookmark id;
         Values values;
@@ -136,8 +139,8 @@ private:
 
     std::string mName;
     std::vector<FieldDef> mFields;
-    std::vector<std::unique_ptr<Row>> mRows;  // natural (insertion) order
-    std::vector<Row*> mView;                  // visible rows, in index order
+    std::vector<std::unique_ptr<Row>> mRows; // natural (insertion) order
+    std::vector<Row*> mView;                 // visible rows, in index order
     std::vector<int> mIndexFields;
     bool mIndexActive = false;
     FilterFunction mFilter;
@@ -157,4 +160,4 @@ private:
     bool mPending = false;
 };
 
-}  // namespace store
+} // namespace store

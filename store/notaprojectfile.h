@@ -10,15 +10,16 @@ namespace store {
 // SQLite database, another program's database, damaged or with values out
 // of range. The message names the file and says what is wrong.
 class NotAProjectFile : public platform::UserError {
-public:
+  public:
     NotAProjectFile(const std::string& path, const std::string& reason)
-        : platform::UserError(path + " is not a letreiro project file (" + reason + ")"), mPath(path)
+        : platform::UserError(path + " is not a letreiro project file (" + reason + ")"),
+          mPath(path)
     {
     }
     const std::string& Path() const noexcept { return mPath; }
 
-private:
+  private:
     std::string mPath;
 };
 
-}  // namespace store
+} // namespace store

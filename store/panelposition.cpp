@@ -6,7 +6,7 @@ namespace {
 struct PositionInfo {
     std::string_view code;
     int firstAddress;
-    int secondAddress;  // 0 when the position has one address
+    int secondAddress; // 0 when the position has one address
 };
 
 constexpr std::array<PositionInfo, kPanelPositionCount> kPositions{{
@@ -28,7 +28,7 @@ const PositionInfo& Info(PanelPosition position) noexcept
     return kPositions[static_cast<std::size_t>(position)];
 }
 
-}  // namespace
+} // namespace
 
 const std::array<PanelPosition, kPanelPositionCount>& AllPanelPositions() noexcept
 {
@@ -91,4 +91,4 @@ std::string LabelColumnOfPanel(int panelNumber)
     return "ROTULO" + std::to_string(panelNumber);
 }
 
-}  // namespace store
+} // namespace store

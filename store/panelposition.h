@@ -37,4 +37,4 @@ std::optional<PanelPosition> PanelPositionFromNumber(int panelNumber) noexcept;
 // a number that is no position's first address (5, 7, 9, 11, 13, ...).
 std::string LabelColumnOfPanel(int panelNumber);
 
-}  // namespace store
+} // namespace store

@@ -35,10 +35,14 @@ std::string Quoted(const std::string& name)
 const char* DeclaredType(FieldType type)
 {
     switch (type) {
-    case FieldType::Integer: return "INTEGER";
-    case FieldType::Boolean: return "BOOLEAN";
-    case FieldType::Text: return "VARCHAR(100)";
-    case FieldType::Blob: return "BLOB";
+    case FieldType::Integer:
+        return "INTEGER";
+    case FieldType::Boolean:
+        return "BOOLEAN";
+    case FieldType::Text:
+        return "VARCHAR(100)";
+    case FieldType::Blob:
+        return "BLOB";
     }
     return "BLOB";
 }
@@ -57,7 +61,7 @@ std::vector<int> StoredFields(const MemTable& table)
 // ---- Writing ----
 
 class Writer final {
-public:
+  public:
     explicit Writer(const std::string& path) : mPath(path) {}
 
     void Open(const std::string& file)
@@ -68,7 +72,10 @@ public:
         Check(rc);
     }
 
-    void Exec(const std::string& sql) { Check(sqlite3_exec(mDb.get(), sql.c_str(), nullptr, nullptr, nullptr)); }
+    void Exec(const std::string& sql)
+    {
+        Check(sqlite3_exec(mDb.get(), sql.c_str(), nullptr, nullptr, nullptr));
+    }
 
     Statement Prepare(const std::string& sql)
     {
@@ -86,12 +93,13 @@ public:
 
     void Close() { Check(sqlite3_close(mDb.release())); }
 
-private:
+  private:
     std::string mPath;
     Database mDb;
 };
 
-void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef& field, const Value& value)
+void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef& field,
+          const Value& value)
 {
     if (IsNull(value)) {
         writer.Check(sqlite3_bind_null(statement, parameter));
@@ -106,16 +114,17 @@ void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef
         return;
     case FieldType::Text: {
         const std::string utf8 = platform::Cp1252ToUtf8(std::get<std::string>(value));
-        writer.Check(sqlite3_bind_text(statement, parameter, utf8.data(), static_cast<int>(utf8.size()),
-                                       SQLITE_TRANSIENT));
+        writer.Check(sqlite3_bind_text(statement, parameter, utf8.data(),
+                                       static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
         return;
     }
     case FieldType::Blob: {
         const std::string& bytes = std::get<std::string>(value);
         // An empty stream is an empty blob, not null: binding no pointer would make it null.
-        writer.Check(bytes.empty() ? sqlite3_bind_zeroblob(statement, parameter, 0)
-                                   : sqlite3_bind_blob(statement, parameter, bytes.data(),
-                                                       static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+        writer.Check(bytes.empty()
+                         ? sqlite3_bind_zeroblob(statement, parameter, 0)
+                         : sqlite3_bind_blob(statement, parameter, bytes.data(),
+                                             static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
         return;
     }
     }
@@ -124,21 +133,28 @@ void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef
 // ---- Reading ----
 
 class Reader final {
-public:
+  public:
     explicit Reader(const std::string& path) : mPath(path) {}
 
-    [[noreturn]] void Refuse(const std::string& reason) const { throw NotAProjectFile(mPath, reason); }
+    [[noreturn]] void Refuse(const std::string& reason) const
+    {
+        throw NotAProjectFile(mPath, reason);
+    }
 
     // What an SQLite failure means to the user.
     [[noreturn]] void Fail(int rc) const
     {
         switch (rc & 0xFF) {
-        case SQLITE_NOTADB: Refuse("it is not a database");
-        case SQLITE_CORRUPT: Refuse("the file is damaged or incomplete");
+        case SQLITE_NOTADB:
+            Refuse("it is not a database");
+        case SQLITE_CORRUPT:
+            Refuse("the file is damaged or incomplete");
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
-        case SQLITE_AUTH: Refuse("it cannot be opened");
-        default: Refuse(std::string("it cannot be read: ") + sqlite3_errstr(rc));
+        case SQLITE_AUTH:
+            Refuse("it cannot be opened");
+        default:
+            Refuse(std::string("it cannot be read: ") + sqlite3_errstr(rc));
         }
     }
 
@@ -179,20 +195,23 @@ public:
 
     const std::string& Path() const noexcept { return mPath; }
 
-private:
+  private:
     std::string mPath;
     Database mDb;
 };
 
 class BadValue final {
-public:
-    BadValue(const Reader& reader, long row, const FieldDef& field) : mReader(reader), mRow(row), mField(field) {}
+  public:
+    BadValue(const Reader& reader, long row, const FieldDef& field)
+        : mReader(reader), mRow(row), mField(field)
+    {
+    }
     [[noreturn]] void operator()(const std::string& what) const
     {
         mReader.Refuse("row " + std::to_string(mRow) + ", column " + mField.name + ": " + what);
     }
 
-private:
+  private:
     const Reader& mReader;
     long mRow;
     const FieldDef& mField;
@@ -205,7 +224,8 @@ std::string Bytes(sqlite3_stmt* statement, int column, const BadValue& bad)
         bad("the value is too large");
     }
     const void* data = sqlite3_column_blob(statement, column);
-    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
+    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
+                : std::string();
 }
 
 std::int32_t IntegerOf(sqlite3_stmt* statement, int column, const BadValue& bad)
@@ -215,15 +235,17 @@ std::int32_t IntegerOf(sqlite3_stmt* statement, int column, const BadValue& bad)
         return 0;
     case SQLITE_INTEGER: {
         const sqlite3_int64 number = sqlite3_column_int64(statement, column);
-        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+        if (number < std::numeric_limits<std::int32_t>::min()
+            || number > std::numeric_limits<std::int32_t>::max()) {
             bad("the number " + std::to_string(number) + " is out of range");
         }
         return static_cast<std::int32_t>(number);
     }
     case SQLITE_FLOAT: {
         const double number = sqlite3_column_double(statement, column);
-        if (!(number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()) ||
-            std::floor(number) != number) {
+        if (!(number >= std::numeric_limits<std::int32_t>::min()
+              && number <= std::numeric_limits<std::int32_t>::max())
+            || std::floor(number) != number) {
             bad("the number is not a whole number in range");
         }
         return static_cast<std::int32_t>(number);
@@ -251,7 +273,8 @@ bool BooleanOf(sqlite3_stmt* statement, int column, const BadValue& bad)
         return sqlite3_column_double(statement, column) != 0.0;
     case SQLITE_TEXT:
         try {
-            return std::get<bool>(MemTable::Convert(BooleanField("b"), Bytes(statement, column, bad)));
+            return std::get<bool>(
+                MemTable::Convert(BooleanField("b"), Bytes(statement, column, bad)));
         } catch (const TableError&) {
             bad("the text is not true or false");
         }
@@ -278,10 +301,13 @@ Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const 
         return platform::Utf8ToCp1252(Bytes(statement, column, bad));
     case FieldType::Blob:
         switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_NULL: return {};
+        case SQLITE_NULL:
+            return {};
         case SQLITE_BLOB:
-        case SQLITE_TEXT: return Bytes(statement, column, bad);
-        default: bad("a number where bytes belong");
+        case SQLITE_TEXT:
+            return Bytes(statement, column, bad);
+        default:
+            bad("a number where bytes belong");
         }
     }
     return {};
@@ -312,24 +338,25 @@ void CheckHeader(const Reader& reader)
     }
     unsigned char header[100] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
-    static const char kMagic[] = "SQLite format 3";  // with its terminating zero
+    static const char kMagic[] = "SQLite format 3"; // with its terminating zero
     if (!std::equal(kMagic, kMagic + sizeof kMagic, header)) {
         reader.Refuse("it is not a database");
     }
     if (in.gcount() < static_cast<std::streamsize>(sizeof header)) {
         reader.Refuse("the file is damaged or incomplete");
     }
-    const std::uint32_t pageSize = BigEndian(header + 16, 2) == 1 ? 65536 : BigEndian(header + 16, 2);
+    const std::uint32_t pageSize =
+        BigEndian(header + 16, 2) == 1 ? 65536 : BigEndian(header + 16, 2);
     const std::uint32_t changeCounter = BigEndian(header + 24, 4);
     const std::uint32_t pageCount = BigEndian(header + 28, 4);
     const std::uint32_t validFor = BigEndian(header + 92, 4);
-    if (pageCount != 0 && changeCounter == validFor &&
-        size < static_cast<std::uint64_t>(pageCount) * pageSize) {
+    if (pageCount != 0 && changeCounter == validFor
+        && size < static_cast<std::uint64_t>(pageCount) * pageSize) {
         reader.Refuse("the file is damaged or incomplete");
     }
 }
 
-}  // namespace
+} // namespace
 
 void ProjectFile::Write(const MemTable& table, const std::string& path)
 {
@@ -357,11 +384,13 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
     writer.Exec("CREATE TABLE " + name + " (" + declarations + ")");
     writer.Exec("BEGIN");
     {
-        Statement insert = writer.Prepare("INSERT INTO " + name + " (" + columns + ") VALUES (" + parameters + ")");
+        Statement insert = writer.Prepare("INSERT INTO " + name + " (" + columns + ") VALUES ("
+                                          + parameters + ")");
         for (const MemTable::Values* row : table.AllRows()) {
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const auto field = static_cast<std::size_t>(fields[i]);
-                Bind(writer, insert.get(), static_cast<int>(i) + 1, table.Field(fields[i]), (*row)[field]);
+                Bind(writer, insert.get(), static_cast<int>(i) + 1, table.Field(fields[i]),
+                     (*row)[field]);
             }
             writer.Check(sqlite3_step(insert.get()));
             writer.Check(sqlite3_reset(insert.get()));
@@ -417,4 +446,4 @@ void ProjectFile::Read(const std::string& path, MemTable& table)
     }
 }
 
-}  // namespace store
+} // namespace store

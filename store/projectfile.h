@@ -10,9 +10,9 @@ class MemTable;
 // The ".ov1" project file: an SQLite database holding the destination
 // table as one SQL table of the same name, one column per stored field.
 class ProjectFile final {
-public:
+  public:
     // Marks our databases, so that another program's SQLite file is refused.
-    static constexpr std::int32_t kApplicationId = 0x4C54524F;  // "LTRO"
+    static constexpr std::int32_t kApplicationId = 0x4C54524F; // "LTRO"
     // Longest content stream read from a file; far above a 16 x 128 panel's.
     static constexpr int kMaxBlobBytes = 16 * 1024 * 1024;
 
@@ -26,4 +26,4 @@ public:
     static void Read(const std::string& path, MemTable& table);
 };
 
-}  // namespace store
+} // namespace store

@@ -23,19 +23,22 @@ constexpr int kRows = 16;
 constexpr int kColumns = 128;
 
 class FocusedHost final : public MatrixHost {
-public:
+  public:
     void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
     void FocusKeyboardSink() override { mFocused = mEnabled; }
     bool KeyboardSinkHasFocus() const override { return mFocused && mEnabled; }
 
-private:
+  private:
     bool mEnabled = false;
     bool mFocused = false;
 };
 
 class AlwaysYes final : public TMensagem::Hospedeiro {
-public:
-    int Dialogo(const std::string&, int, unsigned, int, int, bool) override { return TMensagem::kResultadoSim; }
+  public:
+    int Dialogo(const std::string&, int, unsigned, int, int, bool) override
+    {
+        return TMensagem::kResultadoSim;
+    }
 };
 
 std::string Typed(const std::string& keys, std::string& label, int& lastLit)
@@ -110,7 +113,8 @@ BENCHMARK(BM_CopyProjectFile)->Unit(benchmark::kMillisecond);
 
 void BM_CpCommand(benchmark::State& state)
 {
-    const std::string command = "cp '" + ProjectPath() + "' '" + BenchProgramDirectory() + "/cp.ov1'";
+    const std::string command =
+        "cp '" + ProjectPath() + "' '" + BenchProgramDirectory() + "/cp.ov1'";
     for (auto _ : state) {
         benchmark::DoNotOptimize(std::system(command.c_str()));
     }
@@ -157,4 +161,4 @@ void BM_ExportProject(benchmark::State& state)
 }
 BENCHMARK(BM_ExportProject)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

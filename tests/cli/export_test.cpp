@@ -26,28 +26,35 @@ std::string Block(const std::string& shown, const std::string& header)
     return shown.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ExportCommand, WritesEveryAddressOfThePositionsInUse)
 {
     TempDir dir;
     const std::string project = dir.File("linha.ov1");
-    WriteProject(project, {{1, 1, "CENTRO"}, {2, 1, "VIA"}, {1, 2, "BAIRRO"}, {2, 2, "SUL"},
-                           {1, 3, "", false, 8, 128, true}, {1, 1, "EXPRESSO", true}});
+    WriteProject(project, {{1, 1, "CENTRO"},
+                           {2, 1, "VIA"},
+                           {1, 2, "BAIRRO"},
+                           {2, 2, "SUL"},
+                           {1, 3, "", false, 8, 128, true},
+                           {1, 1, "EXPRESSO", true}});
     const auto result = RunCli({"export", project, "-o", dir.File("PAINEL")});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(Has(result.out, dir.File("PAINEL.ovn"))) << result.out;
 
     const auto shown = RunCli({"inspect", dir.File("PAINEL.ovn")});
     ASSERT_EQ(shown.status, 0) << shown.err << shown.out;
-    for (const char* block : {"destination 1, address 1,", "destination 2, address 1,", "destination 1, address 2,",
-                              "destination 2, address 5,", "extra 1, address 1,"}) {
+    for (const char* block :
+         {"destination 1, address 1,", "destination 2, address 1,", "destination 1, address 2,",
+          "destination 2, address 5,", "extra 1, address 1,"}) {
         EXPECT_TRUE(Has(shown.out, block)) << block << "\n" << shown.out;
     }
     EXPECT_FALSE(Has(shown.out, "destination 3,")) << "the placeholder is not exported";
     // The typed texts reach the file on their addresses; 5 repeats 2.
-    EXPECT_TRUE(Has(Block(shown.out, "destination 1, address 1,"), "label \"CENTRO\"")) << shown.out;
-    EXPECT_TRUE(Has(Block(shown.out, "destination 2, address 1,"), "label \"BAIRRO\"")) << shown.out;
+    EXPECT_TRUE(Has(Block(shown.out, "destination 1, address 1,"), "label \"CENTRO\""))
+        << shown.out;
+    EXPECT_TRUE(Has(Block(shown.out, "destination 2, address 1,"), "label \"BAIRRO\""))
+        << shown.out;
     EXPECT_TRUE(Has(Block(shown.out, "extra 1, address 1,"), "label \"EXPRESSO\"")) << shown.out;
     auto drawing = [&](const std::string& header) {
         const std::string block = Block(shown.out, header);
@@ -88,8 +95,12 @@ TEST(ExportCommand, RefusesProjectsWithoutDestinationsAndBadFiles)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{"export", extrasOnly, "-o", dir.File("a.ovn")}, 1, "Arquivo n\xC3\xA3o cont\xC3\xA9m destinos informados"},
-        {{"export", dir.File("text.ov1"), "-o", dir.File("b.ovn")}, 1, "is not a letreiro project file"},
+        {{"export", extrasOnly, "-o", dir.File("a.ovn")},
+         1,
+         "Arquivo n\xC3\xA3o cont\xC3\xA9m destinos informados"},
+        {{"export", dir.File("text.ov1"), "-o", dir.File("b.ovn")},
+         1,
+         "is not a letreiro project file"},
         {{"export", dir.File("missing.ov1"), "-o", dir.File("c.ovn")}, 1, "no such file"},
         {{"export", extrasOnly}, 2, "-o FILE"},
         {{"export", extrasOnly, "-o"}, 2, "needs a file name"},

@@ -18,7 +18,8 @@ bool Has(const std::string& text, const std::string& piece)
 // The lit cells `type` prints for keys on a panel, one line per row.
 std::string TypedCells(const std::string& keys, int rows, int columns)
 {
-    const auto typed = RunCli({"type", "--rows", std::to_string(rows), "--cols", std::to_string(columns), keys});
+    const auto typed =
+        RunCli({"type", "--rows", std::to_string(rows), "--cols", std::to_string(columns), keys});
     EXPECT_EQ(typed.status, 0) << typed.err;
     std::size_t start = typed.out.size();
     for (int line = 0; line <= rows; ++line) {
@@ -36,24 +37,24 @@ std::string InspectedCells(const std::string& shown, const std::string& header)
     }
     auto at = shown.find(" rows:\n", block);
     std::string cells;
-    for (at += 7; at < shown.size() && shown.compare(at, 2, "  ") == 0; at = shown.find('\n', at) + 1) {
+    for (at += 7; at < shown.size() && shown.compare(at, 2, "  ") == 0;
+         at = shown.find('\n', at) + 1) {
         cells += shown.substr(at + 2, shown.find('\n', at) - at - 1);
     }
     return cells;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ImportCommand, ImportedTextsExportOnTheirAddresses)
 {
     TempDir dir;
-    WriteFile(dir.File("rotas.csv"),
-              "Kind, Number,Position,Rows,Cols,Text\r\n"
-              "D,1,F,8,128,CENTRO\r\n"
-              "D,1,L,8,128,\"VIA, NORTE\"\r\n"
-              "\r\n"
-              "D,2,F,8,128,\"DIZ \"\"OI\"\"\"\r\n"
-              "E,1,f,8,128,{AlignCenter}S\xC3\x83O JOS\xC3\x89\r\n");
+    WriteFile(dir.File("rotas.csv"), "Kind, Number,Position,Rows,Cols,Text\r\n"
+                                     "D,1,F,8,128,CENTRO\r\n"
+                                     "D,1,L,8,128,\"VIA, NORTE\"\r\n"
+                                     "\r\n"
+                                     "D,2,F,8,128,\"DIZ \"\"OI\"\"\"\r\n"
+                                     "E,1,f,8,128,{AlignCenter}S\xC3\x83O JOS\xC3\x89\r\n");
     const auto imported = RunCli({"import", dir.File("rotas.csv"), "-o", dir.File("rotas")});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_TRUE(Has(imported.out, dir.File("rotas.ov1"))) << imported.out;
@@ -70,11 +71,12 @@ TEST(ImportCommand, ImportedTextsExportOnTheirAddresses)
         const char* header;
         std::string keys;
     };
-    for (const Case& c : std::vector<Case>{{"destination 1, address 1,", "CENTRO"},
-                                           {"destination 1, address 2,", "VIA, NORTE"},
-                                           {"destination 1, address 5,", "VIA, NORTE"},
-                                           {"destination 2, address 1,", "DIZ \"OI\""},
-                                           {"extra 1, address 1,", "{AlignCenter}S\xC3\x83O JOS\xC3\x89"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"destination 1, address 1,", "CENTRO"},
+                           {"destination 1, address 2,", "VIA, NORTE"},
+                           {"destination 1, address 5,", "VIA, NORTE"},
+                           {"destination 2, address 1,", "DIZ \"OI\""},
+                           {"extra 1, address 1,", "{AlignCenter}S\xC3\x83O JOS\xC3\x89"}}) {
         EXPECT_EQ(InspectedCells(shown.out, c.header), TypedCells(c.keys, 8, 128)) << c.header;
     }
     EXPECT_FALSE(Has(shown.out, "destination 2, address 2,")) << "L has no destination 2";
@@ -89,9 +91,11 @@ TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
     };
     const std::string header = "kind,number,position,rows,cols,text\n";
     const std::vector<Case> cases = {
-        {header + "D,1,F,8,128,A\nD,1,Z,8,128,B\n", "line 3, column position: unknown position \"Z\""},
+        {header + "D,1,F,8,128,A\nD,1,Z,8,128,B\n",
+         "line 3, column position: unknown position \"Z\""},
         {header + "D,1,F,8,40,TERMINAL CENTRAL\n", "line 2, column text: the text does not fit"},
-        {header + "D,1,F,8,128,A\nD,3,F,8,128,C\n", "line 3, column number: destination 2 is missing"},
+        {header + "D,1,F,8,128,A\nD,3,F,8,128,C\n",
+         "line 3, column number: destination 2 is missing"},
         {header + "D,1,F,8,128,A\nE,2,F,8,128,C\n", "line 3, column number: extra 1 is missing"},
         {header + "D,x,F,8,128,A\n", "line 2, column number:"},
         {header + "D,0,F,8,128,A\n", "line 2, column number:"},
@@ -100,29 +104,32 @@ TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
         {header + "D,1,F,8,128,A\nD,1,F,8,128,B\n", "line 3, column slot:"},
         {header + "D,1,F,8,128,A\n\"D,1,F,16,128,B\n", "line 3: a quoted field is not closed"},
         {"kind,number,position,rows,cols,text,scroll\nE,1,F,8,128,A,1\n", "line 2, column scroll:"},
-        {"kind,number,position,rows,cols,text,slot\nD,1,F,8,128,A,1\nD,1,F,16,128,B,2\n", "line 3, column rows:"},
+        {"kind,number,position,rows,cols,text,slot\nD,1,F,8,128,A,1\nD,1,F,16,128,B,2\n",
+         "line 3, column rows:"},
         {"kind,number,position,rows,text\nD,1,F,8,A\n", "line 1, column cols: the header lacks"},
-        {"kind,number,position,rows,cols,text,color\n", "line 1, column 7: unknown column \"color\""},
+        {"kind,number,position,rows,cols,text,color\n",
+         "line 1, column 7: unknown column \"color\""},
     };
     for (const Case& c : cases) {
         WriteFile(dir.File("bad.csv"), c.csv);
         const auto result = RunCli({"import", dir.File("bad.csv"), "-o", dir.File("bad.ov1")});
         EXPECT_EQ(result.status, 1) << c.csv;
         EXPECT_TRUE(Has(result.err, c.message)) << result.err;
-        EXPECT_EQ(access(dir.File("bad.ov1").c_str(), F_OK), -1) << "nothing written for\n" << c.csv;
+        EXPECT_EQ(access(dir.File("bad.ov1").c_str(), F_OK), -1) << "nothing written for\n"
+                                                                 << c.csv;
     }
 }
 
 TEST(ImportCommand, StoresRowsAsTheDesignerDoes)
 {
     TempDir dir;
-    WriteFile(dir.File("r.csv"),
-              "kind,number,position,rows,cols,slot,time,division,text\n"
-              "D,1,T,16,96,1,5,20,AB\n"
-              "D,1,T,16,96,3,7,20,CD\n"
-              "D,1,L,8,80,1,2,0,LADO\n"
-              "E,1,L,8,80,1,2,0,{Time}\n");
-    ASSERT_EQ(RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--vehicle", "2"}).status, 0);
+    WriteFile(dir.File("r.csv"), "kind,number,position,rows,cols,slot,time,division,text\n"
+                                 "D,1,T,16,96,1,5,20,AB\n"
+                                 "D,1,T,16,96,3,7,20,CD\n"
+                                 "D,1,L,8,80,1,2,0,LADO\n"
+                                 "E,1,L,8,80,1,2,0,{Time}\n");
+    ASSERT_EQ(
+        RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--vehicle", "2"}).status, 0);
     const auto rendered = RunCli({"render", dir.File("r.ov1"), "--number", "1"});
     EXPECT_TRUE(Has(rendered.out, "T slot 1, 16 x 96, label \"AB\"\n")) << rendered.out;
     EXPECT_TRUE(Has(rendered.out, "T slot 3, 16 x 96, label \"CD\"\n")) << rendered.out;

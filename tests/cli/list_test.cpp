@@ -11,19 +11,24 @@ TEST(ListCommand, OneLinePerNumberWithTheLabelOfEachPosition)
 {
     TempDir dir;
     const std::string project = dir.File("linha.ov1");
-    WriteProject(project, {{1, 1, "CENTRO"}, {3, 1, "FUNDOS"}, {1, 2, "S\xE3o Jos\xE9"}, {1, 1, "HOR\xC1RIO", true},
+    WriteProject(project, {{1, 1, "CENTRO"},
+                           {3, 1, "FUNDOS"},
+                           {1, 2, "S\xE3o Jos\xE9"},
+                           {1, 1, "HOR\xC1RIO", true},
                            {1, 3, "", false, 8, 128, true}});
 
     const auto destinations = RunCli({"list", project});
     ASSERT_EQ(destinations.status, 0) << destinations.err;
-    EXPECT_EQ(destinations.out, "N\xC2\xBA Destino\tFrontal (Endere\xC3\xA7o:1)\tTraseiro (Endere\xC3\xA7o:3)\n"
-                                "1\tCENTRO\tFUNDOS\n"
-                                "2\tS\xC3\xA3o Jos\xC3\xA9\t\n"
-                                "3\t\t\n");
+    EXPECT_EQ(destinations.out,
+              "N\xC2\xBA Destino\tFrontal (Endere\xC3\xA7o:1)\tTraseiro (Endere\xC3\xA7o:3)\n"
+              "1\tCENTRO\tFUNDOS\n"
+              "2\tS\xC3\xA3o Jos\xC3\xA9\t\n"
+              "3\t\t\n");
 
     const auto extras = RunCli({"list", project, "--extras"});
     ASSERT_EQ(extras.status, 0) << extras.err;
-    EXPECT_EQ(extras.out, "N\xC2\xBA Extra\tFrontal (Endere\xC3\xA7o:1)\tTraseiro (Endere\xC3\xA7o:3)\n1\tHOR\xC3\x81RIO\t\n");
+    EXPECT_EQ(extras.out, "N\xC2\xBA Extra\tFrontal (Endere\xC3\xA7o:1)\tTraseiro "
+                          "(Endere\xC3\xA7o:3)\n1\tHOR\xC3\x81RIO\t\n");
 
     const auto bad = RunCli({"list", dir.File("none.ov1")});
     EXPECT_EQ(bad.status, 1);

@@ -16,7 +16,7 @@ namespace projectfixture {
 struct Panel {
     int panel;
     int number;
-    std::string keys;  // typed on the matrix, in the `type` key notation
+    std::string keys; // typed on the matrix, in the `type` key notation
     bool extra = false;
     int rows = 8;
     int columns = 128;
@@ -24,12 +24,12 @@ struct Panel {
 };
 
 class FocusedHost final : public MatrixHost {
-public:
+  public:
     void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
     void FocusKeyboardSink() override { mFocused = mEnabled; }
     bool KeyboardSinkHasFocus() const override { return mFocused && mEnabled; }
 
-private:
+  private:
     bool mEnabled = false;
     bool mFocused = false;
 };
@@ -76,4 +76,4 @@ inline void WriteProject(const std::string& path, const std::vector<Panel>& pane
     dtm.SalvarArquivo(path);
 }
 
-}  // namespace projectfixture
+} // namespace projectfixture

@@ -13,31 +13,36 @@ namespace {
 // keys: the label and the lit cells that `type` gives for them.
 std::string Typed(const char* code, const std::string& keys, int rows, int columns)
 {
-    const auto typed = RunCli({"type", "--rows", std::to_string(rows), "--cols", std::to_string(columns), keys});
+    const auto typed =
+        RunCli({"type", "--rows", std::to_string(rows), "--cols", std::to_string(columns), keys});
     EXPECT_EQ(typed.status, 0) << typed.err;
     const std::string& text = typed.out;
-    const std::string label = text.substr(7, text.find('\n') - 7);  // after "label: "
+    const std::string label = text.substr(7, text.find('\n') - 7); // after "label: "
     std::size_t start = text.size();
     for (int line = 0; line <= rows; ++line) {
         start = text.rfind('\n', start - 1);
     }
-    return std::string(code) + " slot 1, " + std::to_string(rows) + " x " + std::to_string(columns) + ", label \"" +
-           label + "\"\n" + text.substr(start + 1);
+    return std::string(code) + " slot 1, " + std::to_string(rows) + " x " + std::to_string(columns)
+           + ", label \"" + label + "\"\n" + text.substr(start + 1);
 }
 
-}  // namespace
+} // namespace
 
 TEST(RenderCommand, DrawsWhatWasTypedOnEachPanel)
 {
     TempDir dir;
     const std::string project = dir.File("p.ov1");
-    WriteProject(project, {{1, 1, "CENTRO"}, {3, 1, "{AlignRight}42", false, 8, 64}, {1, 2, "OUTRO"}, {1, 1, "EXTRA", true}});
+    WriteProject(project, {{1, 1, "CENTRO"},
+                           {3, 1, "{AlignRight}42", false, 8, 64},
+                           {1, 2, "OUTRO"},
+                           {1, 1, "EXTRA", true}});
 
     const auto all = RunCli({"render", project, "--number", "1"});
     ASSERT_EQ(all.status, 0) << all.err;
     EXPECT_EQ(all.out, Typed("F", "CENTRO", 8, 128) + Typed("T", "{AlignRight}42", 8, 64));
 
-    const auto rear = RunCli({"render", project, "--number", "1", "--position", "T", "--slot", "1"});
+    const auto rear =
+        RunCli({"render", project, "--number", "1", "--position", "T", "--slot", "1"});
     EXPECT_EQ(rear.out, Typed("T", "{AlignRight}42", 8, 64));
     const auto extra = RunCli({"render", project, "--number", "1", "--extras"});
     EXPECT_EQ(extra.out, Typed("F", "EXTRA", 8, 128));
@@ -50,7 +55,9 @@ TEST(RenderCommand, DrawsWhatWasTypedOnEachPanel)
     };
     for (const Case& c : std::vector<Case>{
              {{"render", project, "--number", "3"}, 1, "destination 3 has no panel"},
-             {{"render", project, "--number", "2", "--position", "L"}, 1, "destination 2 has no panel"},
+             {{"render", project, "--number", "2", "--position", "L"},
+              1,
+              "destination 2 has no panel"},
              {{"render", project, "--number", "1", "--position", "X"}, 2, "--position"},
              {{"render", project}, 2, "--number is required"},
              {{"render", project, "--number", "1", "--slot", "9"}, 2, "--slot"},

@@ -39,10 +39,13 @@ std::vector<std::string> Rows(TDtm_Destino& dtm)
     MemTable& table = dtm.Cds_DestinosExtras();
     for (int i = 0; i < table.RecordCount(); ++i) {
         const MemTable::Values& row = table.RowAt(i);
-        auto get = [&](const char* name) -> const Value& { return row[static_cast<std::size_t>(table.RequireField(name))]; };
+        auto get = [&](const char* name) -> const Value& {
+            return row[static_cast<std::size_t>(table.RequireField(name))];
+        };
         const auto* label = std::get_if<std::string>(&get("ROTULO1"));
-        rows.push_back(std::to_string(std::get<std::int32_t>(get("PAINEL"))) + ":" +
-                       std::to_string(std::get<std::int32_t>(get("NRO_DESTINO"))) + ":" + (label ? *label : "-"));
+        rows.push_back(std::to_string(std::get<std::int32_t>(get("PAINEL"))) + ":"
+                       + std::to_string(std::get<std::int32_t>(get("NRO_DESTINO"))) + ":"
+                       + (label ? *label : "-"));
     }
     return rows;
 }
@@ -55,7 +58,8 @@ std::vector<std::string> Labels(TDtm_Destino& dtm)
     for (int i = 0; i < table.RecordCount(); ++i) {
         const MemTable::Values& row = table.RowAt(i);
         const Value& number = row[0];
-        std::string text = store::IsNull(number) ? "-" : std::to_string(std::get<std::int32_t>(number));
+        std::string text =
+            store::IsNull(number) ? "-" : std::to_string(std::get<std::int32_t>(number));
         for (int f = 1; f < table.FieldCount() - 1; ++f) {
             if (const auto* label = std::get_if<std::string>(&row[static_cast<std::size_t>(f)])) {
                 text += " " + table.Field(f).name.substr(6) + "=" + *label;
@@ -69,12 +73,12 @@ std::vector<std::string> Labels(TDtm_Destino& dtm)
 using Strings = std::vector<std::string>;
 
 class DtmDestinoTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dtm.AbrirTabela("")); }
     TDtm_Destino dtm;
 };
 
-}  // namespace
+} // namespace
 
 TEST(DtmDestino, ClosedTableAnswersNothingAndChangesNothing)
 {
@@ -130,7 +134,7 @@ TEST_F(DtmDestinoTest, RowLabelJoinsSlotLabelsFromSlotOne)
 {
     const std::string twenty(20, 'x');
     struct Case {
-        Strings slots;  // slot 1 first
+        Strings slots; // slot 1 first
         std::string label;
     };
     const std::vector<Case> cases = {
@@ -140,7 +144,8 @@ TEST_F(DtmDestinoTest, RowLabelJoinsSlotLabelsFromSlotOne)
         {{"  ", "B"}, ""},
         {{" A ", "B", "C", "D", "E", "F", "G", "H"}, "A|B|C|D|E|F|G|H"},
         {{"A", "\t", "", "  ", "", "", "", "H "}, "A|H"},
-        {{twenty, twenty, twenty, twenty, twenty}, (twenty + "|") + (twenty + "|") + (twenty + "|") + (twenty + "|") + twenty.substr(0, 16)},
+        {{twenty, twenty, twenty, twenty, twenty},
+         (twenty + "|") + (twenty + "|") + (twenty + "|") + (twenty + "|") + twenty.substr(0, 16)},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -154,7 +159,8 @@ TEST_F(DtmDestinoTest, RowLabelJoinsSlotLabelsFromSlotOne)
         ASSERT_TRUE(dtm.Gravar());
         EXPECT_EQ(dtm.Campo("ROTULO").AsString(), c.label) << "case " << number;
         ASSERT_TRUE(dtm.Cds_Rotulos().Locate({{0, std::int32_t{number}}}));
-        EXPECT_EQ(dtm.Cds_Rotulos().Get("ROTULO2"), Value(c.label)) << "the label table follows, case " << number;
+        EXPECT_EQ(dtm.Cds_Rotulos().Get("ROTULO2"), Value(c.label))
+            << "the label table follows, case " << number;
     }
 }
 
@@ -212,7 +218,8 @@ TEST_F(DtmDestinoTest, InsertBeforeShiftsTheLaterNumbersOfTheKind)
     const TMatrizAtiva matrix{1, 0x000000, 0x00FFFF, 0x0000FF, 12};
     ASSERT_TRUE(dtm.InserirDestino(matrix, 2));
 
-    EXPECT_EQ(Rows(dtm), (Strings{"1:1:F1", "1:2:-", "1:3:F2", "1:4:F3", "2:1:L1", "2:3:L2", "2:4:L3"}));
+    EXPECT_EQ(Rows(dtm),
+              (Strings{"1:1:F1", "1:2:-", "1:3:F2", "1:4:F3", "2:1:L1", "2:3:L2", "2:4:L3"}));
     EXPECT_EQ(Labels(dtm), (Strings{"1 1=F1 2=L1", "2 1=", "3 1=F2 2=L2", "4 1=F3 2=L3"}));
     // The new row is current, made from the active matrix.
     EXPECT_EQ(dtm.Campo("NRO_DESTINO").AsInteger(), 2);
@@ -222,7 +229,8 @@ TEST_F(DtmDestinoTest, InsertBeforeShiftsTheLaterNumbersOfTheKind)
     EXPECT_EQ(dtm.Campo("DIV_COLUNA").AsInteger(), 12);
     EXPECT_EQ(dtm.Campo("TIPOONIBUS").AsInteger(), 1);
     EXPECT_TRUE(dtm.Campo("NOVO").IsNull());
-    EXPECT_EQ(dtm.Cds_Rotulos().Get("NRO_DESTINO"), Value(std::int32_t{2})) << "the list stands on the new number";
+    EXPECT_EQ(dtm.Cds_Rotulos().Get("NRO_DESTINO"), Value(std::int32_t{2}))
+        << "the list stands on the new number";
     EXPECT_TRUE(dtm.Cds_DestinosExtras().IndexActive());
 
     // The extras kept their numbers, and the label sync works again.
@@ -250,9 +258,11 @@ TEST_F(DtmDestinoTest, RemovingANumberClosesTheGap)
     ASSERT_TRUE(dtm.Cds_Rotulos().Locate({{0, std::int32_t{2}}}));
     ASSERT_TRUE(dtm.RemoverDestino());
 
-    EXPECT_EQ(Rows(dtm), (Strings{"1:1:F1", "1:2:F3", "1:3:F4", "1:4:F5", "1:5:", "2:1:L1", "2:2:L3"}));
+    EXPECT_EQ(Rows(dtm),
+              (Strings{"1:1:F1", "1:2:F3", "1:3:F4", "1:4:F5", "1:5:", "2:1:L1", "2:2:L3"}));
     EXPECT_EQ(Labels(dtm), (Strings{"1 1=F1 2=L1", "2 1=F3 2=L3", "3 1=F4", "4 1=F5", "5 1="}));
-    EXPECT_EQ(dtm.Cds_Rotulos().Get("NRO_DESTINO"), Value(std::int32_t{2})) << "the list stands where it was";
+    EXPECT_EQ(dtm.Cds_Rotulos().Get("NRO_DESTINO"), Value(std::int32_t{2}))
+        << "the list stands where it was";
     EXPECT_EQ(dtm.UltimoDestino(1), 4);
     EXPECT_EQ(dtm.Cds_DestinosExtras().AllRows().size(), 8u) << "the extra is untouched";
 
@@ -323,11 +333,11 @@ TEST_F(DtmDestinoTest, FieldsByNameNumberAndType)
 
 namespace {
 class CountingListener : public store::TableListener {
-public:
+  public:
     void TableChanged(const MemTable&, store::TableChange) override { ++count; }
     int count = 0;
 };
-}  // namespace
+} // namespace
 
 TEST_F(DtmDestinoTest, SavedPositionSilencesTheViewsDuringAWalk)
 {

@@ -26,7 +26,8 @@ void Add(TDtm_Destino& dtm, const Row& row)
     dtm.Campo("EXTRA").SetBoolean(row.extra);
     dtm.Campo("NRO_LINHAS").SetInteger(row.rows);
     dtm.Campo("NRO_COLUNAS").SetInteger(row.columns);
-    dtm.CampoBlob("CONFIG_PAINEL", 1).SetString("P" + std::to_string(row.panel) + "N" + std::to_string(row.number));
+    dtm.CampoBlob("CONFIG_PAINEL", 1)
+        .SetString("P" + std::to_string(row.panel) + "N" + std::to_string(row.number));
     dtm.CampoNumerado("ROTULO", 1).SetString("R" + std::to_string(row.number));
     if (row.more) {
         row.more(dtm);
@@ -44,13 +45,13 @@ std::vector<int> Numbers(const TPainel& panel)
 }
 
 class ExportWalkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dtm.AbrirTabela("")); }
     TDtm_Destino dtm;
     TGeracaoArquivo generator;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ExportWalkTest, SidePanelFillsItsSecondAddressToo)
 {
@@ -97,7 +98,8 @@ TEST_F(ExportWalkTest, RecordsTakeTheSlotsAreaAndSlotOneTimingAndSkipPlaceholder
                   d.Campo("POSYINICIAL").SetInteger(1);
                   d.Campo("POSYFINAL").SetInteger(8);
               }});
-    Add(dtm, {1, 2, false, 8, 40, [](TDtm_Destino& d) { d.CampoNumerado("SENTIDO_ROTATIVO", 1).SetInteger(0); }});
+    Add(dtm, {1, 2, false, 8, 40,
+              [](TDtm_Destino& d) { d.CampoNumerado("SENTIDO_ROTATIVO", 1).SetInteger(0); }});
     Add(dtm, {1, 3, false, 8, 40, [](TDtm_Destino& d) { d.Campo("NOVO").SetBoolean(true); }});
     ExportacaoProjeto::Preencher(dtm, {PanelPosition::F}, generator);
 
@@ -162,5 +164,6 @@ TEST_F(ExportWalkTest, PositionsComeFromThePanelsOfAnyRow)
     Add(dtm, {5, 1});
     Add(dtm, {6, 2, false, 8, 40, [](TDtm_Destino& d) { d.Campo("NOVO").SetBoolean(true); }});
     EXPECT_EQ(ExportacaoProjeto::PosicoesDaTabela(dtm),
-              (std::vector<PanelPosition>{PanelPosition::F, PanelPosition::L, PanelPosition::LA1, PanelPosition::I3}));
+              (std::vector<PanelPosition>{PanelPosition::F, PanelPosition::L, PanelPosition::LA1,
+                                          PanelPosition::I3}));
 }

@@ -14,8 +14,8 @@ std::vector<FieldDef> Fields()
 {
     FieldDef kind = store::IntegerField("KIND");
     kind.defaultValue = std::int32_t{7};
-    return {store::BooleanField("FLAG"), store::IntegerField("NUMBER"), store::TextField("NAME", 5), kind,
-            store::BlobField("DATA")};
+    return {store::BooleanField("FLAG"), store::IntegerField("NUMBER"), store::TextField("NAME", 5),
+            kind, store::BlobField("DATA")};
 }
 
 // Adds a row (FLAG, NUMBER, NAME); a null flag or number stays null.
@@ -39,12 +39,12 @@ std::vector<std::string> Names(MemTable& table)
 }
 
 class Recorder : public store::TableListener {
-public:
+  public:
     void TableChanged(const MemTable&, TableChange change) override { changes.push_back(change); }
     std::vector<TableChange> changes;
 };
 
-}  // namespace
+} // namespace
 
 TEST(MemTable, IndexOrdersNullsFirstAndKeepsAddingOrderWhenOff)
 {
@@ -255,8 +255,9 @@ TEST(MemTable, NotificationsPauseAndResumeWithOneReset)
     table.Edit();
     table.Set("NAME", std::string("b"));
     table.Post();
-    EXPECT_EQ(recorder.changes, (std::vector<TableChange>{TableChange::StateChanged, TableChange::RowChanged,
-                                                          TableChange::StateChanged}));
+    EXPECT_EQ(recorder.changes,
+              (std::vector<TableChange>{TableChange::StateChanged, TableChange::RowChanged,
+                                        TableChange::StateChanged}));
 
     recorder.changes.clear();
     table.SuspendNotifications();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sqlite3.h>
 #include <dirent.h>
 #include <functional>
+#include <memory>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +26,10 @@ using Strings = std::vector<std::string>;
 struct Db {
     explicit Db(const std::string& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK); }
     ~Db() { sqlite3_close(db); }
-    void Exec(const std::string& sql) { ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    void Exec(const std::string& sql)
+    {
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
     // Every value of a one-column query, as text ("NULL" for null).
     Strings Column(const std::string& sql)
     {
@@ -68,7 +71,8 @@ Strings Dump(const MemTable& table)
     return rows;
 }
 
-void AddRow(TDtm_Destino& dtm, int panel, int number, bool extra, const std::function<void()>& more = {})
+void AddRow(TDtm_Destino& dtm, int panel, int number, bool extra,
+            const std::function<void()>& more = {})
 {
     ASSERT_TRUE(dtm.NovaLinha(panel));
     dtm.Campo("PAINEL").SetInteger(panel);
@@ -114,7 +118,7 @@ void FillProject(TDtm_Destino& dtm)
 }
 
 class ProjectFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dtm.AbrirTabela(""));
@@ -124,7 +128,7 @@ protected:
     TDtm_Destino dtm;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ProjectFileTest, SaveAndOpenGiveBothKindsBackWithNullsReadAsZero)
 {
@@ -141,17 +145,21 @@ TEST_F(ProjectFileTest, SaveAndOpenGiveBothKindsBackWithNullsReadAsZero)
     ASSERT_TRUE(reopened.AbrirTabela(path));
     EXPECT_EQ(Dump(reopened.Cds_DestinosExtras()), saved);
     EXPECT_FALSE(reopened.ModoExtra());
-    EXPECT_EQ(reopened.Cds_Rotulos().RecordCount(), 2) << "destination numbers 1 and the placeholder 2";
+    EXPECT_EQ(reopened.Cds_Rotulos().RecordCount(), 2)
+        << "destination numbers 1 and the placeholder 2";
 
     MemTable& rows = reopened.Cds_DestinosExtras();
     ASSERT_TRUE(rows.Locate({{1, std::int32_t{1}}, {4, std::int32_t{1}}}));
     EXPECT_EQ(reopened.Campo("ROTULO").AsString(), platform::Utf8ToCp1252("São Paulo|VIA"));
-    EXPECT_EQ(reopened.CampoBlob("CONFIG_PAINEL", 1).AsString(), std::string("1|\0\x01\xFF\x80|x", 9));
-    EXPECT_EQ(reopened.CampoBlob("CONFIG_PAINEL", 3).Get(), Value(std::string())) << "empty stays empty, not null";
+    EXPECT_EQ(reopened.CampoBlob("CONFIG_PAINEL", 1).AsString(),
+              std::string("1|\0\x01\xFF\x80|x", 9));
+    EXPECT_EQ(reopened.CampoBlob("CONFIG_PAINEL", 3).Get(), Value(std::string()))
+        << "empty stays empty, not null";
     EXPECT_TRUE(reopened.CampoBlob("CONFIG_PAINEL", 2).IsNull()) << "an unused slot stays null";
     EXPECT_EQ(reopened.CampoNumerado("NRO_ROTATIVO", 2).Get(), Value(std::int32_t{0}));
     EXPECT_EQ(reopened.CampoNumerado("SENTIDO_ROTATIVO", 1).AsInteger(), -1);
-    EXPECT_EQ(reopened.Campo("DIV_COLUNA").Get(), Value(std::int32_t{0})) << "null integer reads back as 0";
+    EXPECT_EQ(reopened.Campo("DIV_COLUNA").Get(), Value(std::int32_t{0}))
+        << "null integer reads back as 0";
     EXPECT_EQ(reopened.Campo("NOVO").Get(), Value(false)) << "null Boolean reads back as false";
     EXPECT_EQ(reopened.Campo("ROLAGEM").Get(), Value(true));
     EXPECT_TRUE(reopened.CampoNumerado("ROTULO", 2).IsNull()) << "texts keep their nulls";
@@ -172,7 +180,8 @@ TEST_F(ProjectFileTest, FileIsAnSqliteTableOfTheStoredFields)
     const std::string path = dir.File("schema.ov1");
     ASSERT_TRUE(dtm.SalvarArquivo(path));
     Db db(path);
-    EXPECT_EQ(db.Column("PRAGMA application_id"), Strings{std::to_string(store::ProjectFile::kApplicationId)});
+    EXPECT_EQ(db.Column("PRAGMA application_id"),
+              Strings{std::to_string(store::ProjectFile::kApplicationId)});
     Strings expectedColumns;
     Strings expectedTypes;
     for (const store::FieldDef& field : store::DestinationTableFields()) {
@@ -183,14 +192,19 @@ TEST_F(ProjectFileTest, FileIsAnSqliteTableOfTheStoredFields)
         const char* types[] = {"INTEGER", "BOOLEAN", "VARCHAR(100)", "BLOB"};
         expectedTypes.push_back(types[static_cast<int>(field.type)]);
     }
-    EXPECT_EQ(db.Column("SELECT name FROM pragma_table_info('Cds_DestinosExtras') ORDER BY cid"), expectedColumns);
-    EXPECT_EQ(db.Column("SELECT type FROM pragma_table_info('Cds_DestinosExtras') ORDER BY cid"), expectedTypes);
+    EXPECT_EQ(db.Column("SELECT name FROM pragma_table_info('Cds_DestinosExtras') ORDER BY cid"),
+              expectedColumns);
+    EXPECT_EQ(db.Column("SELECT type FROM pragma_table_info('Cds_DestinosExtras') ORDER BY cid"),
+              expectedTypes);
     EXPECT_EQ(db.Column("SELECT name FROM sqlite_master"), Strings{"Cds_DestinosExtras"});
     // Rows in the table's order (destinations first), texts as UTF-8, Booleans as 0/1.
-    EXPECT_EQ(db.Column("SELECT ROTULO1 FROM Cds_DestinosExtras"), (Strings{"São Paulo", "NULL", "LADO", "EXTRA"}));
+    EXPECT_EQ(db.Column("SELECT ROTULO1 FROM Cds_DestinosExtras"),
+              (Strings{"São Paulo", "NULL", "LADO", "EXTRA"}));
     EXPECT_EQ(db.Column("SELECT EXTRA FROM Cds_DestinosExtras"), (Strings{"0", "0", "0", "1"}));
-    EXPECT_EQ(db.Column("SELECT typeof(CONFIG_PAINEL1) FROM Cds_DestinosExtras"), (Strings{"blob", "null", "null", "null"}));
-    EXPECT_EQ(db.Column("SELECT typeof(ROTATIVO) FROM Cds_DestinosExtras"), (Strings{"null", "null", "null", "null"}));
+    EXPECT_EQ(db.Column("SELECT typeof(CONFIG_PAINEL1) FROM Cds_DestinosExtras"),
+              (Strings{"blob", "null", "null", "null"}));
+    EXPECT_EQ(db.Column("SELECT typeof(ROTATIVO) FROM Cds_DestinosExtras"),
+              (Strings{"null", "null", "null", "null"}));
 }
 
 TEST_F(ProjectFileTest, OlderSchemaOpensByColumnName)
@@ -201,7 +215,8 @@ TEST_F(ProjectFileTest, OlderSchemaOpensByColumnName)
         db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
         db.Exec("CREATE TABLE Cds_DestinosExtras (NRO_DESTINO INTEGER, PAINEL TEXT, EXTRA BOOLEAN, "
                 "ROTULO1 VARCHAR(100), COR_PADRAO REAL, SOMETHING_NEW TEXT, ROTULO TEXT)");
-        db.Exec("INSERT INTO Cds_DestinosExtras VALUES (2, '1', 'true', 'Ol\xC3\xA1', 65535.0, 'x', 'ignored')");
+        db.Exec("INSERT INTO Cds_DestinosExtras VALUES (2, '1', 'true', 'Ol\xC3\xA1', 65535.0, "
+                "'x', 'ignored')");
         db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 2, NULL, NULL, NULL, NULL, NULL)");
     }
     dtm.Fechar();
@@ -230,7 +245,9 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
     TDtm_Destino big;
     ASSERT_TRUE(big.AbrirTabela(""));
     for (int n = 1; n <= 60; ++n) {
-        AddRow(big, 1, n, false, [&] { big.CampoBlob("CONFIG_PAINEL", 1).SetString(std::string(3000, 'a' + n % 26)); });
+        AddRow(big, 1, n, false, [&] {
+            big.CampoBlob("CONFIG_PAINEL", 1).SetString(std::string(3000, 'a' + n % 26));
+        });
     }
     const std::string bigPath = dir.File("big.ov1");
     ASSERT_TRUE(big.SalvarArquivo(bigPath));
@@ -242,7 +259,9 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {"text.ov1", [](const std::string& p) { testsupport::WriteFile(p, "NRO_DESTINO;PAINEL\n1;1\n"); }, "not a database"},
+        {"text.ov1",
+         [](const std::string& p) { testsupport::WriteFile(p, "NRO_DESTINO;PAINEL\n1;1\n"); },
+         "not a database"},
         {"empty.ov1", [](const std::string& p) { testsupport::WriteFile(p, ""); }, "empty"},
         {"other.ov1",
          [](const std::string& p) {
@@ -253,17 +272,27 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
         {"notable.ov1",
          [](const std::string& p) {
              Db db(p);
-             db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
+             db.Exec("PRAGMA application_id = "
+                     + std::to_string(store::ProjectFile::kApplicationId));
              db.Exec("CREATE TABLE t (x)");
          },
          "no Cds_DestinosExtras"},
-        {"cut.ov1", [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, whole.size() / 2)); }, "damaged"},
-        {"header.ov1", [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 60)); }, "incomplete"},
-        {"page.ov1", [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 4096)); }, "incomplete"},
+        {"cut.ov1",
+         [&](const std::string& p) {
+             testsupport::WriteFile(p, whole.substr(0, whole.size() / 2));
+         },
+         "damaged"},
+        {"header.ov1",
+         [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 60)); },
+         "incomplete"},
+        {"page.ov1",
+         [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 4096)); },
+         "incomplete"},
         {"range.ov1",
          [](const std::string& p) {
              Db db(p);
-             db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
+             db.Exec("PRAGMA application_id = "
+                     + std::to_string(store::ProjectFile::kApplicationId));
              db.Exec("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, NRO_DESTINO INTEGER)");
              db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 1)");
              db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 4294967296)");
@@ -272,7 +301,8 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
         {"bytes.ov1",
          [](const std::string& p) {
              Db db(p);
-             db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
+             db.Exec("PRAGMA application_id = "
+                     + std::to_string(store::ProjectFile::kApplicationId));
              db.Exec("CREATE TABLE Cds_DestinosExtras (NOVO BOOLEAN, CONFIG_PAINEL1 BLOB)");
              db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 7)");
          },
