@@ -96,7 +96,7 @@ class TFlexLed {
     }
     // The first cell made whose drawn square holds the point, edges included.
     TLed* LedNoPonto(int x, int y) const;
-    const std::deque<TLed>& Leds() const noexcept { return mLeds.Cells(); }
+    const TLeds& Leds() const noexcept { return mLeds.Cells(); }
     void Limpar();
     int MaiorColunaCriada() const noexcept { return mLeds.MaiorColuna(); }
     int UltimaColunaAcesa() const { return mLeds.MaiorColunaAcesa(); }

@@ -8,6 +8,9 @@
 
 #include "tled.h"
 
+// The cells of a matrix in the order they were made.
+using TLeds = std::deque<TLed>;
+
 // The cells of one matrix, found by row and column without scanning. Cells
 // are made on first reference and kept, in the order they were made, until
 // Clear(); that order decides between two cells drawn on the same square.
@@ -53,7 +56,7 @@ class LedStore final {
 
     void Clear();
     std::size_t Size() const noexcept { return mCells.size(); }
-    const std::deque<TLed>& Cells() const noexcept { return mCells; }
+    const TLeds& Cells() const noexcept { return mCells; }
 
     // Highest column of any cell, 0 when there is none.
     int MaiorColuna() const noexcept { return mCells.empty() ? 0 : mMaiorColuna; }
@@ -77,7 +80,7 @@ class LedStore final {
     }
 
     TFlexLed* mOwner;
-    std::deque<TLed> mCells;
+    TLeds mCells;
     // mGrid[coluna][linha]: the cell there, or null.
     std::vector<std::vector<TLed*>> mGrid;
     std::unordered_map<std::int64_t, TLed*> mOutside;
