@@ -1,0 +1,435 @@
+#include "tfrm_principal.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "application.h"
+#include "idiomas.h"
+#include "letreiro_version.h"
+#include "qstringconvert.h"
+#include "tfme_destinos.h"
+#include "textos.h"
+#include "textosfixos.h"
+#include "tprojeto.h"
+#include "usererror.h"
+
+namespace {
+
+constexpr int kAlturaBarraBotoes = 27;
+constexpr int kLarguraBotao = 125;
+constexpr int kLarguraVoltar = 149;
+constexpr int kMargemDireita = 40;
+constexpr int kEspacoBotoes = 2;
+
+QString T(std::string_view chave)
+{
+    return ToQString(Texto(chave));
+}
+
+bool ArquivoExiste(const std::string& caminho)
+{
+    const QFileInfo info(ToQString(caminho));
+    return info.exists() && info.isFile();
+}
+
+}  // namespace
+
+TFrm_Principal::TFrm_Principal(QWidget* parent)
+    : QMainWindow(parent), mPaineis(store::CriarConjuntoPaineis()),
+      mLarguras("Frm_Principal_Dbg_DestinosExtras")
+{
+    setObjectName(QStringLiteral("Frm_Principal"));
+    setMinimumSize(800, 560);
+
+    auto* central = new QWidget(this);
+    auto* coluna = new QVBoxLayout(central);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+
+    mSplitter = new QSplitter(Qt::Vertical, central);
+    mSplitter->setObjectName(QStringLiteral("JvSyncSplitter1"));
+    mSplitter->setChildrenCollapsible(false);
+    mAreaTrabalho = new QWidget(mSplitter);
+    mAreaTrabalho->setObjectName(QStringLiteral("Pnl_AreaTrabalho"));
+    auto* area = new QVBoxLayout(mAreaTrabalho);
+    area->setContentsMargins(0, 0, 0, 0);
+    mFmeDestinos = new TFme_Destinos(mSplitter);
+    mFmeDestinos->setMinimumHeight(90);
+    mSplitter->addWidget(mAreaTrabalho);
+    mSplitter->addWidget(mFmeDestinos);
+    mSplitter->setStretchFactor(0, 1);
+    mSplitter->setStretchFactor(1, 0);
+    mSplitter->setSizes({520, 180});
+    coluna->addWidget(mSplitter, 1);
+
+    MontarBarraBotoes();
+    coluna->addWidget(mPnlBotoes);
+    setCentralWidget(central);
+    MontarBarraStatus();
+    MontarAcoes();
+
+    mFmeDestinos->AoClicarTextoDestino = [this] { Fme_DestinosBtn_TextoDestinoClick(); };
+    mFmeDestinos->AoClicarTextoExtra = [this] { Fme_DestinosBtn_TextoExtraClick(); };
+    mFmeDestinos->AoClicarHorarioSaida = [this] { Fme_DestinosBtn_HorarioSaidaClick(); };
+    connect(mFmeDestinos, &TFme_Destinos::colunaRedimensionada, this,
+            [this](int column, int width) { Fme_DestinosDbg_DestinosExtrasColumnResized(column, width); });
+
+    mTimer1 = new QTimer(this);
+    mTimer1->setObjectName(QStringLiteral("Timer1"));
+    mTimer1->setInterval(1000);
+    connect(mTimer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    mTimer1->start();
+
+    AtualizarEstado();
+}
+
+TFrm_Principal::~TFrm_Principal()
+{
+    mProjeto.reset();
+}
+
+std::string TFrm_Principal::FormatarVersao(int major, int minor)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%02d.%02d", major, minor);
+    return texto;
+}
+
+std::string TFrm_Principal::TextoVersao()
+{
+    return FormatarVersao(LETREIRO_VERSION_MAJOR, LETREIRO_VERSION_MINOR);
+}
+
+QAction* TFrm_Principal::NovaAcao(const char* name, const QString& caption, QKeySequence key,
+                                  void (TFrm_Principal::*execute)())
+{
+    auto* acao = new QAction(caption, this);
+    acao->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) {
+        acao->setShortcut(key);
+        acao->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (execute) {
+        connect(acao, &QAction::triggered, this, [this, execute] { (this->*execute)(); });
+    }
+    addAction(acao);
+    mAcoes[name] = acao;
+    return acao;
+}
+
+void TFrm_Principal::MontarAcoes()
+{
+    // The captions name keys that were never bound to these actions; the
+    // buttons show texts of their own.
+    NovaAcao("Act_NovoProjeto", QStringLiteral("Novo Arquivo (F3)"), {}, &TFrm_Principal::Act_NovoProjetoExecute);
+    NovaAcao("Act_AbrirProjeto", QStringLiteral("Abrir Arquivo"), {}, &TFrm_Principal::Act_AbrirProjetoExecute);
+    NovaAcao("Act_SalvarProjeto", QStringLiteral("Salvar Arquivo (F5)"), {},
+             &TFrm_Principal::Act_SalvarProjetoExecute);
+    NovaAcao("Act_SalvarComoProjeto", QStringLiteral("Salvar Arquivo Como"), {},
+             &TFrm_Principal::Act_SalvarComoProjetoExecute);
+    NovaAcao("Act_FecharProjeto", QStringLiteral("Fechar Arquivo (F6)"), {},
+             &TFrm_Principal::Act_FecharProjetoExecute);
+    NovaAcao("Act_TransferirProjeto", QStringLiteral("Gravar no PenDrive (F7)"), {},
+             &TFrm_Principal::Act_TransferirProjetoExecute);
+    NovaAcao("Act_ImprimirProjeto", QStringLiteral("Imprimir Arquivo (F8)"), {},
+             &TFrm_Principal::Act_ImprimirProjetoExecute);
+    NovaAcao("Act_VoltaraSelecao", QStringLiteral("Voltar a Sele\u00E7\u00E3o"), {},
+             &TFrm_Principal::Act_VoltarASelecaoExecute);
+
+    for (const char* nome : {"Act_ExcluirTexto", "Act_AdicinaTexto", "Act_ModoTexto", "Act_ModoGrafico",
+                             "Act_ExpadirEspaco", "Act_ComprimeEspaco", "Act_InverteLeds", "Act_CarregaTexto"}) {
+        NovaAcao(nome, QString::fromLatin1(nome + 4), {}, nullptr);
+    }
+    NovaAcao("Act_AlinhaEsquerda", QStringLiteral("Alinha Esquerda"), QKeySequence(Qt::Key_F5),
+             &TFrm_Principal::Act_AlinhaEsquerdaExecute);
+    NovaAcao("Act_AlinhaCentro", QStringLiteral("Alinha Centro"), QKeySequence(Qt::Key_F6),
+             &TFrm_Principal::Act_AlinhaCentroExecute);
+    NovaAcao("Act_AlinhaDireita", QStringLiteral("Alinha Direita"), QKeySequence(Qt::Key_F7),
+             &TFrm_Principal::Act_AlinhaDireitaExecute);
+    NovaAcao("Act_LimpaTudo", QStringLiteral("Limpa Tudo"), QKeySequence(Qt::Key_F8),
+             &TFrm_Principal::Act_LimpaTudoExecute);
+    NovaAcao("Act_QuadricularPainel", QStringLiteral("Quadricular Painel"), QKeySequence(Qt::Key_F12),
+             &TFrm_Principal::Act_QuadricularPainelExecute);
+
+    auto ligar = [](QPushButton* botao, QAction* acao) {
+        QObject::connect(botao, &QPushButton::clicked, acao, &QAction::trigger);
+    };
+    ligar(mBtnSalvar, Acao("Act_SalvarProjeto"));
+    ligar(mBtnImprimir, Acao("Act_ImprimirProjeto"));
+    ligar(mBtnTransferir, Acao("Act_TransferirProjeto"));
+    ligar(mBtnVoltar, Acao("Act_VoltaraSelecao"));
+}
+
+QAction* TFrm_Principal::Acao(const std::string& name) const
+{
+    const auto achada = mAcoes.find(name);
+    return achada == mAcoes.end() ? nullptr : achada->second;
+}
+
+void TFrm_Principal::MontarBarraBotoes()
+{
+    mPnlBotoes = new QWidget(this);
+    mPnlBotoes->setObjectName(QStringLiteral("Pnl_Botoes"));
+    mPnlBotoes->setFixedHeight(kAlturaBarraBotoes);
+    mPnlBotoes->setAutoFillBackground(true);
+    QPalette paleta = mPnlBotoes->palette();
+    paleta.setColor(QPalette::Window, QColor(0, 128, 0));
+    mPnlBotoes->setPalette(paleta);
+
+    mLblSalvando = new QLabel(mPnlBotoes);
+    mLblSalvando->setObjectName(QStringLiteral("Lbl_Salvando"));
+    QPalette paletaRotulo = mLblSalvando->palette();
+    paletaRotulo.setColor(QPalette::WindowText, Qt::white);
+    mLblSalvando->setPalette(paletaRotulo);
+    QFont fonte = mLblSalvando->font();
+    fonte.setBold(true);
+    mLblSalvando->setFont(fonte);
+    mLblSalvando->setGeometry(8, 0, 420, kAlturaBarraBotoes);
+    mLblSalvando->hide();
+
+    auto botao = [this](const char* nome, int largura) {
+        auto* b = new QPushButton(mPnlBotoes);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->resize(largura, kAlturaBarraBotoes - 2);
+        b->hide();
+        return b;
+    };
+    mBtnSalvar = botao("Btn_SalvarProjeto", kLarguraBotao);
+    mBtnImprimir = botao("Btn_ImprimirProjeto", kLarguraBotao);
+    mBtnTransferir = botao("Btn_TransferirProjeto", kLarguraBotao);
+    mBtnVoltar = botao("btn_VolaraSelecao", kLarguraVoltar);
+    QPalette vermelho = mBtnVoltar->palette();
+    vermelho.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+    mBtnVoltar->setPalette(vermelho);
+}
+
+void TFrm_Principal::MontarBarraStatus()
+{
+    auto* barra = new QStatusBar(this);
+    barra->setObjectName(QStringLiteral("stBarraStatus"));
+    barra->setSizeGripEnabled(false);
+    const int larguras[3] = {80, 685, 100};
+    const Qt::Alignment alinhamentos[3] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
+                                           Qt::AlignRight | Qt::AlignVCenter};
+    for (std::size_t i = 0; i < mStatus.size(); ++i) {
+        mStatus[i] = new QLabel(barra);
+        mStatus[i]->setFixedWidth(larguras[i]);
+        mStatus[i]->setAlignment(alinhamentos[i]);
+        mStatus[i]->setFrameShape(QFrame::Panel);
+        mStatus[i]->setFrameShadow(QFrame::Sunken);
+        barra->addWidget(mStatus[i]);
+    }
+    setStatusBar(barra);
+}
+
+void TFrm_Principal::AtualizarEstado()
+{
+    const bool projeto = mProjeto != nullptr;
+    Acao("Act_NovoProjeto")->setEnabled(true);
+    Acao("Act_AbrirProjeto")->setEnabled(true);
+    for (const char* nome :
+         {"Act_SalvarProjeto", "Act_FecharProjeto", "Act_TransferirProjeto", "Act_SalvarComoProjeto",
+          "Act_ImprimirProjeto", "Act_ExcluirTexto", "Act_AdicinaTexto", "Act_ModoTexto", "Act_ModoGrafico",
+          "Act_AlinhaEsquerda", "Act_AlinhaCentro", "Act_AlinhaDireita", "Act_ExpadirEspaco",
+          "Act_ComprimeEspaco", "Act_InverteLeds", "Act_CarregaTexto"}) {
+        Acao(nome)->setEnabled(projeto);
+    }
+
+    LigarEventosLista();
+    AplicarTextos();
+
+    const bool comArquivo = projeto && mProjeto->TemArquivo();
+    mBtnVoltar->setVisible(projeto);
+    mBtnTransferir->setVisible(projeto);
+    mBtnTransferir->setEnabled(comArquivo);
+    mBtnImprimir->setVisible(projeto);
+    mBtnImprimir->setEnabled(comArquivo);
+    mBtnSalvar->setVisible(projeto);
+    PosicionarBotoes();
+}
+
+void TFrm_Principal::LigarEventosLista()
+{
+    TFme_Destinos& lista = *mFmeDestinos;
+    lista.OnAbrirDestino = [this](QObject* sender) { CarregarDestino(sender); };
+    lista.OnSalvarDestino = [this](QObject* sender) { SalvarDestino(sender); };
+    lista.OnDestinoSalvo = [this](QObject* sender) { LimparEditores(sender); };
+    lista.OnRemoverDestino = [this](QObject* sender) { RemoverDestino(sender); };
+    lista.OnInserirAqui = [this](QObject* sender) { InserirDestinoAqui(sender); };
+    lista.OnInserirNoFinal = [this](QObject* sender) { NovoDestinoNoFinal(sender); };
+    lista.OnHorarioSaida = [this](QObject* sender) { InserirHorario(sender); };
+    lista.OnTrocarTipo = [this](QObject* sender) { HabilitarFerramentasDestino(sender); };
+    lista.AtualizarHabilitados();
+}
+
+void TFrm_Principal::PosicionarBotoes()
+{
+    // Laid out from the right edge, the way back to the selection outermost.
+    const int y = 1;
+    int x = width() - (kMargemDireita + mBtnVoltar->width());
+    mBtnVoltar->move(x, y);
+    x -= kEspacoBotoes + mBtnTransferir->width();
+    mBtnTransferir->move(x, y);
+    x -= kEspacoBotoes + mBtnImprimir->width();
+    mBtnImprimir->move(x, y);
+    x -= kEspacoBotoes + mBtnSalvar->width();
+    mBtnSalvar->move(x, y);
+}
+
+void TFrm_Principal::AplicarTextos()
+{
+    AtualizarTitulo();
+    mLblSalvando->setText(T("SALVANDO_PRINCIPAL"));
+    mBtnSalvar->setText(T("SALVA_HD_PRINCIPAL"));
+    mBtnImprimir->setText(T("IMPR_ARQ_PRINCIPAL"));
+    mBtnTransferir->setText(T("GRAV_PEN_PRINCIPAL"));
+    mBtnVoltar->setText(T("VOLTA_SEL_PRINCIPAL"));
+    mStatus[0]->setText(T("TELA3_PRINCIPAL"));
+    const int idioma = TIdiomas::IdiomaAtual();
+    const std::string depois = idioma == 1 || idioma == 2 ? " " : "";
+    mStatus[2]->setText(ToQString(Texto("VERSAO_PRINCIPAL") + TextoVersao() + depois));
+
+    mFmeDestinos->DefinirTituloColuna(0, T("NRO_DESTINO_PRINCIPAL"));
+    for (int column = 1; column < mFmeDestinos->ContarColunas(); ++column) {
+        mFmeDestinos->DefinirTituloColuna(column, ToQString(TituloColunaGrade(mFmeDestinos->CampoDaColuna(column))));
+    }
+    mFmeDestinos->Btn_RemoveDestino()->setText(T("REMOVE_DESTINO_PRINCIPAL"));
+    mFmeDestinos->Btn_HorarioSaida()->setText(T("HORA_SAIDA_PRINCIPAL"));
+    mFmeDestinos->Btn_TextoExtra()->setText(T("EXTRA_PRINCIPAL"));
+    mFmeDestinos->Btn_TextoDestino()->setText(T("DESTINO_PRINCIPAL"));
+    mFmeDestinos->Btn_SalvarDestino()->setText(T("SALVA_DESTINO_PRINCIPAL"));
+}
+
+void TFrm_Principal::AtualizarTitulo()
+{
+    std::string titulo = Texto("TITULO_PRINCIPAL");
+    if (mProjeto) {
+        const bool comArquivo = ArquivoExiste(mProjeto->NomeArquivo()) && Acao("Act_SalvarProjeto")->isEnabled();
+        titulo += comArquivo ? " [ " + mProjeto->NomeArquivo() + " ]" : MarcaProjetoNovo(TIdiomas::IdiomaAtual());
+    }
+    setWindowTitle(ToQString(titulo));
+}
+
+EscolhaArquivo TFrm_Principal::Escolher(const FileDialogRequest& request, bool mustExist)
+{
+    EscolhaArquivo escolha;
+    const QString caminho = WithDefaultExtension(ExecutarDialogo ? ExecutarDialogo(request) : QString(),
+                                                 request.extension);
+    escolha.caminho = FromQString(caminho);
+    escolha.falhou = caminho.trimmed().isEmpty() || (mustExist && !QFileInfo(caminho).isFile());
+    return escolha;
+}
+
+EscolhaArquivo TFrm_Principal::EscolherArquivoProjeto(bool salvarComo)
+{
+    const int idioma = TIdiomas::IdiomaAtual();
+    return Escolher({true, T(salvarComo ? "SLV_TITULO_COMO" : "SLV_TITULO"),
+                     ToQString(FiltroArquivoProjeto(idioma)), QStringLiteral(".ov1")},
+                    false);
+}
+
+EscolhaArquivo TFrm_Principal::EscolherArquivoAbrir()
+{
+    return Escolher({false, T("TITLE_ABR_ARQ"), T("FILTER_ABR_ARQ"), QStringLiteral(".ov1")}, true);
+}
+
+EscolhaArquivo TFrm_Principal::EscolherArquivoPenDrive()
+{
+    return Escolher({true, T("TITLE_SLV_PENDRIVE"), T("FILTER_SLV_PENDRIVE"), QStringLiteral(".ovn")}, false);
+}
+
+bool TFrm_Principal::LerLarguraColuna(const std::string& field, int& width)
+{
+    return mLarguras.ReadOrPropose(field, width);
+}
+
+void TFrm_Principal::GravarLarguraColuna(const std::string& field, int width)
+{
+    mLarguras.Write(field, width);
+}
+
+void TFrm_Principal::Fme_DestinosDbg_DestinosExtrasColumnResized(int column, int width)
+{
+    if (column <= 0 || column >= mFmeDestinos->ContarColunas() || mFmeDestinos->ColunaAutoAjustada(column)) {
+        return;
+    }
+    try {
+        GravarLarguraColuna(mFmeDestinos->CampoDaColuna(column), width);
+    } catch (const platform::UserError& erro) {
+        // Reported here: the grid is still in the middle of its mouse handling.
+        Application::MostrarRelatorioErro(erro.what());
+    }
+}
+
+TProjeto& TFrm_Principal::CriarProjeto(QWidget* editor)
+{
+    DestruirProjeto();
+    mProjeto = std::make_unique<TProjeto>(editor);
+    if (editor) {
+        mAreaTrabalho->layout()->addWidget(editor);
+        editor->show();
+    }
+    mProjeto->AoDefinirNomeArquivo = [this](const TProjeto& projeto) {
+        mBtnTransferir->setEnabled(projeto.TemArquivo());
+        mBtnImprimir->setEnabled(projeto.TemArquivo());
+    };
+    return *mProjeto;
+}
+
+void TFrm_Principal::DestruirProjeto()
+{
+    mProjeto.reset();
+}
+
+void TFrm_Principal::MostrarProgresso(const std::string& chave)
+{
+    mLblSalvando->setText(T(chave));
+    mLblSalvando->show();
+    mLblSalvando->repaint();
+}
+
+void TFrm_Principal::EsconderProgresso()
+{
+    mLblSalvando->hide();
+}
+
+void TFrm_Principal::Timer1Timer()
+{
+    mTimer1->stop();
+}
+
+void TFrm_Principal::Fme_DestinosBtn_TextoDestinoClick()
+{
+    mFmeDestinos->MostrarDestinos();
+}
+
+void TFrm_Principal::Fme_DestinosBtn_TextoExtraClick()
+{
+    mFmeDestinos->MostrarExtras();
+}
+
+void TFrm_Principal::Fme_DestinosBtn_HorarioSaidaClick()
+{
+    mFmeDestinos->Btn_HorarioSaidaClick();
+}
+
+void TFrm_Principal::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    AplicarTextos();
+}
+
+void TFrm_Principal::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    PosicionarBotoes();
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "filechoice.h"
+#include "gridcolumnwidths.h"
+#include "modeloonibus.h"
+#include "proppainel.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTimer;
+class TFme_Destinos;
+class TProjeto;
+
+// The answer of the main window's file dialogs: `falhou` when nothing
+// usable was chosen; a cancelled dialog gives an empty path.
+struct EscolhaArquivo {
+    bool falhou = true;
+    std::string caminho;  // Windows-1252
+};
+
+// Screen 3: the work area with the project's editor frame, the destination
+// list under a splitter, the status bar, and the bottom bar with the progress
+// label and the project buttons. It holds the panel set that the wizard
+// edits and the one open project.
+class TFrm_Principal final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFrm_Principal(QWidget* parent = nullptr);
+    ~TFrm_Principal() override;
+
+    // "02.01" for version 2.1 of the program.
+    static std::string TextoVersao();
+    static std::string FormatarVersao(int major, int minor);
+
+    void AtualizarEstado();
+    void AplicarTextos();
+
+    EscolhaArquivo EscolherArquivoProjeto(bool salvarComo);
+    EscolhaArquivo EscolherArquivoAbrir();
+    EscolhaArquivo EscolherArquivoPenDrive();
+    // Runs the modal dialogs; tests put a scripted answer in its place.
+    FileDialogRunner ExecutarDialogo = RunFileDialog;
+
+    bool LerLarguraColuna(const std::string& field, int& width);
+    void GravarLarguraColuna(const std::string& field, int width);
+    void Fme_DestinosDbg_DestinosExtrasColumnResized(int column, int width);
+
+    // The project: its editor goes into the work area. Creating one replaces
+    // any project that is open.
+    TProjeto* ProjetoAtual() const noexcept { return mProjeto.get(); }
+    TProjeto& CriarProjeto(QWidget* editor);
+    void DestruirProjeto();
+
+    ConjuntoPaineis& Paineis() noexcept { return mPaineis; }
+    ModeloOnibus ModeloOnibusAtual = ModeloOnibus::moArquivoExistente;
+    std::string ArquivoParaAbrir;
+
+    // Long operations show their progress text in the bottom bar while they run.
+    void MostrarProgresso(const std::string& chave);
+    void EsconderProgresso();
+
+    // The project commands. New, open, save, close, print, pen drive and
+    // back to the selection are the project's lifecycle; until it is wired
+    // in they leave the window as it is.
+    void Act_NovoProjetoExecute() {}
+    void Act_AbrirProjetoExecute() {}
+    void Act_SalvarProjetoExecute() {}
+    void Act_SalvarComoProjetoExecute() {}
+    void Act_FecharProjetoExecute() {}
+    void Act_ImprimirProjetoExecute() {}
+    void Act_TransferirProjetoExecute() {}
+    void Act_VoltarASelecaoExecute() {}
+    void Timer1Timer();
+
+    // The list's events and the editing keys work on the editor and the
+    // destination table together; with no editor bound they change nothing.
+    void CarregarDestino(QObject*) {}
+    void SalvarDestino(QObject*) {}
+    void LimparEditores(QObject*) {}
+    void RemoverDestino(QObject*) {}
+    void InserirDestinoAqui(QObject*) {}
+    void NovoDestinoNoFinal(QObject*) {}
+    void InserirHorario(QObject*) {}
+    void HabilitarFerramentasDestino(QObject*) {}
+    void Fme_DestinosBtn_TextoDestinoClick();
+    void Fme_DestinosBtn_TextoExtraClick();
+    void Fme_DestinosBtn_HorarioSaidaClick();
+    void Act_AlinhaEsquerdaExecute() {}
+    void Act_AlinhaCentroExecute() {}
+    void Act_AlinhaDireitaExecute() {}
+    void Act_LimpaTudoExecute() {}
+    void Act_QuadricularPainelExecute() {}
+
+    QAction* Acao(const std::string& name) const;
+    TFme_Destinos* Fme_Destinos() const noexcept { return mFmeDestinos; }
+    QWidget* Pnl_AreaTrabalho() const noexcept { return mAreaTrabalho; }
+    QSplitter* JvSyncSplitter1() const noexcept { return mSplitter; }
+    QWidget* Pnl_Botoes() const noexcept { return mPnlBotoes; }
+    QLabel* Lbl_Salvando() const noexcept { return mLblSalvando; }
+    QPushButton* Btn_SalvarProjeto() const noexcept { return mBtnSalvar; }
+    QPushButton* Btn_ImprimirProjeto() const noexcept { return mBtnImprimir; }
+    QPushButton* Btn_TransferirProjeto() const noexcept { return mBtnTransferir; }
+    QPushButton* btn_VolaraSelecao() const noexcept { return mBtnVoltar; }
+    QLabel* PainelStatus(int index) const { return mStatus.at(static_cast<std::size_t>(index)); }
+    QTimer* Timer1() const noexcept { return mTimer1; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QAction* NovaAcao(const char* name, const QString& caption, QKeySequence key, void (TFrm_Principal::*execute)());
+    void MontarAcoes();
+    void MontarBarraBotoes();
+    void MontarBarraStatus();
+    void LigarEventosLista();
+    void PosicionarBotoes();
+    void AtualizarTitulo();
+    EscolhaArquivo Escolher(const FileDialogRequest& request, bool mustExist);
+
+    ConjuntoPaineis mPaineis;
+    std::unique_ptr<TProjeto> mProjeto;
+    GridColumnWidths mLarguras;
+    std::map<std::string, QAction*> mAcoes;
+
+    QWidget* mAreaTrabalho;
+    QSplitter* mSplitter;
+    TFme_Destinos* mFmeDestinos;
+    QWidget* mPnlBotoes;
+    QLabel* mLblSalvando;
+    QPushButton* mBtnSalvar;
+    QPushButton* mBtnImprimir;
+    QPushButton* mBtnTransferir;
+    QPushButton* mBtnVoltar;
+    std::array<QLabel*, 3> mStatus{};
+    QTimer* mTimer1;
+};
