@@ -8,15 +8,29 @@ std::string TFlexLed::ConteudoParaBits(std::string_view conteudo)
     bits.reserve(conteudo.size() / 6);
     bool noGrupo = false;
     int campo = 1;
+    bool temCaractere = false;
     for (char c : conteudo) {
         if (noGrupo) {
-            noGrupo = c != ')';
+            // The first byte of a character record's third field is the
+            // character itself, even ")" or "|", as the reader takes it.
+            if (campo == 3 && !temCaractere) {
+                temCaractere = true;
+            } else if (c == ')') {
+                noGrupo = false;
+                campo = 1;
+            } else if (c == '|') {
+                campo = 1;
+                temCaractere = false;
+            } else if (c == '-' || c == '"') {
+                ++campo;
+            }
             continue;
         }
         switch (c) {
         case '(':
             noGrupo = true;
             campo = 1;
+            temCaractere = false;
             break;
         case '|':
             campo = 1;

@@ -348,3 +348,23 @@ TEST(GlyphColumns, CountAndCentring)
     int columns = 0;
     EXPECT_FALSE(TFlexLed::CentralizarGlifo(tfLumivaria16x8, one, true, out, columns));
 }
+
+TEST(ContentBits, OneBitPerLedRecordAcrossTextsAndCharacterGroups)
+{
+    struct Case {
+        const char* text;
+        const char* bits;
+    };
+    const Case cases[] = {
+        {"1-1-T|2-1-F|1-2-T", "101"},
+        {"1-1-T|2-1-F(1-1-A-1)", "10"},
+        {"1-1-T(1-1-A-1)1-1-F|2-1-T", "101"},             // two texts in a run
+        {"1-1-T(1-1-)-1)1-1-T|2-1-T", "111"},             // ")" typed as a character
+        {"1-1-T(1-1-|-1|1-9-(-7\")2-2-T", "11"},          // "|", "(" and the time flag
+        {"(1-1---1)", ""},                                // a character group alone has no LED
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TFlexLed::ConteudoParaBits(c.text), c.bits) << c.text;
+    }
+}
