@@ -29,7 +29,8 @@ std::string TakeOutput(std::vector<std::string>& args)
                 throw UsageError(args[i] + " needs a file name");
             }
             output = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
             break;
         }
     }
@@ -59,7 +60,8 @@ std::string FullPath(const std::string& path)
 // The main window's title with this project open, as every page header shows it.
 QString WindowTitle(const std::string& project)
 {
-    const std::string title = Texto("TITULO_PRINCIPAL") + " [ " + FromTerminal(FullPath(project)) + " ]";
+    const std::string title =
+        Texto("TITULO_PRINCIPAL") + " [ " + FromTerminal(FullPath(project)) + " ]";
     return QString::fromStdString(platform::Cp1252ToUtf8(title));
 }
 
@@ -83,7 +85,8 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     dados.DefinirExtra(extras);
     dados.MontarRotulos(true);
     if (!dados.TemDados()) {
-        throw platform::UserError(project + (extras ? " has no extra messages" : " has no destinations"));
+        throw platform::UserError(project
+                                  + (extras ? " has no extra messages" : " has no destinations"));
     }
     listing::PositionFlags present{};
     for (PanelPosition position : ExportacaoProjeto::PosicoesDaTabela(dados)) {
@@ -101,13 +104,14 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const listing::ListingPainter painter(std::move(content));
     const std::string file = WithExtension(output);
     listing::WriteListingPdf(painter, file);
-    out << "wrote " << file << ": " << painter.PageCount() << (painter.PageCount() == 1 ? " page" : " pages")
-        << ", " << painter.Content().rows.size() << (extras ? " extra messages" : " destinations") << "\n";
+    out << "wrote " << file << ": " << painter.PageCount()
+        << (painter.PageCount() == 1 ? " page" : " pages") << ", " << painter.Content().rows.size()
+        << (extras ? " extra messages" : " destinations") << "\n";
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-LETREIRO_CLI_COMMAND("listing", "listing PROJECT.ov1 -o FILE.pdf [--extras]",
-                     "write the destination listing of a project (or its extra messages) as a PDF file",
-                     RunListing);
+LETREIRO_CLI_COMMAND(
+    "listing", "listing PROJECT.ov1 -o FILE.pdf [--extras]",
+    "write the destination listing of a project (or its extra messages) as a PDF file", RunListing);

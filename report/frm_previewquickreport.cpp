@@ -57,13 +57,13 @@ QString PrintFailedText(int idioma)
     }
 }
 
-}  // namespace
+} // namespace
 
-TFrm_PreviewQuickReport::TFrm_PreviewQuickReport(const listing::ListingPainter& painter, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      mPainter(painter),
-      mPrinter(QPrinter::HighResolution)
+TFrm_PreviewQuickReport::TFrm_PreviewQuickReport(const listing::ListingPainter& painter,
+                                                 QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      mPainter(painter), mPrinter(QPrinter::HighResolution)
 {
     mPrinter.setPageLayout(listing::ListingPainter::PageLayout());
     mPrinter.setDocName(listing::ReportTitle());
@@ -142,8 +142,9 @@ void TFrm_PreviewQuickReport::CriarAcoes()
 void TFrm_PreviewQuickReport::CarregarDicas()
 {
     const std::pair<QAction*, const char*> hints[] = {
-        {mAnterior, "PREVIEW_HINT_ANT"}, {mProximo, "PREVIEW_HINT_PRX"}, {mZoomIn, "PREVIEW_HINT_ZIN"},
-        {mZoomOut, "PREVIEW_HINT_ZOU"},  {mSalvar, "PREVIEW_HINT_PDF"},  {mImprimir, "PREVIEW_HINT_PRINT"},
+        {mAnterior, "PREVIEW_HINT_ANT"}, {mProximo, "PREVIEW_HINT_PRX"},
+        {mZoomIn, "PREVIEW_HINT_ZIN"},   {mZoomOut, "PREVIEW_HINT_ZOU"},
+        {mSalvar, "PREVIEW_HINT_PDF"},   {mImprimir, "PREVIEW_HINT_PRINT"},
     };
     for (const auto& [action, key] : hints) {
         const QString hint = FromCore(Texto(key));
@@ -170,7 +171,8 @@ QString TFrm_PreviewQuickReport::FiltroQt(const QString& filter)
         QStringList patterns;
         const QRegularExpressionMatch match = trailingPatterns.match(text);
         if (match.hasMatch()) {
-            patterns = match.captured(1).split(QRegularExpression(QStringLiteral("[\\s;]+")), Qt::SkipEmptyParts);
+            patterns = match.captured(1).split(QRegularExpression(QStringLiteral("[\\s;]+")),
+                                               Qt::SkipEmptyParts);
             text.truncate(match.capturedStart());
         }
         for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -178,7 +180,8 @@ QString TFrm_PreviewQuickReport::FiltroQt(const QString& filter)
                 patterns << pattern.trimmed();
             }
         }
-        filters << text.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        filters << text.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+                       + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));
 }
@@ -248,9 +251,9 @@ void TFrm_PreviewQuickReport::AtualizarStatus()
     mAnterior->setEnabled(page > 1);
     mProximo->setEnabled(page < TotalPaginas());
     mPainelEstado->setText(mEstado);
-    mPainelPagina->setText(FromCore(Texto("PREVIEW1")) + QLatin1Char(' ') + QString::number(page) +
-                           QLatin1Char(' ') + FromCore(Texto("PREVIEW2")) + QLatin1Char(' ') +
-                           QString::number(TotalPaginas()));
+    mPainelPagina->setText(FromCore(Texto("PREVIEW1")) + QLatin1Char(' ') + QString::number(page)
+                           + QLatin1Char(' ') + FromCore(Texto("PREVIEW2")) + QLatin1Char(' ')
+                           + QString::number(TotalPaginas()));
 }
 
 void TFrm_PreviewQuickReport::IrParaPagina(int page)
@@ -304,7 +307,8 @@ void TFrm_PreviewQuickReport::Act_SalvarExecute()
         return;
     }
     try {
-        listing::WriteListingPdf(mPainter, QFile::encodeName(dialog.selectedFiles().first()).toStdString());
+        listing::WriteListingPdf(mPainter,
+                                 QFile::encodeName(dialog.selectedFiles().first()).toStdString());
     } catch (const platform::UserError& e) {
         QMessageBox::critical(this, windowTitle(), FromCore(e.what()));
     }
@@ -327,14 +331,15 @@ void TFrm_PreviewQuickReport::Rolar(Qt::Orientation orientation, int direction)
     if (!view) {
         return;
     }
-    QScrollBar* bar = orientation == Qt::Horizontal ? view->horizontalScrollBar() : view->verticalScrollBar();
+    QScrollBar* bar =
+        orientation == Qt::Horizontal ? view->horizontalScrollBar() : view->verticalScrollBar();
     bar->setValue(bar->value() + direction * (bar->maximum() - bar->minimum()) / 10);
 }
 
 bool TFrm_PreviewQuickReport::TratarTecla(const QKeyEvent& event)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                                                 Qt::ShiftModifier);
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     const int key = event.key();
     if (modifiers == Qt::NoModifier) {
         switch (key) {

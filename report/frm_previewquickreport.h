@@ -18,7 +18,7 @@ class QToolBar;
 class TFrm_PreviewQuickReport final : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kZoomStep = 10;
     static constexpr int kSmallestZoom = 10;
 
@@ -42,12 +42,12 @@ public:
     QString TextoStatus() const;
     QString TextoPagina() const;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void CriarAcoes();
     void CarregarDicas();
     bool TratarTecla(const QKeyEvent& event);

@@ -55,7 +55,9 @@ QString ColumnCaption(PanelPosition position)
 
 QString PageNumberText(int page, int total)
 {
-    auto padded = [](int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); };
+    auto padded = [](int number) {
+        return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+    };
     return QStringLiteral("Página: ") + padded(page) + QLatin1Char('/') + padded(total);
 }
 
@@ -69,4 +71,4 @@ QString NumberColumnCaption()
     return QStringLiteral("Nº Destino");
 }
 
-}  // namespace listing
+} // namespace listing

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "panelposition.h"
@@ -35,7 +35,7 @@ QString ColumnCaption(PanelPosition position);
 // "Página: 002/015"; numbers of four digits and more keep them all.
 QString PageNumberText(int page, int total);
 
-QString ReportTitle();          // "Lista de Destinos"
-QString NumberColumnCaption();  // "Nº Destino"
+QString ReportTitle();         // "Lista de Destinos"
+QString NumberColumnCaption(); // "Nº Destino"
 
-}  // namespace listing
+} // namespace listing

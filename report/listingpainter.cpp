@@ -2,8 +2,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPagedPaintDevice>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
 
@@ -61,9 +61,11 @@ bool Fits(const QPainter& painter, const QRectF& cell, const QFont& font, const 
 
 // The font made smaller, half a point at a time, until the word-wrapped
 // text fits the cell or the smallest size is reached.
-QFont FittedFont(const QPainter& painter, double factor, const QRectF& cell, QFont font, const QString& text)
+QFont FittedFont(const QPainter& painter, double factor, const QRectF& cell, QFont font,
+                 const QString& text)
 {
-    while (!Fits(painter, cell, font, text) && font.pointSizeF() - 0.5 * factor >= kSmallestPointSize * factor) {
+    while (!Fits(painter, cell, font, text)
+           && font.pointSizeF() - 0.5 * factor >= kSmallestPointSize * factor) {
         font.setPointSizeF(font.pointSizeF() - 0.5 * factor);
     }
     return font;
@@ -78,10 +80,11 @@ void DrawCellText(QPainter& painter, const QRectF& cell, const QFont& font, cons
     }
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(cell, kWrap | (Fits(painter, cell, font, text) ? Qt::AlignVCenter : Qt::AlignTop), text);
+    painter.drawText(
+        cell, kWrap | (Fits(painter, cell, font, text) ? Qt::AlignVCenter : Qt::AlignTop), text);
 }
 
-}  // namespace
+} // namespace
 
 ListingPainter::ListingPainter(ListingContent content)
     : mContent(std::move(content)), mColumns(LayoutColumns(mContent.present))
@@ -114,7 +117,8 @@ int ListingPainter::RowsPerPage()
     return static_cast<int>(room / kDetailHeight);
 }
 
-bool ListingPainter::Print(QPagedPaintDevice& device, const std::function<void(int)>& progress) const
+bool ListingPainter::Print(QPagedPaintDevice& device,
+                           const std::function<void(int)>& progress) const
 {
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -123,7 +127,8 @@ bool ListingPainter::Print(QPagedPaintDevice& device, const std::function<void(i
     // Life size, unless the chosen paper is smaller than A4: then the page
     // shrinks to fit rather than lose its right side.
     const QRectF paper = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    const double scale = std::min({device.logicalDpiX() / 96.0, paper.width() / kBandWidth, paper.height() / kBodyHeight});
+    const double scale = std::min(
+        {device.logicalDpiX() / 96.0, paper.width() / kBandWidth, paper.height() / kBodyHeight});
     for (int page = 1; page <= PageCount(); ++page) {
         if (page > 1) {
             device.newPage();
@@ -158,19 +163,24 @@ void ListingPainter::PaintPageHeader(QPainter& painter, double scale) const
     const QString date = mContent.printedAt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     painter.setPen(Qt::black);
     painter.setFont(dateFont);
-    painter.drawText(Scaled(scale, 0, 0, kBandWidth, line), Qt::AlignRight | Qt::AlignVCenter, date);
+    painter.drawText(Scaled(scale, 0, 0, kBandWidth, line), Qt::AlignRight | Qt::AlignVCenter,
+                     date);
 
     // A long project path gives way in its middle, so the file name stays.
     const QFont titleFont = ArialFont(factor, 10, true);
-    const double dateWidth = QFontMetricsF(dateFont, painter.device()).horizontalAdvance(date) / scale;
+    const double dateWidth =
+        QFontMetricsF(dateFont, painter.device()).horizontalAdvance(date) / scale;
     const double titleWidth = std::max(0.0, kBandWidth - dateWidth - 10);
-    const QString title = QFontMetricsF(titleFont, painter.device())
-                              .elidedText(mContent.windowTitle, Qt::ElideMiddle, titleWidth * scale);
+    const QString title =
+        QFontMetricsF(titleFont, painter.device())
+            .elidedText(mContent.windowTitle, Qt::ElideMiddle, titleWidth * scale);
     painter.setFont(titleFont);
-    painter.drawText(Scaled(scale, 0, 0, titleWidth, line), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(Scaled(scale, 0, 0, titleWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     title);
 
     painter.setFont(ArialFont(factor, 10, false, true));
-    painter.drawText(Scaled(scale, 0, line, kBandWidth, line), Qt::AlignLeft | Qt::AlignVCenter, ReportTitle());
+    painter.drawText(Scaled(scale, 0, line, kBandWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     ReportTitle());
     HorizontalLine(painter, scale, kPageHeaderHeight - 4);
 }
 
@@ -179,10 +189,12 @@ void ListingPainter::PaintColumnHeader(QPainter& painter, double scale, double t
     const double factor = FontFactor(painter, scale);
     const double height = kColumnHeaderHeight - 6;
     std::vector<std::pair<QRectF, QString>> captions;
-    captions.emplace_back(Scaled(scale, kPadding, top + 1, kNumberColumnWidth - 2 * kPadding, height),
-                          NumberColumnCaption());
+    captions.emplace_back(
+        Scaled(scale, kPadding, top + 1, kNumberColumnWidth - 2 * kPadding, height),
+        NumberColumnCaption());
     for (const ListingColumn& column : mColumns) {
-        const double width = std::min<double>(column.width, kBandWidth - column.left) - 2 * kPadding;
+        const double width =
+            std::min<double>(column.width, kBandWidth - column.left) - 2 * kPadding;
         captions.emplace_back(Scaled(scale, column.left + kPadding, top + 1, width, height),
                               ColumnCaption(column.position));
     }
@@ -200,10 +212,12 @@ void ListingPainter::PaintColumnHeader(QPainter& painter, double scale, double t
     HorizontalLine(painter, scale, top + kColumnHeaderHeight - 3);
 }
 
-void ListingPainter::PaintDetail(QPainter& painter, double scale, double top, const ListingRow& row) const
+void ListingPainter::PaintDetail(QPainter& painter, double scale, double top,
+                                 const ListingRow& row) const
 {
     const double factor = FontFactor(painter, scale);
-    painter.fillRect(Scaled(scale, 0, top, kBandWidth, kDetailHeight), row.silver ? kSilver : QColor(Qt::white));
+    painter.fillRect(Scaled(scale, 0, top, kBandWidth, kDetailHeight),
+                     row.silver ? kSilver : QColor(Qt::white));
     painter.setPen(Qt::black);
     painter.setFont(ArialFont(factor, 10));
     painter.drawText(Scaled(scale, kPadding, top, kNumberColumnWidth - 2 * kPadding, kDetailHeight),
@@ -213,8 +227,10 @@ void ListingPainter::PaintDetail(QPainter& painter, double scale, double top, co
         // With many columns the 2-unit gaps carry the last one past the
         // band's right edge; its text wraps at the edge instead of running
         // into the margin.
-        const double width = std::min<double>(column.width, kBandWidth - column.left) - 2 * kPadding;
-        const QString& label = row.labels[static_cast<std::size_t>(store::PanelOrder(column.position) - 1)];
+        const double width =
+            std::min<double>(column.width, kBandWidth - column.left) - 2 * kPadding;
+        const QString& label =
+            row.labels[static_cast<std::size_t>(store::PanelOrder(column.position) - 1)];
         const QRectF cell = Scaled(scale, column.left + kPadding, top, width, kDetailHeight);
         const QString text = label.trimmed();
         DrawCellText(painter, cell, FittedFont(painter, factor, cell, font, text), text);
@@ -227,8 +243,8 @@ void ListingPainter::PaintPageFooter(QPainter& painter, double scale, double top
     HorizontalLine(painter, scale, top + 2);
     painter.setPen(Qt::black);
     painter.setFont(ArialFont(factor, 10));
-    painter.drawText(Scaled(scale, 0, top + 6, kBandWidth, kPageFooterHeight - 6), Qt::AlignRight | Qt::AlignVCenter,
-                     PageNumberText(page, PageCount()));
+    painter.drawText(Scaled(scale, 0, top + 6, kBandWidth, kPageFooterHeight - 6),
+                     Qt::AlignRight | Qt::AlignVCenter, PageNumberText(page, PageCount()));
 }
 
-}  // namespace listing
+} // namespace listing

@@ -16,7 +16,7 @@ namespace listing {
 
 // What one run of the listing prints.
 struct ListingContent {
-    QString windowTitle;  // the main window's title, at the top of every page
+    QString windowTitle; // the main window's title, at the top of every page
     QDateTime printedAt;
     PositionFlags present{};
     std::vector<ListingRow> rows;
@@ -26,7 +26,7 @@ struct ListingContent {
 // the preview, the printer, the PDF file and letreiro-cli. The pages are
 // counted when it is made, so every footer can name the total.
 class ListingPainter final {
-public:
+  public:
     explicit ListingPainter(ListingContent content);
 
     // A4 landscape, 10 mm margins on every side.
@@ -36,7 +36,10 @@ public:
 
     int PageCount() const noexcept { return static_cast<int>(mPages.size()); }
     // The rows printed on a page (1-based), as indexes into the content's rows.
-    const std::vector<int>& RowsOnPage(int page) const { return mPages.at(static_cast<std::size_t>(page - 1)); }
+    const std::vector<int>& RowsOnPage(int page) const
+    {
+        return mPages.at(static_cast<std::size_t>(page - 1));
+    }
     const ListingContent& Content() const noexcept { return mContent; }
 
     // Every page on a printer or PDF writer whose page layout is already
@@ -47,7 +50,7 @@ public:
     // the printable area and `scale` device pixels per report unit.
     void PaintPage(QPainter& painter, double scale, int page) const;
 
-private:
+  private:
     void PaintPageHeader(QPainter& painter, double scale) const;
     void PaintColumnHeader(QPainter& painter, double scale, double top) const;
     void PaintDetail(QPainter& painter, double scale, double top, const ListingRow& row) const;
@@ -58,4 +61,4 @@ private:
     std::vector<std::vector<int>> mPages;
 };
 
-}  // namespace listing
+} // namespace listing

@@ -31,7 +31,8 @@ void WriteListingPdf(const ListingPainter& painter, const std::string& path)
     if (bytes.isEmpty()) {
         throw platform::WriteError(path);
     }
-    platform::WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    platform::WriteFileAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-}  // namespace listing
+} // namespace listing

@@ -14,4 +14,4 @@ QByteArray ListingPdf(const ListingPainter& painter);
 // leaves half a file over an older one; raises platform::WriteError.
 void WriteListingPdf(const ListingPainter& painter, const std::string& path);
 
-}  // namespace listing
+} // namespace listing

@@ -20,7 +20,7 @@ QString TextOf(const store::Value& value)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 std::vector<ListingRow> ReadListingRows(const store::MemTable& labels)
 {
@@ -44,10 +44,10 @@ std::vector<ListingRow> ReadListingRows(const store::MemTable& labels)
                 row.printed = true;
             }
         }
-        row.silver = i % 2 == 0;  // the row counter starts at 1: odd rows are silver
+        row.silver = i % 2 == 0; // the row counter starts at 1: odd rows are silver
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-}  // namespace listing
+} // namespace listing

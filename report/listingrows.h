@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "panelposition.h"
@@ -15,7 +15,7 @@ namespace listing {
 // One number of the label table as the listing prints it.
 struct ListingRow {
     QString number;
-    std::array<QString, store::kPanelPositionCount> labels;  // by position order
+    std::array<QString, store::kPanelPositionCount> labels; // by position order
     // A row whose labels are all blank is left out, but it still counts for
     // the stripes, so the stripe colour is fixed here and not when painting.
     bool printed = false;
@@ -26,4 +26,4 @@ struct ListingRow {
 // without moving its cursor. A closed table gives none.
 std::vector<ListingRow> ReadListingRows(const store::MemTable& labels);
 
-}  // namespace listing
+} // namespace listing

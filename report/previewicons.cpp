@@ -59,7 +59,7 @@ void Printer(QPainter& painter)
     painter.drawRect(QRectF(9, 20, 14, 9));
 }
 
-}  // namespace
+} // namespace
 
 QIcon DrawPreviewIcon(PreviewIcon icon)
 {

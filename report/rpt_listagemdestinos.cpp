@@ -3,15 +3,16 @@
 #include "frm_previewquickreport.h"
 #include "memtable.h"
 
-std::optional<listing::ListingContent> TRpt_ListagemDestinos::Preparar(const QString& tituloJanela,
-                                                                       const store::MemTable& rotulos,
-                                                                       const listing::PositionFlags& presentes)
+std::optional<listing::ListingContent>
+TRpt_ListagemDestinos::Preparar(const QString& tituloJanela, const store::MemTable& rotulos,
+                                const listing::PositionFlags& presentes)
 {
     std::vector<listing::ListingRow> rows = listing::ReadListingRows(rotulos);
     if (rows.empty()) {
         return std::nullopt;
     }
-    return listing::ListingContent{tituloJanela, QDateTime::currentDateTime(), presentes, std::move(rows)};
+    return listing::ListingContent{tituloJanela, QDateTime::currentDateTime(), presentes,
+                                   std::move(rows)};
 }
 
 bool TRpt_ListagemDestinos::Imprimir(const QString& tituloJanela, const store::MemTable& rotulos,

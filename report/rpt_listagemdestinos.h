@@ -14,7 +14,7 @@ class MemTable;
 // The destination listing: one line per number of the label table with the
 // label of each panel the project has. It lives for one print only.
 class TRpt_ListagemDestinos final {
-public:
+  public:
     // Lays the listing out and shows it in the preview window until the user
     // closes it. False, with nothing shown, when the label table has no rows.
     static bool Imprimir(const QString& tituloJanela, const store::MemTable& rotulos,

@@ -41,7 +41,8 @@ void WriteProject(const std::string& path, int numbers, const std::vector<int>& 
 int PageCount(const std::string& pdf)
 {
     static const std::regex page("/Type\\s*/Page[^s]");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
 TEST(ListingCommand, WritesTheListingOfAProjectAsPdf)
@@ -92,4 +93,4 @@ TEST(ListingCommand, RefusesWhatItCannotListAndWritesNothing)
     }
 }
 
-}  // namespace
+} // namespace

@@ -29,7 +29,7 @@ namespace {
 struct LayoutCase {
     const char* name;
     std::vector<P> present;
-    std::vector<std::tuple<P, int, int>> columns;  // position, left, width
+    std::vector<std::tuple<P, int, int>> columns; // position, left, width
 };
 
 TEST(ListingLayout, ColumnsFollowTheNumberColumnInPositionOrder)
@@ -41,8 +41,12 @@ TEST(ListingLayout, ColumnsFollowTheNumberColumnInPositionOrder)
     const LayoutCase cases[] = {
         {"front only takes the whole width", {P::F}, {{P::F, 80, 967}}},
         {"an internal panel alone", {P::I3}, {{P::I3, 80, 967}}},
-        {"absent positions leave no gap", {P::LA2, P::F, P::T, P::L}, {{P::F, 80, 241}, {P::L, 323, 241}, {P::T, 566, 241}, {P::LA2, 809, 241}}},
-        {"all eleven", {P::F, P::L, P::T, P::A, P::LA1, P::LA2, P::LA3, P::LA4, P::I1, P::I2, P::I3}, all},
+        {"absent positions leave no gap",
+         {P::LA2, P::F, P::T, P::L},
+         {{P::F, 80, 241}, {P::L, 323, 241}, {P::T, 566, 241}, {P::LA2, 809, 241}}},
+        {"all eleven",
+         {P::F, P::L, P::T, P::A, P::LA1, P::LA2, P::LA3, P::LA4, P::I1, P::I2, P::I3},
+         all},
     };
     for (const LayoutCase& c : cases) {
         std::vector<std::tuple<P, int, int>> got;
@@ -57,10 +61,8 @@ TEST(ListingLayout, ColumnsFollowTheNumberColumnInPositionOrder)
 TEST(ListingLayout, PageNumbersArePaddedToThreeDigitsAndNeverCut)
 {
     const std::tuple<int, int, const char*> cases[] = {
-        {2, 15, "Página: 002/015"},
-        {3, 12, "Página: 003/012"},
-        {1, 1, "Página: 001/001"},
-        {999, 1000, "Página: 999/1000"},
+        {2, 15, "Página: 002/015"},          {3, 12, "Página: 003/012"},
+        {1, 1, "Página: 001/001"},           {999, 1000, "Página: 999/1000"},
         {1234, 12345, "Página: 1234/12345"},
     };
     for (const auto& [page, total, text] : cases) {
@@ -70,7 +72,7 @@ TEST(ListingLayout, PageNumbersArePaddedToThreeDigitsAndNeverCut)
 
 // Rows 2 and 6 have blank labels only.
 class ListingRows : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         App();
@@ -115,12 +117,13 @@ TEST_F(ListingRows, PaintedStripesContinueAcrossALeftOutRow)
     // are 6.35 mm high; the right end of a line holds no text.
     const QRgb silver = qRgb(192, 192, 192);
     const QRgb white = qRgb(255, 255, 255);
-    const QRgb expected[] = {silver, silver, white, silver, silver};  // numbers 1, 3, 4, 5, 7
+    const QRgb expected[] = {silver, silver, white, silver, silver}; // numbers 1, 3, 4, 5, 7
     for (int line = 0; line < 5; ++line) {
         const int y = static_cast<int>(83.15 + 24.0 * line) + 3;
         EXPECT_EQ(page.pixel(1040, y), expected[line]) << "detail line " << line;
     }
-    EXPECT_EQ(page.pixel(1040, static_cast<int>(83.15 + 24.0 * 5) + 3), white) << "nothing after the last row";
+    EXPECT_EQ(page.pixel(1040, static_cast<int>(83.15 + 24.0 * 5) + 3), white)
+        << "nothing after the last row";
 }
 
 TEST(ListingPages, PrintedRowsFillPagesOfTwentyFive)
@@ -132,11 +135,9 @@ TEST(ListingPages, PrintedRowsFillPagesOfTwentyFive)
         std::vector<std::size_t> perPage;
     };
     const Case cases[] = {
-        {25, {}, {25}},
-        {26, {}, {25, 1}},
-        {60, {3, 30, 59}, {25, 25, 7}},
+        {25, {}, {25}},      {26, {}, {25, 1}}, {60, {3, 30, 59}, {25, 25, 7}},
         {27, {1, 2}, {25}},  // the blank ones take no room
-        {3, {1, 2, 3}, {0}},  // the headers still print on one page
+        {3, {1, 2, 3}, {0}}, // the headers still print on one page
     };
     ASSERT_EQ(ListingPainter::RowsPerPage(), 25);
     for (const Case& c : cases) {
@@ -157,14 +158,16 @@ TEST(ListingPdf, AFailedWriteKeepsTheOlderFile)
     App();
     TDtm_Destino dtm;
     Fill(dtm, FrontNumbers(3));
-    const ListingPainter painter(ListingContent{"T", {}, Flags({P::F}), listing::ReadListingRows(dtm.Cds_Rotulos())});
+    const ListingPainter painter(
+        ListingContent{"T", {}, Flags({P::F}), listing::ReadListingRows(dtm.Cds_Rotulos())});
     testsupport::TempDir dir;
 
     const std::string file = dir.File("Lista de Destinos.PDF");
     listing::WriteListingPdf(painter, file);
     EXPECT_EQ(testsupport::ReadFile(file).substr(0, 5), "%PDF-");
 
-    EXPECT_THROW(listing::WriteListingPdf(painter, dir.File("missing/folder/x.PDF")), platform::WriteError);
+    EXPECT_THROW(listing::WriteListingPdf(painter, dir.File("missing/folder/x.PDF")),
+                 platform::WriteError);
 }
 
 TEST(ListagemDestinos, AnEmptyLabelTableShowsNothingAndAnswersFalse)
@@ -199,7 +202,8 @@ TEST(ListagemDestinos, ShowsThePreviewUntilItIsClosed)
     });
     EXPECT_TRUE(TRpt_ListagemDestinos::Imprimir("Janela", dtm.Cds_Rotulos(), Flags({P::F})));
     EXPECT_EQ(pages, 2);
-    EXPECT_TRUE(title.endsWith(QStringLiteral(" [Lista de Destinos] - 2 páginas"))) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral(" [Lista de Destinos] - 2 páginas")))
+        << title.toStdString();
 }
 
-}  // namespace
+} // namespace

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 
 namespace listingtest {
@@ -13,7 +13,7 @@ namespace {
 // The application goes before the process's static objects do; Qt's input
 // devices would otherwise outlive it and crash the exit.
 class QtApplication final : public ::testing::Environment {
-public:
+  public:
     QApplication& Get()
     {
         if (!mApp) {
@@ -23,7 +23,7 @@ public:
     }
     void TearDown() override { mApp.reset(); }
 
-private:
+  private:
     int mArgc = 1;
     char mName[13] = "report_tests";
     char* mArgv[2] = {mName, nullptr};
@@ -33,7 +33,7 @@ private:
 QtApplication* const kApplication =
     static_cast<QtApplication*>(::testing::AddGlobalTestEnvironment(new QtApplication));
 
-}  // namespace
+} // namespace
 
 QApplication& App()
 {
@@ -60,7 +60,8 @@ std::vector<Row> FrontNumbers(int count, const std::vector<int>& blank)
     std::vector<Row> rows;
     for (int number = 1; number <= count; ++number) {
         const bool isBlank = std::find(blank.begin(), blank.end(), number) != blank.end();
-        rows.push_back({1, number, isBlank ? std::string("   ") : "DESTINO " + std::to_string(number)});
+        rows.push_back(
+            {1, number, isBlank ? std::string("   ") : "DESTINO " + std::to_string(number)});
     }
     return rows;
 }
@@ -74,7 +75,7 @@ listing::PositionFlags Flags(const std::vector<PanelPosition>& positions)
     return flags;
 }
 
-}  // namespace listingtest
+} // namespace listingtest
 
 void PrintTo(const QString& text, std::ostream* out)
 {

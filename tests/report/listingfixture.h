@@ -31,7 +31,7 @@ std::vector<Row> FrontNumbers(int count, const std::vector<int>& blank = {});
 
 listing::PositionFlags Flags(const std::vector<PanelPosition>& positions);
 
-}  // namespace listingtest
+} // namespace listingtest
 
 // Readable QString failures.
 void PrintTo(const QString& text, std::ostream* out);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QScrollBar>
@@ -26,13 +26,13 @@ namespace {
 
 // A preview of `numbers` front-panel numbers (25 to a page), shown.
 class Preview : public ::testing::Test {
-protected:
+  protected:
     void Open(int numbers)
     {
         App();
         Fill(dtm, FrontNumbers(numbers));
-        painter = std::make_unique<ListingPainter>(
-            ListingContent{"T", {}, Flags({PanelPosition::F}), listing::ReadListingRows(dtm.Cds_Rotulos())});
+        painter = std::make_unique<ListingPainter>(ListingContent{
+            "T", {}, Flags({PanelPosition::F}), listing::ReadListingRows(dtm.Cds_Rotulos())});
         window = std::make_unique<TFrm_PreviewQuickReport>(*painter);
         window->show();
         QApplication::processEvents();
@@ -46,8 +46,9 @@ protected:
     // "page/enabled": the page shown and which of previous and next are on.
     std::string State() const
     {
-        return std::to_string(window->PaginaAtual()) + (window->Act_Anterior()->isEnabled() ? "<" : "-") +
-               (window->Act_Proximo()->isEnabled() ? ">" : "-");
+        return std::to_string(window->PaginaAtual())
+               + (window->Act_Anterior()->isEnabled() ? "<" : "-")
+               + (window->Act_Proximo()->isEnabled() ? ">" : "-");
     }
 
     void TearDown() override { TIdiomas::DefinirIdioma(0); }
@@ -68,7 +69,7 @@ TEST_F(Preview, PagingKeysMoveAndSwitchPreviousAndNext)
     };
     const Step steps[] = {
         {0, Qt::NoModifier, "1->"},
-        {Qt::Key_PageUp, Qt::NoModifier, "1->"},  // nothing before the first page
+        {Qt::Key_PageUp, Qt::NoModifier, "1->"}, // nothing before the first page
         {Qt::Key_PageDown, Qt::NoModifier, "2<>"},
         {Qt::Key_End, Qt::NoModifier, "3<-"},
         {Qt::Key_PageDown, Qt::NoModifier, "3<-"},
@@ -119,10 +120,10 @@ TEST_F(Preview, TitleStatusAndHintsFollowTheLanguage)
         const char* saveHint;
     };
     const Case cases[] = {
-        {0, 60, "Paineis Eletrônicos Orvane [Lista de Destinos] - 3 páginas", "Página 1 de 3", "Concluído",
-         "Salva Relatório em Formato PDF."},
-        {1, 3, "Paneles electrónicos Orvane [Lista de Destinos] - 1 página", "Página 1 de 1", "Terminado",
-         "Guardar informe en formato PDF."},
+        {0, 60, "Paineis Eletrônicos Orvane [Lista de Destinos] - 3 páginas", "Página 1 de 3",
+         "Concluído", "Salva Relatório em Formato PDF."},
+        {1, 3, "Paneles electrónicos Orvane [Lista de Destinos] - 1 página", "Página 1 de 1",
+         "Terminado", "Guardar informe en formato PDF."},
         {2, 60, "Panels Electronic Orvane [Lista de Destinos] - 3 pages", "Page 1 of 3", "Finished",
          "Save reports in PDF format."},
         {2, 3, "Panels Electronic Orvane [Lista de Destinos] - 1 page", "Page 1 of 1", "Finished",
@@ -189,7 +190,8 @@ TEST_F(Preview, SavesThePdfUnderTheChosenName)
     });
     window->Act_Salvar()->trigger();
     EXPECT_EQ(title, QStringLiteral("Salvar Arquivo"));
-    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Lista de Destinos.PDF"))) << proposed.toStdString();
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Lista de Destinos.PDF")))
+        << proposed.toStdString();
     EXPECT_EQ(testsupport::ReadFile(dir.File("linha 12.PDF")).substr(0, 5), "%PDF-");
 }
 
@@ -203,8 +205,9 @@ TEST(PreviewSave, ProposesTheReportTitleAsAPdfName)
         {"Texto|*.txt;*.TXT", "Texto (*.txt *.TXT)"},
     };
     for (const auto& [given, expected] : filters) {
-        EXPECT_EQ(TFrm_PreviewQuickReport::FiltroQt(QString::fromUtf8(given)), QString::fromUtf8(expected));
+        EXPECT_EQ(TFrm_PreviewQuickReport::FiltroQt(QString::fromUtf8(given)),
+                  QString::fromUtf8(expected));
     }
 }
 
-}  // namespace
+} // namespace
