@@ -167,6 +167,7 @@ void TFme_Destinos::MontarGrade()
     titulos->setSectionResizeMode(QHeaderView::Interactive);
     titulos->setStretchLastSection(true);
     titulos->setHighlightSections(false);
+    titulos->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     mModelo->AdicionarColuna(kCampoNumero, QString());
     // A drag resizes the column at every mouse move; the width is reported

@@ -62,7 +62,8 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     auto* area = new QVBoxLayout(mAreaTrabalho);
     area->setContentsMargins(0, 0, 0, 0);
     mFmeDestinos = new TFme_Destinos(mSplitter);
-    mFmeDestinos->setMinimumHeight(90);
+    // Room for the buttons, the titles and five numbers.
+    mFmeDestinos->setMinimumHeight(150);
     mSplitter->addWidget(mAreaTrabalho);
     mSplitter->addWidget(mFmeDestinos);
     mSplitter->setStretchFactor(0, 1);

@@ -66,6 +66,20 @@ public:
     // Long operations show their progress text in the bottom bar while they run.
     void MostrarProgresso(const std::string& chave);
     void EsconderProgresso();
+    // Shows the text for its lifetime, so it goes away on every exit.
+    class Progresso final {
+    public:
+        Progresso(TFrm_Principal& janela, const std::string& chave) : mJanela(janela)
+        {
+            mJanela.MostrarProgresso(chave);
+        }
+        ~Progresso() { mJanela.EsconderProgresso(); }
+        Progresso(const Progresso&) = delete;
+        Progresso& operator=(const Progresso&) = delete;
+
+    private:
+        TFrm_Principal& mJanela;
+    };
 
     // The project commands. New, open, save, close, print, pen drive and
     // back to the selection are the project's lifecycle; until it is wired

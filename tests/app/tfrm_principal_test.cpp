@@ -173,6 +173,21 @@ TEST_F(MainWindow, TextsAndStatusBarFollowTheLanguage)
     EXPECT_EQ(janela.PainelStatus(2)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
+TEST_F(MainWindow, TheProgressTextGoesAwayWhenTheOperationFails)
+{
+    TIdiomas::DefinirIdioma(2);
+    TFrm_Principal janela;
+    janela.show();
+    try {
+        TFrm_Principal::Progresso progresso(janela, "SALVANDO_HD");
+        EXPECT_TRUE(janela.Lbl_Salvando()->isVisible());
+        EXPECT_EQ(janela.Lbl_Salvando()->text(), Q("Saving in HD...Wait."));
+        throw platform::UserError("disk full");
+    } catch (const platform::UserError&) {
+    }
+    EXPECT_FALSE(janela.Lbl_Salvando()->isVisible());
+}
+
 TEST_F(MainWindow, EditingKeysAreBound)
 {
     TFrm_Principal janela;
