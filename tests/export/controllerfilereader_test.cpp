@@ -157,6 +157,75 @@ TEST(ControllerFileReader, ReadsBackWhatTheWriterWrote)
     }
 }
 
+// Destinations moving in directions without a size field, next to still
+// ones of the same number: the reader must find where each one ends.
+std::string ArquivoSemCamposDeTamanho()
+{
+    TGeracaoArquivo geracao;
+    const std::vector<std::pair<int, TRolagem>> paineis = {{1, tsDireita}, {3, tsCima}, {4, tsNenhum}};
+    for (const auto& [endereco, sentido] : paineis) {
+        TPainel& painel = geracao.Painel(endereco);
+        painel.NroLinhas = endereco == 3 ? 13 : 8;
+        painel.NroColunas = 20;
+        for (int n = 1; n <= 2; ++n) {
+            TDestinos& destino = painel.Destino(n);
+            destino.Conteudo = Conteudo(painel.NroLinhas, 30, [&](int r, int c) { return Aceso(endereco, n, 1, r, c); });
+            if (n == 1) {
+                destino.DefinirSentido(sentido);
+                destino.PosXInicial = destino.PosYInicial = 1;
+                destino.PosXFinal = 20;
+                destino.PosYFinal = painel.NroLinhas;
+                destino.TamanhoMensagem = 25 + endereco;
+            }
+        }
+    }
+    return geracao.Montar();
+}
+
+TEST(ControllerFileReader, BlocksWithoutSizeFieldAreToldApart)
+{
+    const ControllerFile lido = ReadControllerFile(ArquivoSemCamposDeTamanho());
+    ASSERT_TRUE(lido.Ok()) << lido.problems.front();
+    ASSERT_EQ(lido.blocks.size(), 6u);
+    const std::vector<std::tuple<int, int, bool, std::size_t>> esperado = {
+        {1, 4, false, 26}, {3, 3, false, 28}, {4, 0, true, 20}, {1, 0, true, 20}, {3, 0, true, 20}, {4, 0, true, 20}};
+    for (std::size_t i = 0; i < esperado.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [endereco, sentido, tamanho, colunas] = esperado[i];
+        EXPECT_EQ(lido.blocks[i].address, endereco);
+        EXPECT_EQ(lido.blocks[i].direction, sentido);
+        EXPECT_EQ(lido.blocks[i].hasSize, tamanho);
+        EXPECT_EQ(lido.blocks[i].columns.size(), colunas);
+        EXPECT_EQ(lido.blocks[i].columns[0],
+                  Coluna(endereco, i < 3 ? 1 : 2, 1, lido.blocks[i].rows, 1));
+    }
+}
+
+TEST(ControllerFileReader, RandomDamageNeverCrashesTheReader)
+{
+    // Run under the sanitizers this finds reads past the end; here it also
+    // checks that every problem names an offset inside the file.
+    for (const std::string& original : {ArquivoDeModelo(16), ArquivoSemCamposDeTamanho()}) {
+        unsigned semente = 12345;
+        auto proximo = [&] { return semente = semente * 1103515245u + 12345u; };
+        for (int i = 0; i < 1500; ++i) {
+            std::string danificado = original;
+            const int mudancas = 1 + static_cast<int>(proximo() >> 16) % 4;
+            for (int m = 0; m < mudancas; ++m) {
+                danificado[(proximo() >> 8) % danificado.size()] = static_cast<char>(proximo() >> 20);
+            }
+            if (i % 5 == 0) {
+                danificado.resize((proximo() >> 8) % danificado.size());
+            }
+            const ControllerFile lido = ReadControllerFile(danificado);
+            for (const auto& problema : lido.problems) {
+                const std::size_t offset = std::stoul(problema.substr(7));
+                EXPECT_LE(offset, danificado.size()) << problema;
+            }
+        }
+    }
+}
+
 TEST(ControllerFileReader, TruncatedFilesAreReportedNeverTrusted)
 {
     const std::string arquivo = ArquivoDeModelo(13);
