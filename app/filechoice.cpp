@@ -1,12 +1,14 @@
 #include "filechoice.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
 QString RunFileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialogo(nullptr, request.title, QString(), QtFilter(request.filter));
+    QFileDialog dialogo(QApplication::activeWindow(), request.title, QString(), QtFilter(request.filter));
+    dialogo.setDefaultSuffix(request.extension.mid(1));
     dialogo.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);

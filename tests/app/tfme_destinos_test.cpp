@@ -156,6 +156,17 @@ TEST_F(DestinationList, TheGridFollowsTheLabelTable)
     EXPECT_FALSE(modelo.index(0, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_EQ(modelo.index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 128));
 
+    // Editing a stored panel changes its cell where it stands.
+    QSignalSpy mudancas(&modelo, &QAbstractItemModel::dataChanged);
+    store::MemTable& destinos = dados.Cds_DestinosExtras();
+    ASSERT_TRUE(destinos.Locate({{destinos.FieldIndex("PAINEL"), std::int32_t{1}},
+                                 {destinos.FieldIndex("NRO_DESTINO"), std::int32_t{2}}}));
+    ASSERT_TRUE(dados.Editar());
+    dados.CampoNumerado("ROTULO", 1).SetString("BAIRRO NOVO");
+    ASSERT_TRUE(dados.Gravar());
+    EXPECT_EQ(modelo.index(1, 1).data().toString(), Q("BAIRRO NOVO"));
+    EXPECT_GE(mudancas.count(), 1) << "the row is redrawn, not the whole grid";
+
     // A long walk pauses the grid and costs it one reset at the end.
     QSignalSpy resets(&modelo, &QAbstractItemModel::modelReset);
     dados.Cds_Rotulos().SuspendNotifications();

@@ -173,6 +173,29 @@ TEST_F(MainWindow, TextsAndStatusBarFollowTheLanguage)
     EXPECT_EQ(janela.PainelStatus(2)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
+TEST_F(MainWindow, EveryPositionColumnGetsItsLocalizedTitle)
+{
+    TIdiomas::DefinirIdioma(1);
+    TFrm_Principal janela;
+    const struct {
+        const char* campo;
+        const char* titulo;
+    } colunas[] = {{"ROTULO1", "Frontal (Posición:1)"},
+                   {"ROTULO2", "Lateral (Posiciónes:2 e 5)"},
+                   {"ROTULO4", "Auxiliar (Posición:4)"},
+                   {"ROTULO8", "Lateral Aux 2 (Posiciónes:8 e 9)"},
+                   {"ROTULO12", "Lateral Aux 4 (Posiciónes:12 e 13)"},
+                   {"ROTULO15", "Interno 2 (Posición:15)"}};
+    for (const auto& coluna : colunas) {
+        janela.Fme_Destinos()->AdicionarColuna(coluna.campo, 100);
+    }
+    janela.AtualizarEstado();
+    ASSERT_EQ(janela.Fme_Destinos()->ContarColunas(), 7);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(janela.Fme_Destinos()->TituloDaColuna(i + 1), Q(colunas[i].titulo)) << colunas[i].campo;
+    }
+}
+
 TEST_F(MainWindow, TheProgressTextGoesAwayWhenTheOperationFails)
 {
     TIdiomas::DefinirIdioma(2);
