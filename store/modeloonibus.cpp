@@ -2,40 +2,60 @@
 
 namespace store {
 
-const std::array<TamanhoPainel, kQuantidadeModelosPainel>& ModelosPainel() noexcept {
+const std::array<TamanhoPainel, kQuantidadeModelosPainel>& ModelosPainel() noexcept
+{
     static const std::array<TamanhoPainel, kQuantidadeModelosPainel> modelos{{
-        {8, 40}, {8, 80}, {8, 96}, {8, 128},
-        {11, 32}, {11, 96}, {11, 112}, {11, 128},
-        {13, 28}, {13, 32}, {13, 64}, {13, 96}, {13, 128},
-        {16, 28}, {16, 32}, {16, 64}, {16, 96}, {16, 128},
+        {8, 40},
+        {8, 80},
+        {8, 96},
+        {8, 128},
+        {11, 32},
+        {11, 96},
+        {11, 112},
+        {11, 128},
+        {13, 28},
+        {13, 32},
+        {13, 64},
+        {13, 96},
+        {13, 128},
+        {16, 28},
+        {16, 32},
+        {16, 64},
+        {16, 96},
+        {16, 128},
     }};
     return modelos;
 }
 
-int IndiceModeloPainel(TamanhoPainel tamanho, int quantidade) noexcept {
+int IndiceModeloPainel(TamanhoPainel tamanho, int quantidade) noexcept
+{
     const auto& modelos = ModelosPainel();
     for (int i = 0; i < quantidade && i < kQuantidadeModelosPainel; ++i) {
-        if (modelos[static_cast<std::size_t>(i)] == tamanho) return i;
+        if (modelos[static_cast<std::size_t>(i)] == tamanho)
+            return i;
     }
     return -1;
 }
 
 namespace {
 
-bool TemCatalogo(ModeloOnibus modelo) noexcept {
+bool TemCatalogo(ModeloOnibus modelo) noexcept
+{
     const auto codigo = static_cast<int>(modelo);
     return codigo >= 1 && codigo <= 7;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<TamanhoPainel> ModeloPadrao(PanelPosition posicao, ModeloOnibus modelo) noexcept {
-    if (!TemCatalogo(modelo)) return std::nullopt;
+std::optional<TamanhoPainel> ModeloPadrao(PanelPosition posicao, ModeloOnibus modelo) noexcept
+{
+    if (!TemCatalogo(modelo))
+        return std::nullopt;
     switch (posicao) {
     case PanelPosition::F:
         // The coaches and the Brisca carry the low front sign.
-        if (modelo == ModeloOnibus::moR9Rodoviario || modelo == ModeloOnibus::moTXM6Rodoviario ||
-            modelo == ModeloOnibus::moBrisca) {
+        if (modelo == ModeloOnibus::moR9Rodoviario || modelo == ModeloOnibus::moTXM6Rodoviario
+            || modelo == ModeloOnibus::moBrisca) {
             return TamanhoPainel{8, 80};
         }
         return TamanhoPainel{13, 128};
@@ -46,7 +66,8 @@ std::optional<TamanhoPainel> ModeloPadrao(PanelPosition posicao, ModeloOnibus mo
     }
 }
 
-std::vector<PanelPosition> PosicoesOferecidas(ModeloOnibus modelo) {
+std::vector<PanelPosition> PosicoesOferecidas(ModeloOnibus modelo)
+{
     switch (modelo) {
     case ModeloOnibus::moQuentaUrbano:
     case ModeloOnibus::moZenoFastaUrbano:
@@ -62,44 +83,69 @@ std::vector<PanelPosition> PosicoesOferecidas(ModeloOnibus modelo) {
     }
 }
 
-std::string ArquivoImagem(ModeloOnibus modelo) {
+std::string ArquivoImagem(ModeloOnibus modelo)
+{
     switch (modelo) {
     case ModeloOnibus::moQuentaUrbano:
     case ModeloOnibus::moPainelUnitario:
         return "URBANO.JPG";
-    case ModeloOnibus::moZenoFastaUrbano: return "ZENO.JPG";
-    case ModeloOnibus::moR9Rodoviario: return "RODOVIARIO.JPG";
-    case ModeloOnibus::moTXM6Rodoviario: return "DOUBLE.JPG";
-    case ModeloOnibus::moVentorMini: return "VENTOR.JPG";
-    case ModeloOnibus::moBrisca: return "BRISCA.JPG";
-    default: return {};
+    case ModeloOnibus::moZenoFastaUrbano:
+        return "ZENO.JPG";
+    case ModeloOnibus::moR9Rodoviario:
+        return "RODOVIARIO.JPG";
+    case ModeloOnibus::moTXM6Rodoviario:
+        return "DOUBLE.JPG";
+    case ModeloOnibus::moVentorMini:
+        return "VENTOR.JPG";
+    case ModeloOnibus::moBrisca:
+        return "BRISCA.JPG";
+    default:
+        return {};
     }
 }
 
-int TipoOnibusGravado(ModeloOnibus modelo) noexcept {
+int TipoOnibusGravado(ModeloOnibus modelo) noexcept
+{
     switch (modelo) {
-    case ModeloOnibus::moQuentaUrbano: return 1;
-    case ModeloOnibus::moZenoFastaUrbano: return 5;
-    case ModeloOnibus::moR9Rodoviario: return 2;
-    case ModeloOnibus::moTXM6Rodoviario: return 6;
-    case ModeloOnibus::moVentorMini: return 4;
-    case ModeloOnibus::moBrisca: return 3;
-    case ModeloOnibus::moPainelUnitario: return 7;
-    default: return 8;
+    case ModeloOnibus::moQuentaUrbano:
+        return 1;
+    case ModeloOnibus::moZenoFastaUrbano:
+        return 5;
+    case ModeloOnibus::moR9Rodoviario:
+        return 2;
+    case ModeloOnibus::moTXM6Rodoviario:
+        return 6;
+    case ModeloOnibus::moVentorMini:
+        return 4;
+    case ModeloOnibus::moBrisca:
+        return 3;
+    case ModeloOnibus::moPainelUnitario:
+        return 7;
+    default:
+        return 8;
     }
 }
 
-ModeloOnibus ModeloDoTipoOnibus(int tipoOnibus) noexcept {
+ModeloOnibus ModeloDoTipoOnibus(int tipoOnibus) noexcept
+{
     switch (tipoOnibus) {
-    case 1: return ModeloOnibus::moQuentaUrbano;
-    case 2: return ModeloOnibus::moR9Rodoviario;
-    case 3: return ModeloOnibus::moBrisca;
-    case 4: return ModeloOnibus::moVentorMini;
-    case 5: return ModeloOnibus::moZenoFastaUrbano;
-    case 6: return ModeloOnibus::moTXM6Rodoviario;
-    case 7: return ModeloOnibus::moPainelUnitario;
-    default: return ModeloOnibus::moAvulso;
+    case 1:
+        return ModeloOnibus::moQuentaUrbano;
+    case 2:
+        return ModeloOnibus::moR9Rodoviario;
+    case 3:
+        return ModeloOnibus::moBrisca;
+    case 4:
+        return ModeloOnibus::moVentorMini;
+    case 5:
+        return ModeloOnibus::moZenoFastaUrbano;
+    case 6:
+        return ModeloOnibus::moTXM6Rodoviario;
+    case 7:
+        return ModeloOnibus::moPainelUnitario;
+    default:
+        return ModeloOnibus::moAvulso;
     }
 }
 
-}  // namespace store
+} // namespace store

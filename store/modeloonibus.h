@@ -11,7 +11,7 @@
 // The vehicle model the wizard chose for the project. The main window holds
 // it; the project file keeps it in TIPOONIBUS under codes of its own.
 enum class ModeloOnibus : std::uint8_t {
-    moArquivoExistente = 0,  // "Abrir Arquivo Existente" was chosen
+    moArquivoExistente = 0, // "Abrir Arquivo Existente" was chosen
     moQuentaUrbano = 1,
     moZenoFastaUrbano = 2,
     moR9Rodoviario = 3,
@@ -19,7 +19,7 @@ enum class ModeloOnibus : std::uint8_t {
     moVentorMini = 5,
     moBrisca = 6,
     moPainelUnitario = 7,
-    moAvulso = 8,  // free composition of panels
+    moAvulso = 8, // free composition of panels
 };
 
 namespace store {
@@ -28,7 +28,8 @@ namespace store {
 struct TamanhoPainel {
     int linhas = 0;
     int colunas = 0;
-    bool operator==(const TamanhoPainel& o) const noexcept {
+    bool operator==(const TamanhoPainel& o) const noexcept
+    {
         return linhas == o.linhas && colunas == o.colunas;
     }
 };
@@ -63,4 +64,4 @@ std::string ArquivoImagem(ModeloOnibus modelo);
 int TipoOnibusGravado(ModeloOnibus modelo) noexcept;
 ModeloOnibus ModeloDoTipoOnibus(int tipoOnibus) noexcept;
 
-}  // namespace store
+} // namespace store

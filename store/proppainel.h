@@ -10,7 +10,7 @@
 // there and its LED model. The main window keeps the eleven records for the
 // whole run; the wizard edits them in place.
 class TPropPainel final {
-public:
+  public:
     explicit TPropPainel(PanelPosition posicao);
 
     PanelPosition Posicao() const noexcept { return mPosicao; }
@@ -27,7 +27,7 @@ public:
     // the state it already has changes nothing.
     void DefinirAtivo(bool valor, ModeloOnibus modelo) noexcept;
 
-private:
+  private:
     PanelPosition mPosicao;
     bool mAtivo = false;
     int mLinhas = 0;
@@ -46,4 +46,4 @@ const TPropPainel& Registro(const ConjuntoPaineis& paineis, PanelPosition posica
 
 bool AlgumAtivo(const ConjuntoPaineis& paineis) noexcept;
 
-}  // namespace store
+} // namespace store

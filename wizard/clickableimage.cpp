@@ -2,11 +2,13 @@
 
 #include <QMouseEvent>
 
-ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent) {
+ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent)
+{
     setCursor(Qt::PointingHandCursor);
 }
 
-void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
+void ClickableImage::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
     }

@@ -5,12 +5,12 @@
 // A picture that answers a click, with a hand cursor (the language flags).
 class ClickableImage final : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickableImage(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -9,7 +9,8 @@
 
 namespace {
 
-void Brasil(QPainter& p, const QRectF& r) {
+void Brasil(QPainter& p, const QRectF& r)
+{
     p.fillRect(r, QColor(0, 151, 57));
     const double mx = r.width() * 0.1, my = r.height() * 0.12;
     QPolygonF losango;
@@ -28,12 +29,14 @@ void Brasil(QPainter& p, const QRectF& r) {
     p.setClipPath(globo);
     p.setPen(QPen(Qt::white, std::max(1.0, r.height() * 0.05)));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(r.center().x() - raio * 2.2, r.center().y() - raio * 0.6, raio * 4.4, raio * 4),
-              40 * 16, 100 * 16);
+    p.drawArc(
+        QRectF(r.center().x() - raio * 2.2, r.center().y() - raio * 0.6, raio * 4.4, raio * 4),
+        40 * 16, 100 * 16);
     p.restore();
 }
 
-void Espanha(QPainter& p, const QRectF& r) {
+void Espanha(QPainter& p, const QRectF& r)
+{
     const double faixa = r.height() / 4;
     p.fillRect(r, QColor(170, 21, 27));
     p.fillRect(QRectF(r.left(), r.top() + faixa, r.width(), faixa * 2), QColor(241, 191, 0));
@@ -45,7 +48,8 @@ void Espanha(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(escudo, 1, 1);
 }
 
-void EstadosUnidos(QPainter& p, const QRectF& r) {
+void EstadosUnidos(QPainter& p, const QRectF& r)
+{
     const double listra = r.height() / 13;
     p.fillRect(r, Qt::white);
     for (int i = 0; i < 13; i += 2) {
@@ -58,16 +62,18 @@ void EstadosUnidos(QPainter& p, const QRectF& r) {
     const double d = std::max(0.8, r.height() * 0.035);
     for (int linha = 0; linha < 4; ++linha) {
         for (int coluna = 0; coluna < 5; ++coluna) {
-            const double x = canto.left() + canto.width() * (coluna + 0.5 + (linha % 2) * 0.25) / 5.5;
+            const double x =
+                canto.left() + canto.width() * (coluna + 0.5 + (linha % 2) * 0.25) / 5.5;
             const double y = canto.top() + canto.height() * (linha + 0.5) / 4;
             p.drawEllipse(QPointF(x, y), d, d);
         }
     }
 }
 
-}  // namespace
+} // namespace
 
-QPixmap DesenharBandeira(int idioma, const QSize& tamanho) {
+QPixmap DesenharBandeira(int idioma, const QSize& tamanho)
+{
     QPixmap imagem(tamanho);
     imagem.fill(Qt::transparent);
     QPainter p(&imagem);
@@ -76,9 +82,15 @@ QPixmap DesenharBandeira(int idioma, const QSize& tamanho) {
     const double altura = tamanho.width() * 2.0 / 3.0;
     const QRectF r(0, (tamanho.height() - altura) / 2, tamanho.width(), altura);
     switch (idioma) {
-    case 1: Espanha(p, r); break;
-    case 2: EstadosUnidos(p, r); break;
-    default: Brasil(p, r); break;
+    case 1:
+        Espanha(p, r);
+        break;
+    case 2:
+        EstadosUnidos(p, r);
+        break;
+    default:
+        Brasil(p, r);
+        break;
     }
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(Qt::NoBrush);
@@ -86,7 +98,8 @@ QPixmap DesenharBandeira(int idioma, const QSize& tamanho) {
     return imagem;
 }
 
-QPixmap DesenharFaixa(const QSize& tamanho) {
+QPixmap DesenharFaixa(const QSize& tamanho)
+{
     QPixmap faixa(tamanho);
     QPainter p(&faixa);
     p.setRenderHint(QPainter::Antialiasing);

@@ -45,21 +45,26 @@ const DescricaoLinha kDescricoes[] = {
     {PanelPosition::I3, "CheckBox11", "Interno 3", kCorInterno, 0, 5},
 };
 
-QPoint Canto(int coluna, int linha) { return {4 + coluna * 394, kTopoLinhas + linha * kPassoLinha}; }
+QPoint Canto(int coluna, int linha)
+{
+    return {4 + coluna * 394, kTopoLinhas + linha * kPassoLinha};
+}
 
-}  // namespace
+} // namespace
 
 TFrm_ComposicaoPaineis::TFrm_ComposicaoPaineis(WizardContext& contexto, QWidget* parent)
-    : QDialog(parent), mContexto(contexto) {
+    : QDialog(parent), mContexto(contexto)
+{
     setObjectName("Frm_ComposicaoPaineis");
     setFixedSize(kLargura, kAltura);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     mPanel1 = CriarLegendaPasso(this, "Panel1", QRect(0, 0, kLargura, kAlturaLegenda));
 
     for (const auto& d : kDescricoes) {
-        auto* linha = new LinhaComposicao(mContexto, d.posicao, QString::fromLatin1(d.legenda), d.cor, this);
+        auto* linha =
+            new LinhaComposicao(mContexto, d.posicao, QString::fromLatin1(d.legenda), d.cor, this);
         linha->Caixa()->setObjectName(d.caixa);
         linha->move(Canto(d.coluna, d.linha));
         mLinhas.push_back(linha);
@@ -71,10 +76,12 @@ TFrm_ComposicaoPaineis::TFrm_ComposicaoPaineis(WizardContext& contexto, QWidget*
     mButton2 = CriarBotaoBarra(this, "Button2", QRect(botoes + QPoint(205, 12), QSize(175, 30)));
     mButton2->setText(QStringLiteral("Desmarcar Todos"));
     connect(mButton1, &QPushButton::clicked, this, [this] {
-        for (auto* linha : mLinhas) linha->Alternar(true);
+        for (auto* linha : mLinhas)
+            linha->Alternar(true);
     });
     connect(mButton2, &QPushButton::clicked, this, [this] {
-        for (auto* linha : mLinhas) linha->Alternar(false);
+        for (auto* linha : mLinhas)
+            linha->Alternar(false);
     });
 
     QWidget* barra = CriarBarraCinza(this, "Pnl_Botoes", QRect(0, kAltura - 22 - 44, kLargura, 44));
@@ -89,34 +96,41 @@ TFrm_ComposicaoPaineis::TFrm_ComposicaoPaineis(WizardContext& contexto, QWidget*
     CarregarTextos();
 }
 
-int TFrm_ComposicaoPaineis::Executar(WizardContext& contexto, bool mostrarRetornar, QWidget* parent) {
+int TFrm_ComposicaoPaineis::Executar(WizardContext& contexto, bool mostrarRetornar, QWidget* parent)
+{
     TFrm_ComposicaoPaineis janela(contexto, parent);
     janela.Preparar();
     janela.MostrarRetornar(mostrarRetornar);
     return janela.exec();
 }
 
-void TFrm_ComposicaoPaineis::Preparar() {
+void TFrm_ComposicaoPaineis::Preparar()
+{
     for (auto* linha : mLinhas) {
         linha->Alternar(store::Registro(mContexto.paineis, linha->Posicao()).Ativo());
     }
     for (auto* linha : mLinhas) {
         const TPropPainel& registro = store::Registro(mContexto.paineis, linha->Posicao());
-        if (registro.Ativo()) linha->DefinirTamanho(registro.Linhas(), registro.Colunas());
+        if (registro.Ativo())
+            linha->DefinirTamanho(registro.Linhas(), registro.Colunas());
     }
-    for (auto* linha : mLinhas) linha->Atualizar();
+    for (auto* linha : mLinhas)
+        linha->Atualizar();
 }
 
-void TFrm_ComposicaoPaineis::MostrarRetornar(bool mostrar) {
+void TFrm_ComposicaoPaineis::MostrarRetornar(bool mostrar)
+{
     mBtnRetornar->setEnabled(mostrar);
     mBtnRetornar->setVisible(mostrar);
 }
 
-LinhaComposicao* TFrm_ComposicaoPaineis::Linha(PanelPosition posicao) const {
+LinhaComposicao* TFrm_ComposicaoPaineis::Linha(PanelPosition posicao) const
+{
     return mLinhas[static_cast<std::size_t>(store::PanelOrder(posicao) - 1)];
 }
 
-void TFrm_ComposicaoPaineis::CarregarTextos() {
+void TFrm_ComposicaoPaineis::CarregarTextos()
+{
     const auto v = VarianteTexto::Composicao;
     setWindowTitle(KeyText("TITULO_ONIBUS", v));
     mBarraStatus->DefinirTexto(2, KeyText("VERSAO_ONIBUS", v) + ToQt(mContexto.TextoVersao()));
@@ -126,18 +140,26 @@ void TFrm_ComposicaoPaineis::CarregarTextos() {
     mBtnRetornar->setText(KeyText("RETORNAR_ONIBUS", v));
 }
 
-void TFrm_ComposicaoPaineis::Btn_AvancarClick() {
-    if (!store::AlgumAtivo(mContexto.paineis)) return;
+void TFrm_ComposicaoPaineis::Btn_AvancarClick()
+{
+    if (!store::AlgumAtivo(mContexto.paineis))
+        return;
     for (auto* linha : mLinhas) {
         TPropPainel& registro = store::Registro(mContexto.paineis, linha->Posicao());
-        if (registro.Ativo()) registro.DefinirTamanho(linha->Linhas(), linha->Colunas());
+        if (registro.Ativo())
+            registro.DefinirTamanho(linha->Linhas(), linha->Colunas());
     }
     done(kResultadoAceito);
 }
 
-void TFrm_ComposicaoPaineis::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
+void TFrm_ComposicaoPaineis::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
     QDialog::keyPressEvent(event);
 }
 
-void TFrm_ComposicaoPaineis::reject() { done(kResultadoFechado); }
+void TFrm_ComposicaoPaineis::reject()
+{
+    done(kResultadoFechado);
+}

@@ -15,7 +15,7 @@ class StatusPanels;
 // panel set only then), 4 back to the model selection, 2 the close box.
 class TFrm_ComposicaoPaineis final : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFrm_ComposicaoPaineis(WizardContext& contexto, QWidget* parent = nullptr);
 
     static int Executar(WizardContext& contexto, bool mostrarRetornar, QWidget* parent = nullptr);
@@ -26,19 +26,19 @@ public:
     void MostrarRetornar(bool mostrar);
     LinhaComposicao* Linha(PanelPosition posicao) const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-public slots:
+  public slots:
     void reject() override;
 
-private:
+  private:
     void CarregarTextos();
     void Btn_AvancarClick();
 
     WizardContext& mContexto;
     QLabel* mPanel1;
-    std::vector<LinhaComposicao*> mLinhas;  // in position order
+    std::vector<LinhaComposicao*> mLinhas; // in position order
     QPushButton* mButton1;
     QPushButton* mButton2;
     QPushButton* mBtnRetornar;

@@ -19,10 +19,18 @@ constexpr int kAltura = 548;
 constexpr int kAlturaLegenda = 30;
 constexpr QSize kTamanhoImagem(790, 452);
 
-enum Ponto { kFrontalUrb, kFrontalAuxUrb, kTraseiroUrb, kLateral1Urb, kLateralUrb, kFrontalRod, kPontos };
+enum Ponto {
+    kFrontalUrb,
+    kFrontalAuxUrb,
+    kTraseiroUrb,
+    kLateral1Urb,
+    kLateralUrb,
+    kFrontalRod,
+    kPontos
+};
 
 struct Lugar {
-    int painelX, painelY, numeroX, numeroY;  // all zero: hidden for the model
+    int painelX, painelY, numeroX, numeroY; // all zero: hidden for the model
 };
 
 // Where each hotspot and its address label sit over the picture of each
@@ -34,14 +42,26 @@ struct LugaresModelo {
 
 const LugaresModelo kLugares[] = {
     {{ModeloOnibus::moQuentaUrbano, ModeloOnibus::moPainelUnitario},
-     {{630, 55, 608, 55}, {620, 125, 669, 125}, {681, 249, 658, 252}, {202, 66, 160, 68},
-      {453, 66, 411, 68}, {}}},
+     {{630, 55, 608, 55},
+      {620, 125, 669, 125},
+      {681, 249, 658, 252},
+      {202, 66, 160, 68},
+      {453, 66, 411, 68},
+      {}}},
     {{ModeloOnibus::moZenoFastaUrbano, ModeloOnibus::moZenoFastaUrbano},
-     {{639, 64, 617, 64}, {633, 128, 682, 128}, {692, 253, 669, 256}, {165, 73, 226, 75},
-      {416, 73, 374, 75}, {}}},
+     {{639, 64, 617, 64},
+      {633, 128, 682, 128},
+      {692, 253, 669, 256},
+      {165, 73, 226, 75},
+      {416, 73, 374, 75},
+      {}}},
     {{ModeloOnibus::moVentorMini, ModeloOnibus::moVentorMini},
-     {{590, 69, 568, 69}, {583, 120, 632, 120}, {641, 261, 618, 264}, {207, 73, 269, 75},
-      {354, 73, 415, 75}, {}}},
+     {{590, 69, 568, 69},
+      {583, 120, 632, 120},
+      {641, 261, 618, 264},
+      {207, 73, 269, 75},
+      {354, 73, 415, 75},
+      {}}},
     {{ModeloOnibus::moBrisca, ModeloOnibus::moBrisca}, {{632, 37, 610, 37}, {}, {}, {}, {}, {}}},
     {{ModeloOnibus::moR9Rodoviario, ModeloOnibus::moR9Rodoviario},
      {{}, {}, {}, {}, {}, {601, 98, 675, 100}}},
@@ -49,25 +69,28 @@ const LugaresModelo kLugares[] = {
      {{}, {}, {}, {}, {}, {685, 104, 755, 106}}},
 };
 
-const Lugar* LugarDe(ModeloOnibus modelo, int ponto) {
+const Lugar* LugarDe(ModeloOnibus modelo, int ponto)
+{
     for (const auto& l : kLugares) {
         if (l.modelos[0] == modelo || l.modelos[1] == modelo) {
             const Lugar& lugar = l.lugares[ponto];
-            if (lugar.painelX == 0 && lugar.painelY == 0) return nullptr;
+            if (lugar.painelX == 0 && lugar.painelY == 0)
+                return nullptr;
             return &lugar;
         }
     }
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 TFrm_Onibus::TFrm_Onibus(WizardContext& contexto, QWidget* parent)
-    : QDialog(parent), mContexto(contexto) {
+    : QDialog(parent), mContexto(contexto)
+{
     setObjectName("Frm_Onibus");
     setFixedSize(kLargura, kAltura);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     mPanel1 = CriarLegendaPasso(this, "Panel1", QRect(0, 0, kLargura, kAlturaLegenda));
     mPanel2 = new QWidget(this);
@@ -88,13 +111,48 @@ TFrm_Onibus::TFrm_Onibus(WizardContext& contexto, QWidget* parent)
         PanelPosition posicao;
         QSize tamanho;
     } pontos[kPontos] = {
-        {&mPnlFrontalUrb, "Pnl_FrontalUrb", "Lbl_Frontal1Urb", "(1)", "Frontal", PanelPosition::F, {77, 14}},
-        {&mPnlFrontalAuxUrb, "Pnl_FrontalAuxUrb", "Lbl_FrontalAuxUrb", "(4)", "Frontal Auxiliar",
-         PanelPosition::A, {49, 12}},
-        {&mPnlTraseiroUrb, "Pnl_TraseiroUrb", "Lbl_TraseiroUrb", "(3)", "Traseiro", PanelPosition::T, {26, 22}},
-        {&mPnlLateral1Urb, "Pnl_Lateral1Urb", "Lbl_Lateral1Urb", "(2 e 5)", "Lateral", PanelPosition::L, {59, 18}},
-        {&mPnlLateralUrb, "Pnl_LateralUrb", "Lbl_LateralUrb", "(2 e 5)", "Lateral", PanelPosition::L, {59, 18}},
-        {&mPnlFrontalRod, "Pnl_FrontalRod", "Lbl_FrontalRod", "(1)", "Frontal", PanelPosition::F, {70, 20}},
+        {&mPnlFrontalUrb,
+         "Pnl_FrontalUrb",
+         "Lbl_Frontal1Urb",
+         "(1)",
+         "Frontal",
+         PanelPosition::F,
+         {77, 14}},
+        {&mPnlFrontalAuxUrb,
+         "Pnl_FrontalAuxUrb",
+         "Lbl_FrontalAuxUrb",
+         "(4)",
+         "Frontal Auxiliar",
+         PanelPosition::A,
+         {49, 12}},
+        {&mPnlTraseiroUrb,
+         "Pnl_TraseiroUrb",
+         "Lbl_TraseiroUrb",
+         "(3)",
+         "Traseiro",
+         PanelPosition::T,
+         {26, 22}},
+        {&mPnlLateral1Urb,
+         "Pnl_Lateral1Urb",
+         "Lbl_Lateral1Urb",
+         "(2 e 5)",
+         "Lateral",
+         PanelPosition::L,
+         {59, 18}},
+        {&mPnlLateralUrb,
+         "Pnl_LateralUrb",
+         "Lbl_LateralUrb",
+         "(2 e 5)",
+         "Lateral",
+         PanelPosition::L,
+         {59, 18}},
+        {&mPnlFrontalRod,
+         "Pnl_FrontalRod",
+         "Lbl_FrontalRod",
+         "(1)",
+         "Frontal",
+         PanelPosition::F,
+         {70, 20}},
     };
     QFont fonteNumero = font();
     fonteNumero.setPixelSize(10);
@@ -119,8 +177,8 @@ TFrm_Onibus::TFrm_Onibus(WizardContext& contexto, QWidget* parent)
         connect(painel, &Hotspot::clicked, this, [this, posicao] { PainelClick(posicao); });
     }
 
-    QWidget* botoes = CriarBarraCinza(this, "Pnl_Botoes",
-                                      QRect(0, kAlturaLegenda + kTamanhoImagem.height(), kLargura, 44));
+    QWidget* botoes = CriarBarraCinza(
+        this, "Pnl_Botoes", QRect(0, kAlturaLegenda + kTamanhoImagem.height(), kLargura, 44));
     mBtnRetornar = CriarBotaoBarra(botoes, "Btn_Retornar", QRect(kLargura - 340, 7, 190, 30));
     mBtnAvancar = CriarBotaoBarra(botoes, "Btn_Avancar", QRect(kLargura - 142, 7, 130, 30));
     connect(mBtnRetornar, &QPushButton::clicked, this, [this] { done(kResultadoRetornar); });
@@ -141,20 +199,24 @@ TFrm_Onibus::TFrm_Onibus(WizardContext& contexto, QWidget* parent)
     mTimer1->start();
 }
 
-int TFrm_Onibus::Executar(WizardContext& contexto, bool mostrarRetornar, QWidget* parent) {
+int TFrm_Onibus::Executar(WizardContext& contexto, bool mostrarRetornar, QWidget* parent)
+{
     TFrm_Onibus janela(contexto, parent);
     janela.MostrarRetornar(mostrarRetornar);
     return janela.exec();
 }
 
-void TFrm_Onibus::MostrarRetornar(bool mostrar) {
+void TFrm_Onibus::MostrarRetornar(bool mostrar)
+{
     mBtnRetornar->setEnabled(mostrar);
     mBtnRetornar->setVisible(mostrar);
 }
 
-void TFrm_Onibus::CarregarImagem() {
+void TFrm_Onibus::CarregarImagem()
+{
     const std::string arquivo = store::ArquivoImagem(mContexto.modeloOnibus);
-    if (arquivo.empty()) return;
+    if (arquivo.empty())
+        return;
     const QString caminho = QFile::decodeName((platform::ProgramDirectory() + arquivo).c_str());
     QImageReader leitor(caminho);
     const QImage imagem = leitor.read();
@@ -175,7 +237,8 @@ void TFrm_Onibus::CarregarImagem() {
     mImgOnibus->setText(NotaImagemAusente(caminho) + "\n(" + leitor.errorString() + ")");
 }
 
-void TFrm_Onibus::PosicionarPaineis() {
+void TFrm_Onibus::PosicionarPaineis()
+{
     for (int i = 0; i < kPontos; ++i) {
         const Lugar* lugar = LugarDe(mContexto.modeloOnibus, i);
         Ponto& ponto = mPontos[static_cast<std::size_t>(i)];
@@ -183,19 +246,22 @@ void TFrm_Onibus::PosicionarPaineis() {
         ponto.painel->setEnabled(lugar != nullptr);
         ponto.numero->setVisible(lugar != nullptr);
         ponto.numero->setEnabled(lugar != nullptr);
-        if (!lugar) continue;
+        if (!lugar)
+            continue;
         ponto.painel->move(lugar->painelX, lugar->painelY);
         ponto.numero->move(lugar->numeroX, lugar->numeroY);
     }
 }
 
-void TFrm_Onibus::Colorir() {
+void TFrm_Onibus::Colorir()
+{
     for (auto& ponto : mPontos) {
         ponto.painel->DefinirAtivo(store::Registro(mContexto.paineis, ponto.posicao).Ativo());
     }
 }
 
-void TFrm_Onibus::CarregarTextos() {
+void TFrm_Onibus::CarregarTextos()
+{
     setWindowTitle(KeyText("TITULO_ONIBUS"));
     mBarraStatus->DefinirTexto(2, KeyText("VERSAO_ONIBUS") + ToQt(mContexto.TextoVersao()) + " ");
     mBarraStatus->DefinirTexto(0, KeyText("TELA2_ONIBUS"));
@@ -210,28 +276,34 @@ void TFrm_Onibus::CarregarTextos() {
     mPnlTraseiroUrb->DefinirLegenda(KeyText("TRAS_ONIBUS"));
 }
 
-void TFrm_Onibus::PainelClick(PanelPosition posicao) {
+void TFrm_Onibus::PainelClick(PanelPosition posicao)
+{
     TPropPainel& registro = store::Registro(mContexto.paineis, posicao);
     registro.DefinirAtivo(!registro.Ativo(), mContexto.modeloOnibus);
     // Both side hotspots stand for the one side position.
     Colorir();
 }
 
-void TFrm_Onibus::Btn_AvancarClick() {
+void TFrm_Onibus::Btn_AvancarClick()
+{
     if (store::AlgumAtivo(mContexto.paineis)) {
         done(kResultadoAceito);
         return;
     }
-    const bool rodoviario = mContexto.modeloOnibus == ModeloOnibus::moR9Rodoviario ||
-                            mContexto.modeloOnibus == ModeloOnibus::moTXM6Rodoviario;
+    const bool rodoviario = mContexto.modeloOnibus == ModeloOnibus::moR9Rodoviario
+                            || mContexto.modeloOnibus == ModeloOnibus::moTXM6Rodoviario;
     Hotspot* frente = rodoviario ? mPnlFrontalRod : mPnlFrontalUrb;
-    if (frente->isVisible()) frente->setFocus();
+    if (frente->isVisible())
+        frente->setFocus();
 }
 
-void TFrm_Onibus::Timer1Timer() {
-    if (mTique > 8) mTique = 0;
+void TFrm_Onibus::Timer1Timer()
+{
+    if (mTique > 8)
+        mTique = 0;
     ++mTique;
-    if (mTique > 8) return;
+    if (mTique > 8)
+        return;
     // Typed out letter by letter; complete words stand for the last ticks.
     static const char* const kTabela[8][4] = {
         {"L", "F", "A", "T"},
@@ -252,10 +324,15 @@ void TFrm_Onibus::Timer1Timer() {
     mPnlTraseiroUrb->DefinirLegenda(QString::fromLatin1(linha[3]));
 }
 
-void TFrm_Onibus::keyPressEvent(QKeyEvent* event) {
+void TFrm_Onibus::keyPressEvent(QKeyEvent* event)
+{
     // The window has no cancel button; Escape does not close it.
-    if (event->key() == Qt::Key_Escape) return;
+    if (event->key() == Qt::Key_Escape)
+        return;
     QDialog::keyPressEvent(event);
 }
 
-void TFrm_Onibus::reject() { done(kResultadoFechado); }
+void TFrm_Onibus::reject()
+{
+    done(kResultadoFechado);
+}

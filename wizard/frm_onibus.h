@@ -16,7 +16,7 @@ class StatusPanels;
 // selection, 2 the close box.
 class TFrm_Onibus final : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFrm_Onibus(WizardContext& contexto, QWidget* parent = nullptr);
 
     static int Executar(WizardContext& contexto, bool mostrarRetornar, QWidget* parent = nullptr);
@@ -27,13 +27,13 @@ public:
     // Whether the vehicle picture could be shown.
     bool ImagemCarregada() const { return mImagemCarregada; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-public slots:
+  public slots:
     void reject() override;
 
-private:
+  private:
     struct Ponto {
         Hotspot* painel;
         QLabel* numero;

@@ -18,14 +18,15 @@ namespace {
 constexpr int kLargura = 498;
 constexpr int kAltura = 421;
 
-}  // namespace
+} // namespace
 
 TFrm_TipoOnibus::TFrm_TipoOnibus(WizardContext& contexto, QWidget* parent)
-    : QDialog(parent), mContexto(contexto) {
+    : QDialog(parent), mContexto(contexto)
+{
     setObjectName("Frm_TipoOnibus");
     setFixedSize(kLargura, kAltura);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     QWidget* barra = CriarBarraCinza(this, "Pnl_Topo", QRect(0, 0, kLargura, 40));
     mBtnAbrirArquivo = CriarBotaoBarra(barra, "Btn_AbrirArquivo", QRect(8, 6, 220, 28));
@@ -82,30 +83,36 @@ TFrm_TipoOnibus::TFrm_TipoOnibus(WizardContext& contexto, QWidget* parent)
     };
     for (const auto& b : comPicker) {
         const ModeloOnibus modelo = b.modelo;
-        connect(b.botao, &QPushButton::clicked, this, [this, modelo] { EscolherModeloComPicker(modelo); });
+        connect(b.botao, &QPushButton::clicked, this,
+                [this, modelo] { EscolherModeloComPicker(modelo); });
     }
-    connect(mBtnPainelUnitario, &QPushButton::clicked, this, &TFrm_TipoOnibus::Btn_PainelUnitarioClick);
+    connect(mBtnPainelUnitario, &QPushButton::clicked, this,
+            &TFrm_TipoOnibus::Btn_PainelUnitarioClick);
     connect(mBtnAvulso, &QPushButton::clicked, this, &TFrm_TipoOnibus::Btn_AvulsoClick);
     connect(mBtnAbrirArquivo, &QPushButton::clicked, this, &TFrm_TipoOnibus::Btn_AbrirArquivoClick);
 }
 
-QPushButton* TFrm_TipoOnibus::CriarBotaoModelo(const char* nome, int coluna, int linha) {
+QPushButton* TFrm_TipoOnibus::CriarBotaoModelo(const char* nome, int coluna, int linha)
+{
     constexpr int kMargem = 16, kEspaco = 10, kTopo = 168, kAlturaBotao = 36, kPasso = 42;
     const int largura = (kLargura - 2 * kMargem - kEspaco) / 2;
     auto* botao = CriarBotaoBarra(this, nome,
-                                  QRect(kMargem + coluna * (largura + kEspaco), kTopo + linha * kPasso,
-                                        largura, kAlturaBotao));
+                                  QRect(kMargem + coluna * (largura + kEspaco),
+                                        kTopo + linha * kPasso, largura, kAlturaBotao));
     return botao;
 }
 
-int TFrm_TipoOnibus::Executar(WizardContext& contexto, QWidget* parent) {
-    if (contexto.pararTimerInicio) contexto.pararTimerInicio();
+int TFrm_TipoOnibus::Executar(WizardContext& contexto, QWidget* parent)
+{
+    if (contexto.pararTimerInicio)
+        contexto.pararTimerInicio();
     TFrm_TipoOnibus janela(contexto, parent);
     contexto.modeloOnibus = ModeloOnibus::moQuentaUrbano;
     return janela.exec();
 }
 
-void TFrm_TipoOnibus::CarregarTextos() {
+void TFrm_TipoOnibus::CarregarTextos()
+{
     setWindowTitle(KeyText("TITULO_TIPOBUS"));
     mBtnAbrirArquivo->setText(KeyText("ABRIR_ARQUIVO_TIPOBUS"));
     mPanel2->setText(KeyText("PASSO1_TIPOBUS"));
@@ -121,37 +128,50 @@ void TFrm_TipoOnibus::CarregarTextos() {
     mBtnAvulso->setText(KeyText("PAINEL_AVULSO_TIPOBUS"));
 
     QSize tela(1024, 768);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) tela = screen->size();
-    const std::string resolucao = std::to_string(tela.width()) + "x" + std::to_string(tela.height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        tela = screen->size();
+    const std::string resolucao =
+        std::to_string(tela.width()) + "x" + std::to_string(tela.height());
     mPanel7->clear();
-    mPanel7->setText(ToQt(TextoComplementado("RESOLUCAO1_TIPOBUS", resolucao)) + "\n" +
-                     KeyText("RESOLUCAO2_TIPOBUS") + "\n" + KeyText("WINCOMPAT_TIPOBUS"));
+    mPanel7->setText(ToQt(TextoComplementado("RESOLUCAO1_TIPOBUS", resolucao)) + "\n"
+                     + KeyText("RESOLUCAO2_TIPOBUS") + "\n" + KeyText("WINCOMPAT_TIPOBUS"));
 }
 
-void TFrm_TipoOnibus::showEvent(QShowEvent* event) {
+void TFrm_TipoOnibus::showEvent(QShowEvent* event)
+{
     CarregarTextos();
     QDialog::showEvent(event);
 }
 
-void TFrm_TipoOnibus::keyPressEvent(QKeyEvent* event) {
+void TFrm_TipoOnibus::keyPressEvent(QKeyEvent* event)
+{
     // Escape would end the program from here; only the close box does.
-    if (event->key() == Qt::Key_Escape) return;
+    if (event->key() == Qt::Key_Escape)
+        return;
     QDialog::keyPressEvent(event);
 }
 
-void TFrm_TipoOnibus::reject() { done(kResultadoFechado); }
-
-void TFrm_TipoOnibus::DesativarTodos() {
-    for (auto& painel : mContexto.paineis) painel.DefinirAtivo(false, mContexto.modeloOnibus);
+void TFrm_TipoOnibus::reject()
+{
+    done(kResultadoFechado);
 }
 
-void TFrm_TipoOnibus::EscolherModeloComPicker(ModeloOnibus modelo) {
+void TFrm_TipoOnibus::DesativarTodos()
+{
+    for (auto& painel : mContexto.paineis)
+        painel.DefinirAtivo(false, mContexto.modeloOnibus);
+}
+
+void TFrm_TipoOnibus::EscolherModeloComPicker(ModeloOnibus modelo)
+{
     mContexto.modeloOnibus = modelo;
     DesativarTodos();
-    if (TFrm_Onibus::Executar(mContexto, true, this) == kResultadoAceito) done(kResultadoAceito);
+    if (TFrm_Onibus::Executar(mContexto, true, this) == kResultadoAceito)
+        done(kResultadoAceito);
 }
 
-void TFrm_TipoOnibus::Btn_PainelUnitarioClick() {
+void TFrm_TipoOnibus::Btn_PainelUnitarioClick()
+{
     mContexto.modeloOnibus = ModeloOnibus::moPainelUnitario;
     for (auto& painel : mContexto.paineis) {
         painel.DefinirAtivo(painel.Posicao() == PanelPosition::F, mContexto.modeloOnibus);
@@ -159,7 +179,8 @@ void TFrm_TipoOnibus::Btn_PainelUnitarioClick() {
     done(kResultadoAceito);
 }
 
-void TFrm_TipoOnibus::Btn_AvulsoClick() {
+void TFrm_TipoOnibus::Btn_AvulsoClick()
+{
     mContexto.modeloOnibus = ModeloOnibus::moAvulso;
     DesativarTodos();
     if (TFrm_ComposicaoPaineis::Executar(mContexto, true, this) == kResultadoAceito) {
@@ -167,14 +188,17 @@ void TFrm_TipoOnibus::Btn_AvulsoClick() {
     }
 }
 
-void TFrm_TipoOnibus::Btn_AbrirArquivoClick() {
+void TFrm_TipoOnibus::Btn_AbrirArquivoClick()
+{
     mContexto.modeloOnibus = ModeloOnibus::moArquivoExistente;
     const ArquivoEscolhido escolha = mContexto.EscolherArquivoAbrir(this);
     mContexto.arquivoParaAbrir = escolha.caminho;
-    if (!escolha.falhou) done(kResultadoAbrirArquivo);
+    if (!escolha.falhou)
+        done(kResultadoAbrirArquivo);
 }
 
-void TFrm_TipoOnibus::MudarIdioma(int idioma) {
+void TFrm_TipoOnibus::MudarIdioma(int idioma)
+{
     TIdiomas::DefinirIdioma(idioma);
     CarregarTextos();
 }

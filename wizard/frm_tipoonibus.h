@@ -14,7 +14,7 @@ class StatusPanels;
 // a non-empty panel set, 3 opens `arquivoParaAbrir`, 2 is the close box.
 class TFrm_TipoOnibus final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFrm_TipoOnibus(WizardContext& contexto, QWidget* parent = nullptr);
 
     // Stops the start-up timer, sets the model to 1, runs the window and
@@ -23,14 +23,14 @@ public:
 
     void CarregarTextos();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-public slots:
+  public slots:
     void reject() override;
 
-private:
+  private:
     void EscolherModeloComPicker(ModeloOnibus modelo);
     void Btn_PainelUnitarioClick();
     void Btn_AvulsoClick();

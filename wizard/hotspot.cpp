@@ -1,14 +1,15 @@
 #include "hotspot.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
-Hotspot::Hotspot(QWidget* parent) : QFrame(parent), mLegenda(new QLabel(this)) {
+Hotspot::Hotspot(QWidget* parent) : QFrame(parent), mLegenda(new QLabel(this))
+{
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setLineWidth(1);
@@ -30,35 +31,46 @@ Hotspot::Hotspot(QWidget* parent) : QFrame(parent), mLegenda(new QLabel(this)) {
     DefinirAtivo(false);
 }
 
-void Hotspot::DefinirLegenda(const QString& texto) {
+void Hotspot::DefinirLegenda(const QString& texto)
+{
     // The hotspots are as small as the signs they cover; long captions get a
     // smaller type rather than being cut.
     QFont fonte = mLegenda->font();
     for (int tamanho = 10; tamanho >= 6; --tamanho) {
         fonte.setPixelSize(tamanho);
-        if (QFontMetrics(fonte).horizontalAdvance(texto) <= width() - 4) break;
+        if (QFontMetrics(fonte).horizontalAdvance(texto) <= width() - 4)
+            break;
     }
     mLegenda->setFont(fonte);
     mLegenda->setText(texto);
 }
 
-QString Hotspot::Legenda() const { return mLegenda->text(); }
+QString Hotspot::Legenda() const
+{
+    return mLegenda->text();
+}
 
-void Hotspot::DefinirAtivo(bool ativo) {
+void Hotspot::DefinirAtivo(bool ativo)
+{
     QPalette p = palette();
     p.setColor(QPalette::Window, ativo ? QColor(0, 255, 0) : QColor(255, 0, 0));
     setPalette(p);
 }
 
-QColor Hotspot::Cor() const { return palette().color(QPalette::Window); }
+QColor Hotspot::Cor() const
+{
+    return palette().color(QPalette::Window);
+}
 
-void Hotspot::mouseReleaseEvent(QMouseEvent* event) {
+void Hotspot::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
     }
 }
 
-void Hotspot::keyPressEvent(QKeyEvent* event) {
+void Hotspot::keyPressEvent(QKeyEvent* event)
+{
     if (event->key() == Qt::Key_Space) {
         emit clicked();
         return;
@@ -66,9 +78,11 @@ void Hotspot::keyPressEvent(QKeyEvent* event) {
     QFrame::keyPressEvent(event);
 }
 
-void Hotspot::paintEvent(QPaintEvent* event) {
+void Hotspot::paintEvent(QPaintEvent* event)
+{
     QFrame::paintEvent(event);
-    if (!hasFocus()) return;
+    if (!hasFocus())
+        return;
     QPainter p(this);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawRect(rect().adjusted(1, 1, -2, -2));

@@ -9,7 +9,7 @@ class QLabel;
 // switches it on a click, or on Space when it has the focus.
 class Hotspot final : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit Hotspot(QWidget* parent = nullptr);
 
     void DefinirLegenda(const QString& texto);
@@ -17,14 +17,14 @@ public:
     void DefinirAtivo(bool ativo);
     QColor Cor() const;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QLabel* mLegenda;
 };

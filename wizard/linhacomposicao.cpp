@@ -11,12 +11,15 @@
 
 namespace {
 
-QString NomeLista(const QString& prefixo, PanelPosition posicao) {
-    return prefixo + QString::fromLatin1(store::PanelCode(posicao).data(),
-                                         static_cast<int>(store::PanelCode(posicao).size()));
+QString NomeLista(const QString& prefixo, PanelPosition posicao)
+{
+    return prefixo
+           + QString::fromLatin1(store::PanelCode(posicao).data(),
+                                 static_cast<int>(store::PanelCode(posicao).size()));
 }
 
-QLabel* RotuloNumero(QWidget* parent, const QRect& area) {
+QLabel* RotuloNumero(QWidget* parent, const QRect& area)
+{
     auto* rotulo = new QLabel(parent);
     rotulo->setGeometry(area);
     rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -28,11 +31,12 @@ QLabel* RotuloNumero(QWidget* parent, const QRect& area) {
     return rotulo;
 }
 
-}  // namespace
+} // namespace
 
-LinhaComposicao::LinhaComposicao(WizardContext& contexto, PanelPosition posicao, const QString& legenda,
-                                 const QColor& corLigada, QWidget* parent)
-    : QFrame(parent), mContexto(contexto), mPosicao(posicao), mCorLigada(corLigada) {
+LinhaComposicao::LinhaComposicao(WizardContext& contexto, PanelPosition posicao,
+                                 const QString& legenda, const QColor& corLigada, QWidget* parent)
+    : QFrame(parent), mContexto(contexto), mPosicao(posicao), mCorLigada(corLigada)
+{
     setObjectName(NomeLista("Pnl_Linha", posicao));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
@@ -69,26 +73,32 @@ LinhaComposicao::LinhaComposicao(WizardContext& contexto, PanelPosition posicao,
     connect(mSbtCol, &SpinButton::bottomClick, this, [this] { Passo(mColunas, -1); });
 }
 
-TPropPainel& LinhaComposicao::Registro() const { return store::Registro(mContexto.paineis, mPosicao); }
+TPropPainel& LinhaComposicao::Registro() const
+{
+    return store::Registro(mContexto.paineis, mPosicao);
+}
 
-int LinhaComposicao::QuantidadeModelos() const {
+int LinhaComposicao::QuantidadeModelos() const
+{
     // Only the front carries the 16-row models.
     return mPosicao == PanelPosition::F ? store::kQuantidadeModelosPainel
                                         : store::kQuantidadeModelosSem16Linhas;
 }
 
-void LinhaComposicao::DefinirTamanho(int linhas, int colunas) {
+void LinhaComposicao::DefinirTamanho(int linhas, int colunas)
+{
     mLinhas = linhas;
     mColunas = colunas;
 }
 
-void LinhaComposicao::Alternar(bool ligar) {
+void LinhaComposicao::Alternar(bool ligar)
+{
     TPropPainel& registro = Registro();
     registro.DefinirAtivo(ligar, mContexto.modeloOnibus);
     const bool ativo = registro.Ativo();
     mCaixa->setChecked(ativo);
     for (QWidget* w : std::initializer_list<QWidget*>{mGbxModelo, mGbxTamanho, mSbtLin, mSbtCol,
-                                                     mLblLin, mLblCol, mLista}) {
+                                                      mLblLin, mLblCol, mLista}) {
         w->setEnabled(ativo);
     }
     QPalette cores = palette();
@@ -101,7 +111,7 @@ void LinhaComposicao::Alternar(bool ligar) {
             const auto& m = modelos[static_cast<std::size_t>(i)];
             mLista->addItem(QStringLiteral("Modelo %1x%2").arg(m.linhas).arg(m.colunas));
         }
-        mLista->setCurrentIndex(1);  // "Modelo 8x80"
+        mLista->setCurrentIndex(1); // "Modelo 8x80"
     } else {
         mLinhas = 0;
         mColunas = 0;
@@ -112,8 +122,10 @@ void LinhaComposicao::Alternar(bool ligar) {
     }
 }
 
-void LinhaComposicao::ModeloEscolhido(int indice) {
-    if (indice < 0 || indice >= QuantidadeModelos()) return;
+void LinhaComposicao::ModeloEscolhido(int indice)
+{
+    if (indice < 0 || indice >= QuantidadeModelos())
+        return;
     const auto& m = store::ModelosPainel()[static_cast<std::size_t>(indice)];
     mLinhas = m.linhas;
     mColunas = m.colunas;
@@ -121,13 +133,17 @@ void LinhaComposicao::ModeloEscolhido(int indice) {
     mLblCol->setText(QString::number(mColunas));
 }
 
-void LinhaComposicao::Passo(int& valor, int delta) {
-    if (delta > 0 && valor < kMaximo) ++valor;
-    if (delta < 0 && valor > 0) --valor;
+void LinhaComposicao::Passo(int& valor, int delta)
+{
+    if (delta > 0 && valor < kMaximo)
+        ++valor;
+    if (delta < 0 && valor > 0)
+        --valor;
     Atualizar();
 }
 
-void LinhaComposicao::Atualizar() {
+void LinhaComposicao::Atualizar()
+{
     const QSignalBlocker bloqueio(mLista);
     mLblLin->setText(QString::number(mLinhas));
     mLblCol->setText(QString::number(mColunas));

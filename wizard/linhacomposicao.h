@@ -15,7 +15,7 @@ class SpinButton;
 // record's own; the size stays in the row until the window is accepted.
 class LinhaComposicao final : public QFrame {
     Q_OBJECT
-public:
+  public:
     LinhaComposicao(WizardContext& contexto, PanelPosition posicao, const QString& legenda,
                     const QColor& corLigada, QWidget* parent);
 
@@ -39,7 +39,7 @@ public:
     // The spin buttons stop here; the labels have room for four digits.
     static constexpr int kMaximo = 999;
 
-private:
+  private:
     TPropPainel& Registro() const;
     int QuantidadeModelos() const;
     void ModeloEscolhido(int indice);

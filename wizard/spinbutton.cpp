@@ -5,7 +5,8 @@
 
 namespace {
 
-QToolButton* Seta(QWidget* parent, Qt::ArrowType seta) {
+QToolButton* Seta(QWidget* parent, Qt::ArrowType seta)
+{
     auto* botao = new QToolButton(parent);
     botao->setArrowType(seta);
     botao->setAutoRepeat(true);
@@ -14,10 +15,11 @@ QToolButton* Seta(QWidget* parent, Qt::ArrowType seta) {
     return botao;
 }
 
-}  // namespace
+} // namespace
 
 SpinButton::SpinButton(QWidget* parent)
-    : QWidget(parent), mCima(Seta(this, Qt::UpArrow)), mBaixo(Seta(this, Qt::DownArrow)) {
+    : QWidget(parent), mCima(Seta(this, Qt::UpArrow)), mBaixo(Seta(this, Qt::DownArrow))
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -8,16 +8,16 @@ class QToolButton;
 // up, the bottom one down. Holding an arrow repeats it.
 class SpinButton final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SpinButton(QWidget* parent = nullptr);
     QToolButton* BotaoCima() const { return mCima; }
     QToolButton* BotaoBaixo() const { return mBaixo; }
 
-signals:
+  signals:
     void topClick();
     void bottomClick();
 
-private:
+  private:
     QToolButton* mCima;
     QToolButton* mBaixo;
 };

@@ -2,9 +2,13 @@
 
 #include <QPushButton>
 
-QColor CorFace() { return QColor(240, 240, 240); }
+QColor CorFace()
+{
+    return QColor(240, 240, 240);
+}
 
-QLabel* CriarLegendaPasso(QWidget* parent, const char* nome, const QRect& area) {
+QLabel* CriarLegendaPasso(QWidget* parent, const char* nome, const QRect& area)
+{
     auto* legenda = new QLabel(parent);
     legenda->setObjectName(nome);
     legenda->setGeometry(area);
@@ -25,7 +29,8 @@ QLabel* CriarLegendaPasso(QWidget* parent, const char* nome, const QRect& area) 
     return legenda;
 }
 
-QWidget* CriarBarraCinza(QWidget* parent, const char* nome, const QRect& area) {
+QWidget* CriarBarraCinza(QWidget* parent, const char* nome, const QRect& area)
+{
     auto* barra = new QFrame(parent);
     barra->setObjectName(nome);
     barra->setGeometry(area);
@@ -38,7 +43,8 @@ QWidget* CriarBarraCinza(QWidget* parent, const char* nome, const QRect& area) {
     return barra;
 }
 
-QPushButton* CriarBotaoBarra(QWidget* parent, const char* nome, const QRect& area) {
+QPushButton* CriarBotaoBarra(QWidget* parent, const char* nome, const QRect& area)
+{
     auto* botao = new QPushButton(parent);
     botao->setObjectName(nome);
     botao->setGeometry(area);
@@ -52,7 +58,8 @@ QPushButton* CriarBotaoBarra(QWidget* parent, const char* nome, const QRect& are
 
 StatusPanels::StatusPanels(QWidget* parent, const QRect& area, int largura1, int largura2,
                            int largura3)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setGeometry(area);
     const int larguras[3] = {largura1, largura2, largura3};
     int x = 0;

@@ -21,12 +21,12 @@ QPushButton* CriarBotaoBarra(QWidget* parent, const char* nome, const QRect& are
 // version).
 class StatusPanels final : public QWidget {
     Q_OBJECT
-public:
+  public:
     StatusPanels(QWidget* parent, const QRect& area, int largura1, int largura2, int largura3);
     QLabel* Painel(int indice) const { return mPaineis[indice]; }
     void DefinirTexto(int indice, const QString& texto) { mPaineis[indice]->setText(texto); }
 
-private:
+  private:
     QLabel* mPaineis[3];
 };
 

@@ -12,7 +12,7 @@ class QWidget;
 // failed (cancelled, empty name, no such file).
 struct ArquivoEscolhido {
     bool falhou = true;
-    std::string caminho;  // local file-system encoding, as the dialog gave it
+    std::string caminho; // local file-system encoding, as the dialog gave it
 };
 
 // The main window's data the wizard edits in place, and the few services it
@@ -20,7 +20,9 @@ struct ArquivoEscolhido {
 // defaults, so the wizard also runs on its own.
 struct WizardContext {
     WizardContext(ModeloOnibus& modelo, ConjuntoPaineis& conjunto, std::string& arquivo)
-        : modeloOnibus(modelo), paineis(conjunto), arquivoParaAbrir(arquivo) {}
+        : modeloOnibus(modelo), paineis(conjunto), arquivoParaAbrir(arquivo)
+    {
+    }
 
     ModeloOnibus& modeloOnibus;
     ConjuntoPaineis& paineis;

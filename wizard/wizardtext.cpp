@@ -3,15 +3,18 @@
 #include "cp1252.h"
 #include "idiomas.h"
 
-QString ToQt(const std::string& cp1252) {
+QString ToQt(const std::string& cp1252)
+{
     return QString::fromStdString(platform::Cp1252ToUtf8(cp1252));
 }
 
-QString KeyText(std::string_view chave, VarianteTexto variante) {
+QString KeyText(std::string_view chave, VarianteTexto variante)
+{
     return ToQt(Texto(chave, variante));
 }
 
-QString NotaImagemAusente(const QString& caminho) {
+QString NotaImagemAusente(const QString& caminho)
+{
     switch (TIdiomas::IdiomaAtual()) {
     case 1:
         return QStringLiteral("No se pudo leer la imagen del vehículo:\n%1\n\n"

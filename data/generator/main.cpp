@@ -14,14 +14,16 @@ namespace {
 constexpr QSize kTamanho(790, 452);
 
 // The sign housing around a hotspot of the picker, a little larger than it.
-QRectF Letreiro(int x, int y, int largura, int altura) {
+QRectF Letreiro(int x, int y, int largura, int altura)
+{
     return QRectF(x - 1 - 3, y - 3, largura + 6, altura + 6);
 }
 
 struct Imagem {
     QImage imagem{kTamanho, QImage::Format_RGB32};
     QPainter p;
-    Imagem() : p(&imagem) {
+    Imagem() : p(&imagem)
+    {
         p.setRenderHint(QPainter::Antialiasing);
         DesenharFundo(p, kTamanho);
     }
@@ -31,24 +33,26 @@ struct Imagem {
 // sign, and the rear.
 struct Urbano {
     Pintura cor;
-    QRectF ladoEsquerdo, ladoDireito;  // bodies of the two side views
+    QRectF ladoEsquerdo, ladoDireito; // bodies of the two side views
     double janelaTopo, janelaBase;
-    QRectF lateral1, lateral;           // hotspots of the side signs
-    QRectF frente;                      // front body
+    QRectF lateral1, lateral; // hotspots of the side signs
+    QRectF frente;            // front body
     double parabrisaTopo, parabrisaBase;
     QRectF frontal, auxiliar;
-    QRectF traseira;                    // rear body
+    QRectF traseira; // rear body
     double vidroTraseiroTopo, vidroTraseiroBase;
     QRectF traseiro;
     QRectF planta;
 };
 
-QRectF Sinal(const QRectF& hotspot) {
+QRectF Sinal(const QRectF& hotspot)
+{
     return Letreiro(static_cast<int>(hotspot.x()), static_cast<int>(hotspot.y()),
                     static_cast<int>(hotspot.width()), static_cast<int>(hotspot.height()));
 }
 
-QImage DesenharUrbano(const Urbano& u) {
+QImage DesenharUrbano(const Urbano& u)
+{
     Imagem img;
     QPainter& p = img.p;
     const double raio = std::min(u.ladoEsquerdo.height() * 0.16, 22.0);
@@ -74,42 +78,76 @@ QImage DesenharUrbano(const Urbano& u) {
     return img.imagem;
 }
 
-QImage Quenta() {
+QImage Quenta()
+{
     Urbano u{{QColor(246, 246, 244), QColor(20, 90, 180), QColor(150, 160, 172)},
-             QRectF(14, 50, 274, 104), QRectF(298, 50, 274, 104), 60, 106,
-             QRectF(202, 66, 59, 18), QRectF(453, 66, 59, 18),
-             QRectF(598, 40, 144, 176), 80, 152,
-             QRectF(630, 55, 77, 14), QRectF(620, 125, 49, 12),
-             QRectF(598, 238, 144, 178), 244, 318, QRectF(681, 249, 26, 22),
+             QRectF(14, 50, 274, 104),
+             QRectF(298, 50, 274, 104),
+             60,
+             106,
+             QRectF(202, 66, 59, 18),
+             QRectF(453, 66, 59, 18),
+             QRectF(598, 40, 144, 176),
+             80,
+             152,
+             QRectF(630, 55, 77, 14),
+             QRectF(620, 125, 49, 12),
+             QRectF(598, 238, 144, 178),
+             244,
+             318,
+             QRectF(681, 249, 26, 22),
              QRectF(20, 266, 552, 116)};
     return DesenharUrbano(u);
 }
 
-QImage Zeno() {
+QImage Zeno()
+{
     Urbano u{{QColor(250, 196, 40), QColor(210, 70, 20), QColor(120, 110, 100)},
-             QRectF(14, 56, 274, 104), QRectF(298, 56, 274, 104), 66, 112,
-             QRectF(165, 73, 59, 18), QRectF(416, 73, 59, 18),
-             QRectF(604, 48, 145, 176), 88, 158,
-             QRectF(639, 64, 77, 14), QRectF(633, 128, 49, 12),
-             QRectF(604, 242, 145, 176), 248, 322, QRectF(692, 253, 26, 22),
+             QRectF(14, 56, 274, 104),
+             QRectF(298, 56, 274, 104),
+             66,
+             112,
+             QRectF(165, 73, 59, 18),
+             QRectF(416, 73, 59, 18),
+             QRectF(604, 48, 145, 176),
+             88,
+             158,
+             QRectF(639, 64, 77, 14),
+             QRectF(633, 128, 49, 12),
+             QRectF(604, 242, 145, 176),
+             248,
+             322,
+             QRectF(692, 253, 26, 22),
              QRectF(20, 272, 552, 116)};
     return DesenharUrbano(u);
 }
 
-QImage Ventor() {
+QImage Ventor()
+{
     Urbano u{{QColor(60, 160, 90), QColor(240, 240, 240), QColor(40, 80, 60)},
-             QRectF(14, 58, 296, 100), QRectF(318, 58, 214, 100), 68, 112,
-             QRectF(207, 73, 59, 18), QRectF(354, 73, 59, 18),
-             QRectF(560, 54, 135, 170), 92, 152,
-             QRectF(590, 69, 77, 14), QRectF(583, 120, 49, 12),
-             QRectF(560, 250, 135, 168), 256, 326, QRectF(641, 261, 26, 22),
+             QRectF(14, 58, 296, 100),
+             QRectF(318, 58, 214, 100),
+             68,
+             112,
+             QRectF(207, 73, 59, 18),
+             QRectF(354, 73, 59, 18),
+             QRectF(560, 54, 135, 170),
+             92,
+             152,
+             QRectF(590, 69, 77, 14),
+             QRectF(583, 120, 49, 12),
+             QRectF(560, 250, 135, 168),
+             256,
+             326,
+             QRectF(641, 261, 26, 22),
              QRectF(20, 276, 500, 110)};
     return DesenharUrbano(u);
 }
 
 // The front-only models: a side view without signs, the front with its
 // sign, and the plan.
-QImage Brisca() {
+QImage Brisca()
+{
     Imagem img;
     QPainter& p = img.p;
     const Pintura cor{QColor(200, 40, 45), QColor(250, 250, 250), QColor(90, 30, 30)};
@@ -124,7 +162,8 @@ QImage Brisca() {
     return img.imagem;
 }
 
-QImage Rodoviario() {
+QImage Rodoviario()
+{
     Imagem img;
     QPainter& p = img.p;
     const Pintura cor{QColor(222, 226, 232), QColor(190, 30, 40), QColor(70, 76, 88)};
@@ -139,7 +178,8 @@ QImage Rodoviario() {
     return img.imagem;
 }
 
-QImage Double() {
+QImage Double()
+{
     Imagem img;
     QPainter& p = img.p;
     const Pintura cor{QColor(40, 90, 170), QColor(245, 245, 245), QColor(25, 40, 70)};
@@ -160,10 +200,12 @@ QImage Double() {
     return img.imagem;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: vehiclepictures <folder>\n");
@@ -174,8 +216,9 @@ int main(int argc, char** argv) {
         const char* arquivo;
         QImage (*desenhar)();
     } figuras[] = {
-        {"URBANO.JPG", Quenta}, {"ZENO.JPG", Zeno},     {"VENTOR.JPG", Ventor},
-        {"BRISCA.JPG", Brisca}, {"RODOVIARIO.JPG", Rodoviario}, {"DOUBLE.JPG", Double},
+        {"URBANO.JPG", Quenta},         {"ZENO.JPG", Zeno},
+        {"VENTOR.JPG", Ventor},         {"BRISCA.JPG", Brisca},
+        {"RODOVIARIO.JPG", Rodoviario}, {"DOUBLE.JPG", Double},
     };
     for (const auto& f : figuras) {
         const QString caminho = pasta.filePath(QString::fromLatin1(f.arquivo));

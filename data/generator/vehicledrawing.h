@@ -9,9 +9,9 @@
 // where the panel picker puts its hotspots.
 
 struct Pintura {
-    QColor corpo;    // body
-    QColor faixa;    // stripe along the skirt
-    QColor detalhe;  // roof, bumpers
+    QColor corpo;   // body
+    QColor faixa;   // stripe along the skirt
+    QColor detalhe; // roof, bumpers
 };
 
 void DesenharFundo(QPainter& p, const QSize& tamanho);
@@ -34,9 +34,9 @@ void DesenharLateral(QPainter& p, const VistaLateral& v, const Pintura& cor);
 
 struct VistaFrontal {
     QRectF corpo;
-    double parabrisaTopo = 0, parabrisaBase = 0;  // the (lower) windscreen
+    double parabrisaTopo = 0, parabrisaBase = 0; // the (lower) windscreen
     int andares = 1;
-    double parabrisaSuperiorTopo = 0, parabrisaSuperiorBase = 0;  // double-deckers
+    double parabrisaSuperiorTopo = 0, parabrisaSuperiorBase = 0; // double-deckers
     bool espelhos = true;
 };
 void DesenharFrente(QPainter& p, const VistaFrontal& v, const Pintura& cor);

@@ -9,23 +9,34 @@ using P = PanelPosition;
 using M = ModeloOnibus;
 using store::TamanhoPainel;
 
-TamanhoPainel Tamanho(const TPropPainel& p) { return {p.Linhas(), p.Colunas()}; }
+TamanhoPainel Tamanho(const TPropPainel& p)
+{
+    return {p.Linhas(), p.Colunas()};
+}
 
 struct CasoPadrao {
     P posicao;
     M modelo;
-    TamanhoPainel esperado;  // 0 x 0: no default
+    TamanhoPainel esperado; // 0 x 0: no default
 };
 
-TEST(PropPainel, SwitchingOnFillsTheVehicleDefault) {
+TEST(PropPainel, SwitchingOnFillsTheVehicleDefault)
+{
     const CasoPadrao casos[] = {
-        {P::F, M::moQuentaUrbano, {13, 128}},    {P::F, M::moZenoFastaUrbano, {13, 128}},
-        {P::F, M::moR9Rodoviario, {8, 80}},      {P::F, M::moTXM6Rodoviario, {8, 80}},
-        {P::F, M::moVentorMini, {13, 128}},      {P::F, M::moBrisca, {8, 80}},
-        {P::F, M::moPainelUnitario, {13, 128}},  {P::T, M::moR9Rodoviario, {13, 32}},
-        {P::L, M::moQuentaUrbano, {8, 80}},      {P::A, M::moVentorMini, {8, 80}},
-        {P::I3, M::moBrisca, {8, 80}},           {P::LA2, M::moPainelUnitario, {8, 80}},
-        {P::F, M::moAvulso, {0, 0}},             {P::T, M::moArquivoExistente, {0, 0}},
+        {P::F, M::moQuentaUrbano, {13, 128}},
+        {P::F, M::moZenoFastaUrbano, {13, 128}},
+        {P::F, M::moR9Rodoviario, {8, 80}},
+        {P::F, M::moTXM6Rodoviario, {8, 80}},
+        {P::F, M::moVentorMini, {13, 128}},
+        {P::F, M::moBrisca, {8, 80}},
+        {P::F, M::moPainelUnitario, {13, 128}},
+        {P::T, M::moR9Rodoviario, {13, 32}},
+        {P::L, M::moQuentaUrbano, {8, 80}},
+        {P::A, M::moVentorMini, {8, 80}},
+        {P::I3, M::moBrisca, {8, 80}},
+        {P::LA2, M::moPainelUnitario, {8, 80}},
+        {P::F, M::moAvulso, {0, 0}},
+        {P::T, M::moArquivoExistente, {0, 0}},
         {P::L, static_cast<M>(9), {0, 0}},
     };
     for (const auto& c : casos) {
@@ -37,7 +48,8 @@ TEST(PropPainel, SwitchingOnFillsTheVehicleDefault) {
     }
 }
 
-TEST(PropPainel, OffForgetsTheSizeAndOnKeepsAnExistingOne) {
+TEST(PropPainel, OffForgetsTheSizeAndOnKeepsAnExistingOne)
+{
     TPropPainel f(P::F);
     f.DefinirAtivo(true, M::moR9Rodoviario);
     EXPECT_EQ(Tamanho(f), (TamanhoPainel{8, 80}));
@@ -65,7 +77,8 @@ TEST(PropPainel, OffForgetsTheSizeAndOnKeepsAnExistingOne) {
     EXPECT_EQ(Tamanho(t), (TamanhoPainel{0, 50}));
 }
 
-TEST(PropPainel, PanelSetIsInPositionOrderAndStartsEmpty) {
+TEST(PropPainel, PanelSetIsInPositionOrderAndStartsEmpty)
+{
     auto paineis = store::CriarConjuntoPaineis();
     for (const auto posicao : store::AllPanelPositions()) {
         const auto& r = store::Registro(paineis, posicao);
@@ -79,13 +92,14 @@ TEST(PropPainel, PanelSetIsInPositionOrderAndStartsEmpty) {
     EXPECT_TRUE(store::AlgumAtivo(paineis));
 }
 
-TEST(ModeloOnibus, StoredCodeBothWays) {
+TEST(ModeloOnibus, StoredCodeBothWays)
+{
     const struct {
         M modelo;
         int gravado;
     } pares[] = {
-        {M::moQuentaUrbano, 1}, {M::moZenoFastaUrbano, 5}, {M::moR9Rodoviario, 2},
-        {M::moTXM6Rodoviario, 6}, {M::moVentorMini, 4},   {M::moBrisca, 3},
+        {M::moQuentaUrbano, 1},   {M::moZenoFastaUrbano, 5}, {M::moR9Rodoviario, 2},
+        {M::moTXM6Rodoviario, 6}, {M::moVentorMini, 4},      {M::moBrisca, 3},
         {M::moPainelUnitario, 7}, {M::moAvulso, 8},
     };
     for (const auto& p : pares) {
@@ -97,7 +111,8 @@ TEST(ModeloOnibus, StoredCodeBothWays) {
     }
 }
 
-TEST(ModeloOnibus, PictureAndOfferedPositionsPerModel) {
+TEST(ModeloOnibus, PictureAndOfferedPositionsPerModel)
+{
     const std::vector<P> urbano{P::F, P::L, P::T, P::A};
     const std::vector<P> frente{P::F};
     const struct {
@@ -105,9 +120,12 @@ TEST(ModeloOnibus, PictureAndOfferedPositionsPerModel) {
         const char* imagem;
         const std::vector<P>* posicoes;
     } casos[] = {
-        {M::moQuentaUrbano, "URBANO.JPG", &urbano}, {M::moZenoFastaUrbano, "ZENO.JPG", &urbano},
-        {M::moR9Rodoviario, "RODOVIARIO.JPG", &frente}, {M::moTXM6Rodoviario, "DOUBLE.JPG", &frente},
-        {M::moVentorMini, "VENTOR.JPG", &urbano},   {M::moBrisca, "BRISCA.JPG", &frente},
+        {M::moQuentaUrbano, "URBANO.JPG", &urbano},
+        {M::moZenoFastaUrbano, "ZENO.JPG", &urbano},
+        {M::moR9Rodoviario, "RODOVIARIO.JPG", &frente},
+        {M::moTXM6Rodoviario, "DOUBLE.JPG", &frente},
+        {M::moVentorMini, "VENTOR.JPG", &urbano},
+        {M::moBrisca, "BRISCA.JPG", &frente},
         {M::moPainelUnitario, "URBANO.JPG", &urbano},
     };
     for (const auto& c : casos) {
@@ -118,7 +136,8 @@ TEST(ModeloOnibus, PictureAndOfferedPositionsPerModel) {
     EXPECT_TRUE(store::PosicoesOferecidas(M::moArquivoExistente).empty());
 }
 
-TEST(ModeloOnibus, ModelIndexLooksOnlyAmongTheListedModels) {
+TEST(ModeloOnibus, ModelIndexLooksOnlyAmongTheListedModels)
+{
     EXPECT_EQ(store::IndiceModeloPainel({8, 40}), 0);
     EXPECT_EQ(store::IndiceModeloPainel({13, 96}), 11);
     EXPECT_EQ(store::IndiceModeloPainel({13, 97}), -1);
@@ -127,4 +146,4 @@ TEST(ModeloOnibus, ModelIndexLooksOnlyAmongTheListedModels) {
     EXPECT_EQ(store::IndiceModeloPainel({13, 128}, store::kQuantidadeModelosSem16Linhas), 12);
 }
 
-}  // namespace
+} // namespace

@@ -18,8 +18,9 @@ using M = ModeloOnibus;
 using store::TamanhoPainel;
 
 class Composicao : public WizardTest {
-protected:
-    std::unique_ptr<TFrm_ComposicaoPaineis> Abrir(bool retornar = true) {
+  protected:
+    std::unique_ptr<TFrm_ComposicaoPaineis> Abrir(bool retornar = true)
+    {
         mModelo = M::moAvulso;
         auto janela = std::make_unique<TFrm_ComposicaoPaineis>(mContexto);
         janela->Preparar();
@@ -30,24 +31,33 @@ protected:
     }
     LinhaComposicao* Linha(P posicao) { return mJanela->Linha(posicao); }
     // The check box is clicked on its box, where a user clicks.
-    void ClicarCaixa(P posicao) {
+    void ClicarCaixa(P posicao)
+    {
         QCheckBox* caixa = Linha(posicao)->Caixa();
         ClicarEm(caixa, QPoint(8, caixa->height() / 2));
     }
-    void Subir(SpinButton* spin, int vezes = 1) {
-        for (int i = 0; i < vezes; ++i) Clicar(spin->BotaoCima());
+    void Subir(SpinButton* spin, int vezes = 1)
+    {
+        for (int i = 0; i < vezes; ++i)
+            Clicar(spin->BotaoCima());
     }
-    void Descer(SpinButton* spin, int vezes = 1) {
-        for (int i = 0; i < vezes; ++i) Clicar(spin->BotaoBaixo());
+    void Descer(SpinButton* spin, int vezes = 1)
+    {
+        for (int i = 0; i < vezes; ++i)
+            Clicar(spin->BotaoBaixo());
     }
-    void EscolherModelo(P posicao, int indice) {
+    void EscolherModelo(P posicao, int indice)
+    {
         QComboBox* lista = Linha(posicao)->Lista();
         // Keyboard steps through a closed list, as a user may.
-        while (lista->currentIndex() < indice) QTest::keyClick(lista, Qt::Key_Down);
-        while (lista->currentIndex() > indice) QTest::keyClick(lista, Qt::Key_Up);
+        while (lista->currentIndex() < indice)
+            QTest::keyClick(lista, Qt::Key_Down);
+        while (lista->currentIndex() > indice)
+            QTest::keyClick(lista, Qt::Key_Up);
     }
     // What the row shows: its two labels and its list's selection.
-    void Mostra(P posicao, const char* linhas, const char* colunas, const char* modelo) {
+    void Mostra(P posicao, const char* linhas, const char* colunas, const char* modelo)
+    {
         LinhaComposicao* l = Linha(posicao);
         EXPECT_EQ(l->RotuloLinhas()->text(), linhas) << store::PanelCode(posicao);
         EXPECT_EQ(l->RotuloColunas()->text(), colunas) << store::PanelCode(posicao);
@@ -57,7 +67,8 @@ protected:
     TFrm_ComposicaoPaineis* mJanela = nullptr;
 };
 
-TEST_F(Composicao, FromStepOneEveryRowIsOffAndShowsZero) {
+TEST_F(Composicao, FromStepOneEveryRowIsOffAndShowsZero)
+{
     auto janela = Abrir();
     for (const auto posicao : store::AllPanelPositions()) {
         LinhaComposicao* l = Linha(posicao);
@@ -73,18 +84,24 @@ TEST_F(Composicao, FromStepOneEveryRowIsOffAndShowsZero) {
               QString::fromUtf8("Vers\u00e3o:") + QString::fromStdString(VersaoDoPrograma()));
 }
 
-TEST_F(Composicao, SwitchingARowOnGivesItsColourAndModel8x80) {
+TEST_F(Composicao, SwitchingARowOnGivesItsColourAndModel8x80)
+{
     const struct {
         P posicao;
         const char* caixa;
         QColor cor;
         int modelos;
     } linhas[] = {
-        {P::F, "CheckBox4", QColor(226, 252, 239), 18},   {P::L, "CheckBox3", QColor(226, 252, 239), 13},
-        {P::T, "CheckBox2", QColor(226, 252, 239), 13},   {P::A, "CheckBox1", QColor(226, 252, 239), 13},
-        {P::LA1, "CheckBox8", QColor(255, 255, 185), 13}, {P::LA2, "CheckBox7", QColor(255, 255, 185), 13},
-        {P::LA3, "CheckBox6", QColor(255, 255, 185), 13}, {P::LA4, "CheckBox5", QColor(255, 255, 185), 13},
-        {P::I1, "CheckBox10", QColor(255, 222, 136), 13}, {P::I2, "CheckBox9", QColor(255, 222, 136), 13},
+        {P::F, "CheckBox4", QColor(226, 252, 239), 18},
+        {P::L, "CheckBox3", QColor(226, 252, 239), 13},
+        {P::T, "CheckBox2", QColor(226, 252, 239), 13},
+        {P::A, "CheckBox1", QColor(226, 252, 239), 13},
+        {P::LA1, "CheckBox8", QColor(255, 255, 185), 13},
+        {P::LA2, "CheckBox7", QColor(255, 255, 185), 13},
+        {P::LA3, "CheckBox6", QColor(255, 255, 185), 13},
+        {P::LA4, "CheckBox5", QColor(255, 255, 185), 13},
+        {P::I1, "CheckBox10", QColor(255, 222, 136), 13},
+        {P::I2, "CheckBox9", QColor(255, 222, 136), 13},
         {P::I3, "CheckBox11", QColor(255, 222, 136), 13},
     };
     auto janela = Abrir();
@@ -107,7 +124,8 @@ TEST_F(Composicao, SwitchingARowOnGivesItsColourAndModel8x80) {
     }
 }
 
-TEST_F(Composicao, SteppingFindsTheMatchingModelOrNone) {
+TEST_F(Composicao, SteppingFindsTheMatchingModelOrNone)
+{
     auto janela = Abrir();
     ClicarCaixa(P::T);
     EscolherModelo(P::T, 11);
@@ -139,7 +157,8 @@ TEST_F(Composicao, SteppingFindsTheMatchingModelOrNone) {
     EXPECT_EQ(Tamanho(P::F), (TamanhoPainel{16, 128}));
 }
 
-TEST_F(Composicao, DownStopsAtZeroAndZeroIsAccepted) {
+TEST_F(Composicao, DownStopsAtZeroAndZeroIsAccepted)
+{
     auto janela = Abrir();
     ClicarCaixa(P::I3);
     Descer(Linha(P::I3)->SpinLinhas(), 10);
@@ -149,7 +168,8 @@ TEST_F(Composicao, DownStopsAtZeroAndZeroIsAccepted) {
     EXPECT_EQ(Tamanho(P::I3), (TamanhoPainel{0, 80}));
 }
 
-TEST_F(Composicao, UpStopsWhereTheLabelsEnd) {
+TEST_F(Composicao, UpStopsWhereTheLabelsEnd)
+{
     auto janela = Abrir();
     ClicarCaixa(P::A);
     Linha(P::A)->DefinirTamanho(8, LinhaComposicao::kMaximo - 1);
@@ -157,7 +177,8 @@ TEST_F(Composicao, UpStopsWhereTheLabelsEnd) {
     EXPECT_EQ(Linha(P::A)->Colunas(), LinhaComposicao::kMaximo);
 }
 
-TEST_F(Composicao, MarkAllResetsEveryRowAndUnmarkAllSwitchesThemOff) {
+TEST_F(Composicao, MarkAllResetsEveryRowAndUnmarkAllSwitchesThemOff)
+{
     auto janela = Abrir();
     ClicarCaixa(P::LA3);
     EscolherModelo(P::LA3, 5);
@@ -169,10 +190,12 @@ TEST_F(Composicao, MarkAllResetsEveryRowAndUnmarkAllSwitchesThemOff) {
     }
     Clicar(Filho<QPushButton>(janela.get(), "Button2"));
     EXPECT_FALSE(store::AlgumAtivo(mPaineis));
-    for (const auto posicao : store::AllPanelPositions()) Mostra(posicao, "0000", "0000", "");
+    for (const auto posicao : store::AllPanelPositions())
+        Mostra(posicao, "0000", "0000", "");
 }
 
-TEST_F(Composicao, ForwardWithNoRowOnDoesNothing) {
+TEST_F(Composicao, ForwardWithNoRowOnDoesNothing)
+{
     auto janela = Abrir();
     ClicarCaixa(P::I1);
     ClicarCaixa(P::I1);
@@ -181,7 +204,8 @@ TEST_F(Composicao, ForwardWithNoRowOnDoesNothing) {
     EXPECT_EQ(janela->result(), 0);
 }
 
-TEST_F(Composicao, BackAndCloseKeepTheSwitchesButNotTheSizes) {
+TEST_F(Composicao, BackAndCloseKeepTheSwitchesButNotTheSizes)
+{
     const struct {
         const char* botao;
         int resultado;
@@ -202,7 +226,8 @@ TEST_F(Composicao, BackAndCloseKeepTheSwitchesButNotTheSizes) {
     }
 }
 
-TEST_F(Composicao, AddingPanelsStartsFromTheProjectsModels) {
+TEST_F(Composicao, AddingPanelsStartsFromTheProjectsModels)
+{
     mModelo = M::moAvulso;
     Painel(P::F).DefinirAtivo(true, mModelo);
     Painel(P::F).DefinirTamanho(13, 128);
@@ -227,7 +252,8 @@ TEST_F(Composicao, AddingPanelsStartsFromTheProjectsModels) {
     EXPECT_EQ(Tamanho(P::T), (TamanhoPainel{8, 80}));
 }
 
-TEST_F(Composicao, ExecutarShowsTheBackButtonOnlyWhenAsked) {
+TEST_F(Composicao, ExecutarShowsTheBackButtonOnlyWhenAsked)
+{
     for (const bool retornar : {true, false}) {
         bool visivel = !retornar;
         QuandoAbrir("Frm_ComposicaoPaineis", [&visivel](QDialog* janela) {
@@ -239,4 +265,4 @@ TEST_F(Composicao, ExecutarShowsTheBackButtonOnlyWhenAsked) {
     }
 }
 
-}  // namespace
+} // namespace

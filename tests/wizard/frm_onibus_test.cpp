@@ -17,18 +17,23 @@ const QColor kLime(0, 255, 0);
 const QColor kVermelho(255, 0, 0);
 
 class Onibus : public WizardTest {
-protected:
-    std::unique_ptr<TFrm_Onibus> Abrir(M modelo, bool retornar = true) {
+  protected:
+    std::unique_ptr<TFrm_Onibus> Abrir(M modelo, bool retornar = true)
+    {
         mModelo = modelo;
         auto janela = std::make_unique<TFrm_Onibus>(mContexto);
         janela->MostrarRetornar(retornar);
         janela->show();
         return janela;
     }
-    static Hotspot* Ponto(TFrm_Onibus& janela, const char* nome) { return Filho<Hotspot>(&janela, nome); }
+    static Hotspot* Ponto(TFrm_Onibus& janela, const char* nome)
+    {
+        return Filho<Hotspot>(&janela, nome);
+    }
 };
 
-TEST_F(Onibus, EachModelShowsItsHotspotsOverItsSigns) {
+TEST_F(Onibus, EachModelShowsItsHotspotsOverItsSigns)
+{
     struct Lugar {
         const char* painel;
         const char* numero;
@@ -66,18 +71,20 @@ TEST_F(Onibus, EachModelShowsItsHotspotsOverItsSigns) {
         {M::moR9Rodoviario, {{"Pnl_FrontalRod", "Lbl_FrontalRod", {601, 98}, {675, 100}}}},
         {M::moTXM6Rodoviario, {{"Pnl_FrontalRod", "Lbl_FrontalRod", {685, 104}, {755, 106}}}},
     };
-    const char* const todos[] = {"Pnl_FrontalUrb", "Pnl_FrontalAuxUrb", "Pnl_TraseiroUrb",
-                                 "Pnl_Lateral1Urb", "Pnl_LateralUrb", "Pnl_FrontalRod"};
+    const char* const todos[] = {"Pnl_FrontalUrb",  "Pnl_FrontalAuxUrb", "Pnl_TraseiroUrb",
+                                 "Pnl_Lateral1Urb", "Pnl_LateralUrb",    "Pnl_FrontalRod"};
     for (const auto& c : casos) {
         auto janela = Abrir(c.modelo);
         const int codigo = static_cast<int>(c.modelo);
         for (const char* nome : todos) {
-            const bool esperado = std::any_of(c.visiveis.begin(), c.visiveis.end(),
-                                              [nome](const Lugar& l) { return std::string(l.painel) == nome; });
+            const bool esperado =
+                std::any_of(c.visiveis.begin(), c.visiveis.end(),
+                            [nome](const Lugar& l) { return std::string(l.painel) == nome; });
             EXPECT_EQ(Ponto(*janela, nome)->isVisible(), esperado) << nome << " model " << codigo;
         }
         for (const auto& l : c.visiveis) {
-            EXPECT_EQ(Ponto(*janela, l.painel)->pos(), l.emPainel) << l.painel << " model " << codigo;
+            EXPECT_EQ(Ponto(*janela, l.painel)->pos(), l.emPainel)
+                << l.painel << " model " << codigo;
             auto* numero = Filho<QLabel>(janela.get(), l.numero);
             EXPECT_TRUE(numero->isVisible());
             EXPECT_EQ(numero->pos(), l.emNumero) << l.numero << " model " << codigo;
@@ -85,7 +92,8 @@ TEST_F(Onibus, EachModelShowsItsHotspotsOverItsSigns) {
     }
 }
 
-TEST_F(Onibus, FrontOnlyModelsBuildAProjectWithTheFrontAlone) {
+TEST_F(Onibus, FrontOnlyModelsBuildAProjectWithTheFrontAlone)
+{
     for (const M modelo : {M::moR9Rodoviario, M::moTXM6Rodoviario, M::moBrisca}) {
         mPaineis = store::CriarConjuntoPaineis();
         auto janela = Abrir(modelo);
@@ -99,7 +107,8 @@ TEST_F(Onibus, FrontOnlyModelsBuildAProjectWithTheFrontAlone) {
     }
 }
 
-TEST_F(Onibus, FrontClickedTwiceIsOffAndAThirdTimeBringsTheDefaultBack) {
+TEST_F(Onibus, FrontClickedTwiceIsOffAndAThirdTimeBringsTheDefaultBack)
+{
     auto janela = Abrir(M::moQuentaUrbano);
     Hotspot* frente = Ponto(*janela, "Pnl_FrontalUrb");
     const struct {
@@ -120,7 +129,8 @@ TEST_F(Onibus, FrontClickedTwiceIsOffAndAThirdTimeBringsTheDefaultBack) {
     }
 }
 
-TEST_F(Onibus, OneSideHotspotTurnsBothGreen) {
+TEST_F(Onibus, OneSideHotspotTurnsBothGreen)
+{
     auto janela = Abrir(M::moZenoFastaUrbano);
     Clicar(Ponto(*janela, "Pnl_Lateral1Urb"));
     EXPECT_EQ(Ponto(*janela, "Pnl_Lateral1Urb")->Cor(), kLime);
@@ -131,7 +141,8 @@ TEST_F(Onibus, OneSideHotspotTurnsBothGreen) {
     EXPECT_FALSE(Painel(P::L).Ativo());
 }
 
-TEST_F(Onibus, ForwardWithNothingPickedStaysAndFocusesTheFront) {
+TEST_F(Onibus, ForwardWithNothingPickedStaysAndFocusesTheFront)
+{
     for (const M modelo : {M::moQuentaUrbano, M::moTXM6Rodoviario}) {
         auto janela = Abrir(modelo);
         Clicar(Filho<QPushButton>(janela.get(), "Btn_Avancar"));
@@ -148,9 +159,10 @@ TEST_F(Onibus, ForwardWithNothingPickedStaysAndFocusesTheFront) {
     }
 }
 
-TEST_F(Onibus, BackAndCloseKeepTheClicks) {
+TEST_F(Onibus, BackAndCloseKeepTheClicks)
+{
     const struct {
-        const char* botao;  // nullptr: the close box
+        const char* botao; // nullptr: the close box
         int resultado;
     } casos[] = {{"Btn_Retornar", kResultadoRetornar}, {nullptr, kResultadoFechado}};
     for (const auto& c : casos) {
@@ -168,7 +180,8 @@ TEST_F(Onibus, BackAndCloseKeepTheClicks) {
     }
 }
 
-TEST_F(Onibus, AddingPanelsStartsFromTheProjectWithoutTheBackButton) {
+TEST_F(Onibus, AddingPanelsStartsFromTheProjectWithoutTheBackButton)
+{
     mModelo = M::moPainelUnitario;
     Painel(P::F).DefinirAtivo(true, mModelo);
     Painel(P::T).DefinirAtivo(true, mModelo);
@@ -180,7 +193,8 @@ TEST_F(Onibus, AddingPanelsStartsFromTheProjectWithoutTheBackButton) {
     EXPECT_EQ(Ponto(*janela, "Pnl_FrontalAuxUrb")->Cor(), kVermelho);
 }
 
-TEST_F(Onibus, CaptionsTypeThePortugueseWordsOutInEveryLanguage) {
+TEST_F(Onibus, CaptionsTypeThePortugueseWordsOutInEveryLanguage)
+{
     TIdiomas::DefinirIdioma(2);
     auto janela = Abrir(M::moQuentaUrbano);
     EXPECT_EQ(Filho<QLabel>(janela.get(), "Panel1")->text(), "Step 2: Click on Electronic Board");
@@ -196,8 +210,8 @@ TEST_F(Onibus, CaptionsTypeThePortugueseWordsOutInEveryLanguage) {
         {"Latera", "Fronta", "Auxilia", "Trasei"},
         {"Lateral", "Frontal", "Auxiliar", "Traseir"},
         {"Lateral", "Frontal", "Auxiliar", "Traseiro"},
-        {"Lateral", "Frontal", "Auxiliar", "Traseiro"},  // the ninth tick changes nothing
-        {"L", "F", "A", "T"},                            // and the cycle starts again
+        {"Lateral", "Frontal", "Auxiliar", "Traseiro"}, // the ninth tick changes nothing
+        {"L", "F", "A", "T"},                           // and the cycle starts again
         {"La", "Fr", "Au", "Tr"},
     };
     for (const auto& t : tiques) {
@@ -211,12 +225,14 @@ TEST_F(Onibus, CaptionsTypeThePortugueseWordsOutInEveryLanguage) {
     }
 }
 
-TEST_F(Onibus, TheTimerAnimatesTheCaptionsOnScreen) {
+TEST_F(Onibus, TheTimerAnimatesTheCaptionsOnScreen)
+{
     auto janela = Abrir(M::moBrisca);
     QTRY_COMPARE_WITH_TIMEOUT(Ponto(*janela, "Pnl_FrontalUrb")->Legenda(), QString("F"), 2000);
 }
 
-TEST_F(Onibus, AMissingOrBrokenPictureIsReportedAndThePickerStillWorks) {
+TEST_F(Onibus, AMissingOrBrokenPictureIsReportedAndThePickerStillWorks)
+{
     testsupport::WriteFile(mPasta.File("ZENO.JPG"), "not a picture");
     const struct {
         M modelo;
@@ -227,15 +243,18 @@ TEST_F(Onibus, AMissingOrBrokenPictureIsReportedAndThePickerStillWorks) {
         auto janela = Abrir(c.modelo);
         EXPECT_FALSE(janela->ImagemCarregada());
         const QString nota = Filho<QLabel>(janela.get(), "Img_Onibus")->text();
-        EXPECT_TRUE(nota.contains(QString::fromStdString(mPasta.File(c.arquivo)))) << nota.toStdString();
-        EXPECT_TRUE(nota.startsWith(QString::fromUtf8("N\u00e3o foi poss\u00edvel ler a imagem"))) << nota.toStdString();
+        EXPECT_TRUE(nota.contains(QString::fromStdString(mPasta.File(c.arquivo))))
+            << nota.toStdString();
+        EXPECT_TRUE(nota.startsWith(QString::fromUtf8("N\u00e3o foi poss\u00edvel ler a imagem")))
+            << nota.toStdString();
         Clicar(Ponto(*janela, "Pnl_FrontalUrb"));
         Clicar(Filho<QPushButton>(janela.get(), "Btn_Avancar"));
         EXPECT_EQ(janela->result(), kResultadoAceito);
     }
 }
 
-TEST_F(Onibus, ThePictureComesFromTheProgramFolder) {
+TEST_F(Onibus, ThePictureComesFromTheProgramFolder)
+{
     CopiarImagem("DOUBLE.JPG");
     auto janela = Abrir(M::moTXM6Rodoviario);
     EXPECT_TRUE(janela->ImagemCarregada());
@@ -244,4 +263,4 @@ TEST_F(Onibus, ThePictureComesFromTheProgramFolder) {
     EXPECT_EQ(imagem->size(), QSize(790, 452));
 }
 
-}  // namespace
+} // namespace

@@ -17,9 +17,10 @@ using M = ModeloOnibus;
 using store::TamanhoPainel;
 
 class TipoOnibus : public WizardTest {
-protected:
+  protected:
     // Step 1 on screen, as Executar shows it.
-    std::unique_ptr<TFrm_TipoOnibus> Abrir() {
+    std::unique_ptr<TFrm_TipoOnibus> Abrir()
+    {
         auto janela = std::make_unique<TFrm_TipoOnibus>(mContexto);
         mModelo = M::moQuentaUrbano;
         janela->show();
@@ -27,7 +28,8 @@ protected:
     }
 };
 
-TEST_F(TipoOnibus, SinglePanelFirstThingGivesTheFrontAlone) {
+TEST_F(TipoOnibus, SinglePanelFirstThingGivesTheFrontAlone)
+{
     auto janela = Abrir();
     Clicar(Filho<QPushButton>(janela.get(), "Btn_PainelUnitario"));
     EXPECT_EQ(janela->result(), kResultadoAceito);
@@ -39,7 +41,8 @@ TEST_F(TipoOnibus, SinglePanelFirstThingGivesTheFrontAlone) {
     EXPECT_EQ(Tamanho(P::F), (TamanhoPainel{13, 128}));
 }
 
-TEST_F(TipoOnibus, SinglePanelKeepsTheFrontPickedForACoachBefore) {
+TEST_F(TipoOnibus, SinglePanelKeepsTheFrontPickedForACoachBefore)
+{
     // Other positions left on from an earlier run are switched off too.
     Painel(P::I2).DefinirAtivo(true, M::moQuentaUrbano);
     auto janela = Abrir();
@@ -59,7 +62,8 @@ TEST_F(TipoOnibus, SinglePanelKeepsTheFrontPickedForACoachBefore) {
     EXPECT_FALSE(Painel(P::I2).Ativo());
 }
 
-TEST_F(TipoOnibus, PickingAModelClearsWhatThePickerSwitchedOn) {
+TEST_F(TipoOnibus, PickingAModelClearsWhatThePickerSwitchedOn)
+{
     auto janela = Abrir();
     QuandoAbrir("Frm_Onibus", [](QDialog* picker) {
         Clicar(Filho<Hotspot>(picker, "Pnl_FrontalUrb"));
@@ -73,8 +77,8 @@ TEST_F(TipoOnibus, PickingAModelClearsWhatThePickerSwitchedOn) {
 
     bool vermelhos = false;
     QuandoAbrir("Frm_Onibus", [&vermelhos](QDialog* picker) {
-        vermelhos = Filho<Hotspot>(picker, "Pnl_FrontalUrb")->Cor() == QColor(255, 0, 0) &&
-                    Filho<Hotspot>(picker, "Pnl_LateralUrb")->Cor() == QColor(255, 0, 0);
+        vermelhos = Filho<Hotspot>(picker, "Pnl_FrontalUrb")->Cor() == QColor(255, 0, 0)
+                    && Filho<Hotspot>(picker, "Pnl_LateralUrb")->Cor() == QColor(255, 0, 0);
         Clicar(Filho<QPushButton>(picker, "Btn_Retornar"));
     });
     Clicar(Filho<QPushButton>(janela.get(), "Btn_ZenoFastaUrbano"));
@@ -84,7 +88,8 @@ TEST_F(TipoOnibus, PickingAModelClearsWhatThePickerSwitchedOn) {
     EXPECT_EQ(Tamanho(P::F), (TamanhoPainel{0, 0}));
 }
 
-TEST_F(TipoOnibus, AcceptedPickerClosesStepOneWithTheNewProject) {
+TEST_F(TipoOnibus, AcceptedPickerClosesStepOneWithTheNewProject)
+{
     auto janela = Abrir();
     QuandoAbrir("Frm_Onibus", [](QDialog* picker) {
         Clicar(Filho<Hotspot>(picker, "Pnl_TraseiroUrb"));
@@ -96,7 +101,8 @@ TEST_F(TipoOnibus, AcceptedPickerClosesStepOneWithTheNewProject) {
     EXPECT_EQ(Tamanho(P::T), (TamanhoPainel{13, 32}));
 }
 
-TEST_F(TipoOnibus, CloseBoxAnswersTwoAndEscapeDoesNotClose) {
+TEST_F(TipoOnibus, CloseBoxAnswersTwoAndEscapeDoesNotClose)
+{
     auto janela = Abrir();
     QTest::keyClick(janela.get(), Qt::Key_Escape);
     EXPECT_TRUE(janela->isVisible());
@@ -105,16 +111,17 @@ TEST_F(TipoOnibus, CloseBoxAnswersTwoAndEscapeDoesNotClose) {
     EXPECT_EQ(janela->result(), kResultadoFechado);
 }
 
-TEST_F(TipoOnibus, OpenFileClosesOnlyForAnExistingFile) {
+TEST_F(TipoOnibus, OpenFileClosesOnlyForAnExistingFile)
+{
     testsupport::WriteFile(mPasta.File("linha 201.ov1"), "x");
     const struct {
-        std::string escolhido;  // what the dialog gave; empty: cancelled
+        std::string escolhido; // what the dialog gave; empty: cancelled
         bool abre;
     } casos[] = {
         {"", false},
         {"   ", false},
         {mPasta.File("nenhum.ov1"), false},
-        {mPasta.Path(), false},  // a folder is no project file
+        {mPasta.Path(), false}, // a folder is no project file
         {mPasta.File("linha 201.ov1"), true},
     };
     for (const auto& c : casos) {
@@ -135,7 +142,8 @@ TEST_F(TipoOnibus, OpenFileClosesOnlyForAnExistingFile) {
     }
 }
 
-TEST_F(TipoOnibus, FlagsSwitchEveryTextAtOnceAndRememberTheLanguage) {
+TEST_F(TipoOnibus, FlagsSwitchEveryTextAtOnceAndRememberTheLanguage)
+{
     mContexto.textoVersao = [] { return std::string("09.07"); };
     auto janela = Abrir();
     const struct {
@@ -149,20 +157,25 @@ TEST_F(TipoOnibus, FlagsSwitchEveryTextAtOnceAndRememberTheLanguage) {
         const char* tela;
         const char* nota2;
     } casos[] = {
-        {"JvImage4", 2, "Electronic Destination Orvane", "Open Existing File", "Step 1: Click on the type",
-         "Quenta \u2013 City/Commuter", "Version:09.07 ", "Screen 1", "Minimum resolution indicated of 1024x768"},
-        {"JvImage3", 1, "Paneles Electr\u00f3nicos Orvane", "Abrir Archivo Existente", "Paso 1: Pulse en el Modelo",
-         "Quenta - Urbano", "Versi\u00f3n:09.07 ", "Pantalla 1", "Resoluci\u00f3n m\u00ednima indicada de 1024x768"},
-        {"JvImage2", 0, "Paineis Eletr\u00f4nicos Orvane", "Abrir Arquivo Existente", "Passo 1: Clique no Modelo",
-         "Quenta - Urbano", "Vers\u00e3o:09.07 ", "Tela 1", "resolu\u00e7\u00e3o m\u00ednima indicada de 1024x768"},
+        {"JvImage4", 2, "Electronic Destination Orvane", "Open Existing File",
+         "Step 1: Click on the type", "Quenta \u2013 City/Commuter", "Version:09.07 ", "Screen 1",
+         "Minimum resolution indicated of 1024x768"},
+        {"JvImage3", 1, "Paneles Electr\u00f3nicos Orvane", "Abrir Archivo Existente",
+         "Paso 1: Pulse en el Modelo", "Quenta - Urbano", "Versi\u00f3n:09.07 ", "Pantalla 1",
+         "Resoluci\u00f3n m\u00ednima indicada de 1024x768"},
+        {"JvImage2", 0, "Paineis Eletr\u00f4nicos Orvane", "Abrir Arquivo Existente",
+         "Passo 1: Clique no Modelo", "Quenta - Urbano", "Vers\u00e3o:09.07 ", "Tela 1",
+         "resolu\u00e7\u00e3o m\u00ednima indicada de 1024x768"},
     };
     for (const auto& c : casos) {
         Clicar(Filho<QWidget>(janela.get(), c.bandeira));
         EXPECT_EQ(TIdiomas::IdiomaAtual(), c.idioma);
         EXPECT_EQ(janela->windowTitle(), QString::fromUtf8(c.titulo));
-        EXPECT_EQ(Filho<QPushButton>(janela.get(), "Btn_AbrirArquivo")->text(), QString::fromUtf8(c.abrir));
+        EXPECT_EQ(Filho<QPushButton>(janela.get(), "Btn_AbrirArquivo")->text(),
+                  QString::fromUtf8(c.abrir));
         EXPECT_EQ(Filho<QLabel>(janela.get(), "Panel2")->text(), QString::fromUtf8(c.passo));
-        EXPECT_EQ(Filho<QPushButton>(janela.get(), "Btn_QuentaUrbano")->text(), QString::fromUtf8(c.quenta));
+        EXPECT_EQ(Filho<QPushButton>(janela.get(), "Btn_QuentaUrbano")->text(),
+                  QString::fromUtf8(c.quenta));
         auto* status = Filho<StatusPanels>(janela.get(), "sb_BarraStatus");
         EXPECT_EQ(status->Painel(2)->text(), QString::fromUtf8(c.versao));
         EXPECT_EQ(status->Painel(0)->text(), QString::fromUtf8(c.tela));
@@ -172,11 +185,13 @@ TEST_F(TipoOnibus, FlagsSwitchEveryTextAtOnceAndRememberTheLanguage) {
     }
     // The resolution line carries the screen size after the stored words.
     const QStringList nota = Filho<QLabel>(janela.get(), "Panel7")->text().split('\n');
-    EXPECT_TRUE(nota[0].startsWith(QString::fromUtf8("Software executado em resolu\u00e7\u00e3o de ")));
+    EXPECT_TRUE(
+        nota[0].startsWith(QString::fromUtf8("Software executado em resolu\u00e7\u00e3o de ")));
     EXPECT_TRUE(nota[0].contains(QRegularExpression("\\d+x\\d+$"))) << nota[0].toStdString();
 }
 
-TEST_F(TipoOnibus, ExecutarStopsTheStartUpTimerAndStartsFromTheFirstModel) {
+TEST_F(TipoOnibus, ExecutarStopsTheStartUpTimerAndStartsFromTheFirstModel)
+{
     int paradas = 0;
     mContexto.pararTimerInicio = [&] { ++paradas; };
     mModelo = M::moAvulso;
@@ -188,4 +203,4 @@ TEST_F(TipoOnibus, ExecutarStopsTheStartUpTimerAndStartsFromTheFirstModel) {
     EXPECT_EQ(paradas, 1);
 }
 
-}  // namespace
+} // namespace

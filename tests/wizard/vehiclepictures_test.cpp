@@ -9,7 +9,8 @@ class VehiclePictures : public WizardTest {};
 
 // Every model with a picker has its picture in data/, at the size the
 // picker's hotspot places were drawn for.
-TEST_F(VehiclePictures, EveryModelsPictureShipsAt790x452) {
+TEST_F(VehiclePictures, EveryModelsPictureShipsAt790x452)
+{
     for (int codigo = 1; codigo <= 7; ++codigo) {
         const std::string arquivo = store::ArquivoImagem(static_cast<ModeloOnibus>(codigo));
         QImageReader leitor(QString::fromStdString(std::string(LETREIRO_DATA_DIR) + "/" + arquivo));
@@ -18,4 +19,4 @@ TEST_F(VehiclePictures, EveryModelsPictureShipsAt790x452) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -18,11 +18,12 @@ class QWidget;
 // The main window's data the wizard edits, in a fresh program folder (so the
 // language file starts empty and no picture lies there).
 class WizardTest : public ::testing::Test {
-protected:
+  protected:
     WizardTest();
 
     TPropPainel& Painel(PanelPosition posicao) { return store::Registro(mPaineis, posicao); }
-    store::TamanhoPainel Tamanho(PanelPosition posicao) {
+    store::TamanhoPainel Tamanho(PanelPosition posicao)
+    {
         return {Painel(posicao).Linhas(), Painel(posicao).Colunas()};
     }
     // Copies a shipped vehicle picture into the program folder.
@@ -44,8 +45,8 @@ void ClicarEm(QWidget* widget, QPoint ponto);
 void QuandoAbrir(const QString& nome, std::function<void(QDialog*)> acao);
 
 // The child widget `nome` of `janela`, failing the test when there is none.
-template <typename T>
-T* Filho(QWidget* janela, const char* nome) {
+template <typename T> T* Filho(QWidget* janela, const char* nome)
+{
     T* filho = janela->findChild<T*>(QString::fromLatin1(nome));
     EXPECT_NE(filho, nullptr) << nome;
     return filho;
