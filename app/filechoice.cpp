@@ -7,7 +7,8 @@
 
 QString RunFileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialogo(QApplication::activeWindow(), request.title, QString(), QtFilter(request.filter));
+    QFileDialog dialogo(QApplication::activeWindow(), request.title, QString(),
+                        QtFilter(request.filter));
     dialogo.setDefaultSuffix(request.extension.mid(1));
     dialogo.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -27,8 +28,9 @@ QString QtFilter(const QString& filter)
         QString padroes = partes[i + 1].trimmed();
         padroes.replace(QLatin1Char(';'), QLatin1Char(' '));
         // A description that shows its patterns already is what Qt reads them from.
-        entradas.append(descricao.contains(QLatin1Char('(')) ? descricao
-                                                             : descricao + QStringLiteral(" (") + padroes + QLatin1Char(')'));
+        entradas.append(descricao.contains(QLatin1Char('('))
+                            ? descricao
+                            : descricao + QStringLiteral(" (") + padroes + QLatin1Char(')'));
     }
     return entradas.join(QStringLiteral(";;"));
 }

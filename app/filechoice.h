@@ -7,8 +7,8 @@
 struct FileDialogRequest {
     bool save = false;
     QString title;
-    QString filter;     // in the "Description|*.ext|Description|*.*" form of the texts
-    QString extension;  // with its dot, ".ov1"
+    QString filter;    // in the "Description|*.ext|Description|*.*" form of the texts
+    QString extension; // with its dot, ".ov1"
 };
 
 // The dialog's answer: the chosen path, empty when cancelled.

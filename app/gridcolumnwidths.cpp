@@ -7,7 +7,9 @@
 #include "inifile.h"
 #include "programdir.h"
 
-GridColumnWidths::GridColumnWidths(std::string section) : mSection(std::move(section)) {}
+GridColumnWidths::GridColumnWidths(std::string section) : mSection(std::move(section))
+{
+}
 
 std::string GridColumnWidths::FilePath()
 {

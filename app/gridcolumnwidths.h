@@ -7,7 +7,7 @@
 // beside the executable under one section per grid ("<window>_<grid>"), one
 // key per column field name, so a project opened later shows them again.
 class GridColumnWidths final {
-public:
+  public:
     explicit GridColumnWidths(std::string section);
 
     static std::string FilePath();
@@ -24,6 +24,6 @@ public:
     // proposal is stored for next time (false).
     bool ReadOrPropose(const std::string& field, int& width) const;
 
-private:
+  private:
     std::string mSection;
 };

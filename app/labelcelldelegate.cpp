@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int kMargemPedaco = 7;  // before each piece and after it
+constexpr int kMargemPedaco = 7; // before each piece and after it
 constexpr int kMargemTopo = 2;
 
-}  // namespace
+} // namespace
 
 bool LabelCellDelegate::CampoDeRotulo(const QString& field)
 {
@@ -66,7 +66,8 @@ void LabelCellDelegate::Desenhar(QPainter& painter, const QRect& cell, const QBr
     for (const QString& texto : Pedacos(value)) {
         const QString escrito = QLatin1Char('[') + texto + QLatin1Char(']');
         painter.setPen(CorDoPedaco(piece));
-        painter.drawText(QPoint(x + kMargemPedaco, cell.top() + kMargemTopo + metrics.ascent()), escrito);
+        painter.drawText(QPoint(x + kMargemPedaco, cell.top() + kMargemTopo + metrics.ascent()),
+                         escrito);
         x += metrics.horizontalAdvance(escrito) + kMargemPedaco;
         ++piece;
     }
@@ -78,8 +79,8 @@ void LabelCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 {
     QStyledItemDelegate::paint(painter, option, index);
     const auto* model = qobject_cast<const LabelTableModel*>(index.model());
-    if (!model || model->rowCount() == 0 ||
-        !CampoDeRotulo(QString::fromStdString(model->Campo(index.column())))) {
+    if (!model || model->rowCount() == 0
+        || !CampoDeRotulo(QString::fromStdString(model->Campo(index.column())))) {
         return;
     }
     const QVariant value = index.data(Qt::DisplayRole);
@@ -89,7 +90,8 @@ void LabelCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QBrush fundo;
     if (option.state & QStyle::State_Selected) {
         fundo = option.palette.brush(QPalette::Highlight);
-    } else if (const QVariant cor = index.data(Qt::BackgroundRole); cor.canConvert<QColor>() && cor.isValid()) {
+    } else if (const QVariant cor = index.data(Qt::BackgroundRole);
+               cor.canConvert<QColor>() && cor.isValid()) {
         fundo = QBrush(cor.value<QColor>());
     } else {
         fundo = option.palette.brush(QPalette::Base);

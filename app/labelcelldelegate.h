@@ -10,7 +10,7 @@ class QPainter;
 // panel, joined by "|", each as its own bracketed piece in the slot's colour.
 class LabelCellDelegate final : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // Whether a column bound to this field gets the bracketed drawing.

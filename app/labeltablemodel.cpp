@@ -3,7 +3,9 @@
 #include "memtable.h"
 #include "qstringconvert.h"
 
-LabelTableModel::LabelTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+LabelTableModel::LabelTableModel(QObject* parent) : QAbstractTableModel(parent)
+{
+}
 
 LabelTableModel::~LabelTableModel()
 {
@@ -51,7 +53,8 @@ void LabelTableModel::ManterColunas(int count)
 
 void LabelTableModel::DefinirTitulo(int column, const QString& title)
 {
-    if (column < 0 || column >= columnCount() || mColumns[static_cast<std::size_t>(column)].title == title) {
+    if (column < 0 || column >= columnCount()
+        || mColumns[static_cast<std::size_t>(column)].title == title) {
         return;
     }
     mColumns[static_cast<std::size_t>(column)].title = title;
@@ -101,7 +104,8 @@ QVariant LabelTableModel::data(const QModelIndex& index, int role) const
 
 QVariant LabelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount()) {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+        && section < columnCount()) {
         return mColumns[static_cast<std::size_t>(section)].title;
     }
     if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
@@ -123,7 +127,8 @@ void LabelTableModel::TableChanged(const store::MemTable& table, store::TableCha
         break;
     case store::TableChange::RowChanged:
         if (table.Position() >= 0 && table.Position() < rowCount() && columnCount() > 0) {
-            emit dataChanged(index(table.Position(), 0), index(table.Position(), columnCount() - 1));
+            emit dataChanged(index(table.Position(), 0),
+                             index(table.Position(), columnCount() - 1));
         }
         break;
     case store::TableChange::CursorMoved:

@@ -16,7 +16,7 @@ class MemTable;
 // that suspends them costs the grid a single reset at its end.
 class LabelTableModel final : public QAbstractTableModel, private store::TableListener {
     Q_OBJECT
-public:
+  public:
     // Every other row is painted in this light yellow (8454143 as 0x00BBGGRR).
     static QColor CorLinhaAlternada() { return QColor(255, 255, 128); }
 
@@ -30,23 +30,27 @@ public:
     void AdicionarColuna(const std::string& field, const QString& title);
     // Keeps the first `count` columns.
     void ManterColunas(int count);
-    const std::string& Campo(int column) const { return mColumns.at(static_cast<std::size_t>(column)).field; }
+    const std::string& Campo(int column) const
+    {
+        return mColumns.at(static_cast<std::size_t>(column)).field;
+    }
     void DefinirTitulo(int column, const QString& title);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     // Display: the field's text, or an invalid variant for a null field.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
-signals:
+  signals:
     // The table's cursor went to another row, or -1 when it has none.
     void linhaAtualMudou(int row);
 
-private:
+  private:
     struct Column {
         std::string field;
-        int index;  // in the table, -1 when it has no such field
+        int index; // in the table, -1 when it has no such field
         QString title;
     };
 

@@ -29,7 +29,8 @@ QString T(std::string_view chave, VarianteTexto variante = VarianteTexto::Comum)
     return ToQString(Texto(chave, variante));
 }
 
-QPushButton* NovoBotao(QWidget* parent, int largura, const QColor& cor = QColor(), bool negrito = false)
+QPushButton* NovoBotao(QWidget* parent, int largura, const QColor& cor = QColor(),
+                       bool negrito = false)
 {
     auto* botao = new QPushButton(parent);
     botao->setFixedSize(largura, 25);
@@ -52,11 +53,12 @@ QPushButton* NovoBotao(QWidget* parent, int largura, const QColor& cor = QColor(
 void LigarBotao(QPushButton* botao, QAction* acao)
 {
     QObject::connect(botao, &QPushButton::clicked, acao, &QAction::trigger);
-    QObject::connect(acao, &QAction::changed, botao, [botao, acao] { botao->setEnabled(acao->isEnabled()); });
+    QObject::connect(acao, &QAction::changed, botao,
+                     [botao, acao] { botao->setEnabled(acao->isEnabled()); });
     botao->setEnabled(acao->isEnabled());
 }
 
-}  // namespace
+} // namespace
 
 TFme_Destinos::TFme_Destinos(QWidget* parent) : QWidget(parent)
 {
@@ -124,18 +126,15 @@ void TFme_Destinos::MontarBotoes()
     connect(mActSalvarDestino, &QAction::triggered, this, [this] { Act_SalvarDestinoExecute(); });
     connect(mActRemoveDestino, &QAction::triggered, this, [this] { Act_RemoveDestinoExecute(); });
 
-    connect(mBtnTextoDestino, &QPushButton::clicked, this, [this] {
-        AoClicarTextoDestino ? AoClicarTextoDestino() : Btn_TextoDestinoClick();
-    });
-    connect(mBtnTextoExtra, &QPushButton::clicked, this, [this] {
-        AoClicarTextoExtra ? AoClicarTextoExtra() : Btn_TextoExtraClick();
-    });
-    connect(mBtnHorarioSaida, &QPushButton::clicked, this, [this] {
-        AoClicarHorarioSaida ? AoClicarHorarioSaida() : Btn_HorarioSaidaClick();
-    });
+    connect(mBtnTextoDestino, &QPushButton::clicked, this,
+            [this] { AoClicarTextoDestino ? AoClicarTextoDestino() : Btn_TextoDestinoClick(); });
+    connect(mBtnTextoExtra, &QPushButton::clicked, this,
+            [this] { AoClicarTextoExtra ? AoClicarTextoExtra() : Btn_TextoExtraClick(); });
+    connect(mBtnHorarioSaida, &QPushButton::clicked, this,
+            [this] { AoClicarHorarioSaida ? AoClicarHorarioSaida() : Btn_HorarioSaidaClick(); });
 
-    for (QPushButton* botao :
-         {mBtnTextoDestino, mBtnTextoExtra, mBtnSalvarDestino, mBtnRemoveDestino, mBtnHorarioSaida}) {
+    for (QPushButton* botao : {mBtnTextoDestino, mBtnTextoExtra, mBtnSalvarDestino,
+                               mBtnRemoveDestino, mBtnHorarioSaida}) {
         linha->addWidget(botao);
     }
     mPanel1->adjustSize();
@@ -182,13 +181,15 @@ void TFme_Destinos::MontarGrade()
     connect(mGrade, &QTableView::doubleClicked, this, [this] { Dbg_DestinosExtrasDblClick(); });
     connect(mGrade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) { AoMudarLinhaNaGrade(atual.row()); });
-    connect(mModelo, &LabelTableModel::linhaAtualMudou, this, [this](int row) { SeguirLinhaAtual(row); });
+    connect(mModelo, &LabelTableModel::linhaAtualMudou, this,
+            [this](int row) { SeguirLinhaAtual(row); });
 }
 
 void TFme_Destinos::MontarMenu()
 {
     mPopup = new QMenu(this);
-    mInserirAqui = mPopup->addAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QString());
+    mInserirAqui =
+        mPopup->addAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QString());
     mExcluirEste = mPopup->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QString());
     mInserirNoFinal = mPopup->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
     // The entries are the product's own texts and never pass through the language file.
@@ -197,7 +198,8 @@ void TFme_Destinos::MontarMenu()
     mInserirNoFinal->setText(QStringLiteral("Inserir novo Destino no Final"));
     connect(mInserirAqui, &QAction::triggered, this, [this] { InserirNovoDestinoAqui1Click(); });
     connect(mExcluirEste, &QAction::triggered, this, [this] { ExcluiresteDestino1Click(); });
-    connect(mInserirNoFinal, &QAction::triggered, this, [this] { AbrirnovoDestinonoFinal1Click(); });
+    connect(mInserirNoFinal, &QAction::triggered, this,
+            [this] { AbrirnovoDestinonoFinal1Click(); });
     connect(mGrade, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& ponto) { mPopup->popup(mGrade->viewport()->mapToGlobal(ponto)); });
 }
@@ -256,7 +258,8 @@ void TFme_Destinos::DefinirTipo(bool extra)
 
 void TFme_Destinos::AplicarTextos()
 {
-    const VarianteTexto variante = mExtra ? VarianteTexto::ListaExtras : VarianteTexto::ListaDestinos;
+    const VarianteTexto variante =
+        mExtra ? VarianteTexto::ListaExtras : VarianteTexto::ListaDestinos;
     mModelo->DefinirTitulo(0, T("NRO_DESTINO_PRINCIPAL", variante));
     for (int column = 1; column < mModelo->columnCount(); ++column) {
         mModelo->DefinirTitulo(column, ToQString(TituloColunaGrade(mModelo->Campo(column))));
@@ -403,8 +406,8 @@ void TFme_Destinos::Disparar(const Evento& evento, QObject* sender)
 
 bool TFme_Destinos::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && watched == mGrade->horizontalHeader()->viewport() &&
-        mColunaPendente >= 0) {
+    if (event->type() == QEvent::MouseButtonRelease
+        && watched == mGrade->horizontalHeader()->viewport() && mColunaPendente >= 0) {
         const int column = mColunaPendente;
         mColunaPendente = -1;
         emit colunaRedimensionada(column, mLarguraPendente);
@@ -432,8 +435,8 @@ void TFme_Destinos::SeguirLinhaAtual(int row)
     mSeguindoTabela = true;
     if (row >= 0 && row < mModelo->rowCount()) {
         const QModelIndex atual = mModelo->index(row, std::max(0, mGrade->currentIndex().column()));
-        mGrade->selectionModel()->setCurrentIndex(
-            atual, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        mGrade->selectionModel()->setCurrentIndex(atual, QItemSelectionModel::ClearAndSelect
+                                                             | QItemSelectionModel::Rows);
     } else {
         mGrade->selectionModel()->clearSelection();
     }

@@ -21,7 +21,7 @@ class TDtm_Destino;
 // is an event that its owner handles.
 class TFme_Destinos final : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Callbacks with the sender: the frame, or the grid for OnAbrirDestino.
     using Evento = std::function<void(QObject* sender)>;
 
@@ -95,15 +95,15 @@ public:
     QWidget* Panel1() const noexcept { return mPanel1; }
     LabelTableModel* Modelo() const noexcept { return mModelo; }
 
-signals:
+  signals:
     // A column's width was changed by the user (not by the program).
     void colunaRedimensionada(int column, int width);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void MontarBotoes();
     void MontarGrade();
     void MontarMenu();

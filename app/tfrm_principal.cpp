@@ -15,9 +15,9 @@
 #include "idiomas.h"
 #include "letreiro_version.h"
 #include "qstringconvert.h"
-#include "tfme_destinos.h"
 #include "textos.h"
 #include "textosfixos.h"
+#include "tfme_destinos.h"
 #include "tprojeto.h"
 #include "usererror.h"
 
@@ -40,7 +40,7 @@ bool ArquivoExiste(const std::string& caminho)
     return info.exists() && info.isFile();
 }
 
-}  // namespace
+} // namespace
 
 TFrm_Principal::TFrm_Principal(QWidget* parent)
     : QMainWindow(parent), mPaineis(store::CriarConjuntoPaineis()),
@@ -81,7 +81,9 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     mFmeDestinos->AoClicarTextoExtra = [this] { Fme_DestinosBtn_TextoExtraClick(); };
     mFmeDestinos->AoClicarHorarioSaida = [this] { Fme_DestinosBtn_HorarioSaidaClick(); };
     connect(mFmeDestinos, &TFme_Destinos::colunaRedimensionada, this,
-            [this](int column, int width) { Fme_DestinosDbg_DestinosExtrasColumnResized(column, width); });
+            [this](int column, int width) {
+                Fme_DestinosDbg_DestinosExtrasColumnResized(column, width);
+            });
 
     mTimer1 = new QTimer(this);
     mTimer1->setObjectName(QStringLiteral("Timer1"));
@@ -130,8 +132,10 @@ void TFrm_Principal::MontarAcoes()
 {
     // The captions name keys that were never bound to these actions; the
     // buttons show texts of their own.
-    NovaAcao("Act_NovoProjeto", QStringLiteral("Novo Arquivo (F3)"), {}, &TFrm_Principal::Act_NovoProjetoExecute);
-    NovaAcao("Act_AbrirProjeto", QStringLiteral("Abrir Arquivo"), {}, &TFrm_Principal::Act_AbrirProjetoExecute);
+    NovaAcao("Act_NovoProjeto", QStringLiteral("Novo Arquivo (F3)"), {},
+             &TFrm_Principal::Act_NovoProjetoExecute);
+    NovaAcao("Act_AbrirProjeto", QStringLiteral("Abrir Arquivo"), {},
+             &TFrm_Principal::Act_AbrirProjetoExecute);
     NovaAcao("Act_SalvarProjeto", QStringLiteral("Salvar Arquivo (F5)"), {},
              &TFrm_Principal::Act_SalvarProjetoExecute);
     NovaAcao("Act_SalvarComoProjeto", QStringLiteral("Salvar Arquivo Como"), {},
@@ -145,8 +149,9 @@ void TFrm_Principal::MontarAcoes()
     NovaAcao("Act_VoltaraSelecao", QStringLiteral("Voltar a Sele\u00E7\u00E3o"), {},
              &TFrm_Principal::Act_VoltarASelecaoExecute);
 
-    for (const char* nome : {"Act_ExcluirTexto", "Act_AdicinaTexto", "Act_ModoTexto", "Act_ModoGrafico",
-                             "Act_ExpadirEspaco", "Act_ComprimeEspaco", "Act_InverteLeds", "Act_CarregaTexto"}) {
+    for (const char* nome :
+         {"Act_ExcluirTexto", "Act_AdicinaTexto", "Act_ModoTexto", "Act_ModoGrafico",
+          "Act_ExpadirEspaco", "Act_ComprimeEspaco", "Act_InverteLeds", "Act_CarregaTexto"}) {
         NovaAcao(nome, QString::fromLatin1(nome + 4), {}, nullptr);
     }
     NovaAcao("Act_AlinhaEsquerda", QStringLiteral("Alinha Esquerda"), QKeySequence(Qt::Key_F5),
@@ -157,8 +162,8 @@ void TFrm_Principal::MontarAcoes()
              &TFrm_Principal::Act_AlinhaDireitaExecute);
     NovaAcao("Act_LimpaTudo", QStringLiteral("Limpa Tudo"), QKeySequence(Qt::Key_F8),
              &TFrm_Principal::Act_LimpaTudoExecute);
-    NovaAcao("Act_QuadricularPainel", QStringLiteral("Quadricular Painel"), QKeySequence(Qt::Key_F12),
-             &TFrm_Principal::Act_QuadricularPainelExecute);
+    NovaAcao("Act_QuadricularPainel", QStringLiteral("Quadricular Painel"),
+             QKeySequence(Qt::Key_F12), &TFrm_Principal::Act_QuadricularPainelExecute);
 
     auto ligar = [](QPushButton* botao, QAction* acao) {
         QObject::connect(botao, &QPushButton::clicked, acao, &QAction::trigger);
@@ -238,10 +243,11 @@ void TFrm_Principal::AtualizarEstado()
     Acao("Act_NovoProjeto")->setEnabled(true);
     Acao("Act_AbrirProjeto")->setEnabled(true);
     for (const char* nome :
-         {"Act_SalvarProjeto", "Act_FecharProjeto", "Act_TransferirProjeto", "Act_SalvarComoProjeto",
-          "Act_ImprimirProjeto", "Act_ExcluirTexto", "Act_AdicinaTexto", "Act_ModoTexto", "Act_ModoGrafico",
-          "Act_AlinhaEsquerda", "Act_AlinhaCentro", "Act_AlinhaDireita", "Act_ExpadirEspaco",
-          "Act_ComprimeEspaco", "Act_InverteLeds", "Act_CarregaTexto"}) {
+         {"Act_SalvarProjeto", "Act_FecharProjeto", "Act_TransferirProjeto",
+          "Act_SalvarComoProjeto", "Act_ImprimirProjeto", "Act_ExcluirTexto", "Act_AdicinaTexto",
+          "Act_ModoTexto", "Act_ModoGrafico", "Act_AlinhaEsquerda", "Act_AlinhaCentro",
+          "Act_AlinhaDireita", "Act_ExpadirEspaco", "Act_ComprimeEspaco", "Act_InverteLeds",
+          "Act_CarregaTexto"}) {
         Acao(nome)->setEnabled(projeto);
     }
 
@@ -301,7 +307,8 @@ void TFrm_Principal::AplicarTextos()
 
     mFmeDestinos->DefinirTituloColuna(0, T("NRO_DESTINO_PRINCIPAL"));
     for (int column = 1; column < mFmeDestinos->ContarColunas(); ++column) {
-        mFmeDestinos->DefinirTituloColuna(column, ToQString(TituloColunaGrade(mFmeDestinos->CampoDaColuna(column))));
+        mFmeDestinos->DefinirTituloColuna(
+            column, ToQString(TituloColunaGrade(mFmeDestinos->CampoDaColuna(column))));
     }
     mFmeDestinos->Btn_RemoveDestino()->setText(T("REMOVE_DESTINO_PRINCIPAL"));
     mFmeDestinos->Btn_HorarioSaida()->setText(T("HORA_SAIDA_PRINCIPAL"));
@@ -314,8 +321,10 @@ void TFrm_Principal::AtualizarTitulo()
 {
     std::string titulo = Texto("TITULO_PRINCIPAL");
     if (mProjeto) {
-        const bool comArquivo = ArquivoExiste(mProjeto->NomeArquivo()) && Acao("Act_SalvarProjeto")->isEnabled();
-        titulo += comArquivo ? " [ " + mProjeto->NomeArquivo() + " ]" : MarcaProjetoNovo(TIdiomas::IdiomaAtual());
+        const bool comArquivo =
+            ArquivoExiste(mProjeto->NomeArquivo()) && Acao("Act_SalvarProjeto")->isEnabled();
+        titulo += comArquivo ? " [ " + mProjeto->NomeArquivo() + " ]"
+                             : MarcaProjetoNovo(TIdiomas::IdiomaAtual());
     }
     setWindowTitle(ToQString(titulo));
 }
@@ -323,8 +332,8 @@ void TFrm_Principal::AtualizarTitulo()
 EscolhaArquivo TFrm_Principal::Escolher(const FileDialogRequest& request, bool mustExist)
 {
     EscolhaArquivo escolha;
-    const QString caminho = WithDefaultExtension(ExecutarDialogo ? ExecutarDialogo(request) : QString(),
-                                                 request.extension);
+    const QString caminho = WithDefaultExtension(
+        ExecutarDialogo ? ExecutarDialogo(request) : QString(), request.extension);
     escolha.caminho = FromQString(caminho);
     escolha.falhou = caminho.trimmed().isEmpty() || (mustExist && !QFileInfo(caminho).isFile());
     return escolha;
@@ -345,7 +354,8 @@ EscolhaArquivo TFrm_Principal::EscolherArquivoAbrir()
 
 EscolhaArquivo TFrm_Principal::EscolherArquivoPenDrive()
 {
-    return Escolher({true, T("TITLE_SLV_PENDRIVE"), T("FILTER_SLV_PENDRIVE"), QStringLiteral(".ovn")}, false);
+    return Escolher(
+        {true, T("TITLE_SLV_PENDRIVE"), T("FILTER_SLV_PENDRIVE"), QStringLiteral(".ovn")}, false);
 }
 
 bool TFrm_Principal::LerLarguraColuna(const std::string& field, int& width)
@@ -360,7 +370,8 @@ void TFrm_Principal::GravarLarguraColuna(const std::string& field, int width)
 
 void TFrm_Principal::Fme_DestinosDbg_DestinosExtrasColumnResized(int column, int width)
 {
-    if (column <= 0 || column >= mFmeDestinos->ContarColunas() || mFmeDestinos->ColunaAutoAjustada(column)) {
+    if (column <= 0 || column >= mFmeDestinos->ContarColunas()
+        || mFmeDestinos->ColunaAutoAjustada(column)) {
         return;
     }
     try {

@@ -23,7 +23,7 @@ class TProjeto;
 // usable was chosen; a cancelled dialog gives an empty path.
 struct EscolhaArquivo {
     bool falhou = true;
-    std::string caminho;  // Windows-1252
+    std::string caminho; // Windows-1252
 };
 
 // Screen 3: the work area with the project's editor frame, the destination
@@ -32,7 +32,7 @@ struct EscolhaArquivo {
 // edits and the one open project.
 class TFrm_Principal final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFrm_Principal(QWidget* parent = nullptr);
     ~TFrm_Principal() override;
 
@@ -68,7 +68,7 @@ public:
     void EsconderProgresso();
     // Shows the text for its lifetime, so it goes away on every exit.
     class Progresso final {
-    public:
+      public:
         Progresso(TFrm_Principal& janela, const std::string& chave) : mJanela(janela)
         {
             mJanela.MostrarProgresso(chave);
@@ -77,7 +77,7 @@ public:
         Progresso(const Progresso&) = delete;
         Progresso& operator=(const Progresso&) = delete;
 
-    private:
+      private:
         TFrm_Principal& mJanela;
     };
 
@@ -126,12 +126,13 @@ public:
     QLabel* PainelStatus(int index) const { return mStatus.at(static_cast<std::size_t>(index)); }
     QTimer* Timer1() const noexcept { return mTimer1; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    QAction* NovaAcao(const char* name, const QString& caption, QKeySequence key, void (TFrm_Principal::*execute)());
+  private:
+    QAction* NovaAcao(const char* name, const QString& caption, QKeySequence key,
+                      void (TFrm_Principal::*execute)());
     void MontarAcoes();
     void MontarBarraBotoes();
     void MontarBarraStatus();

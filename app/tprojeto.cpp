@@ -1,6 +1,8 @@
 #include "tprojeto.h"
 
-TProjeto::TProjeto(QWidget* editor) : mEditor(editor) {}
+TProjeto::TProjeto(QWidget* editor) : mEditor(editor)
+{
+}
 
 TProjeto::~TProjeto()
 {

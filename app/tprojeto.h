@@ -9,7 +9,7 @@
 // path of its file and whether it holds unsaved changes. Destroying the
 // project destroys its editor.
 class TProjeto final {
-public:
+  public:
     explicit TProjeto(QWidget* editor);
     ~TProjeto();
     TProjeto(const TProjeto&) = delete;
@@ -25,7 +25,7 @@ public:
     bool Alterado = true;
     std::function<void(const TProjeto&)> AoDefinirNomeArquivo;
 
-private:
+  private:
     QPointer<QWidget> mEditor;
     std::string mNomeArquivo;
 };

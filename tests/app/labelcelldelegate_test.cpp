@@ -5,10 +5,10 @@
 #include <QStyleOptionViewItem>
 #include <vector>
 
+#include "destinationfields.h"
 #include "labelcelldelegate.h"
 #include "labeltablemodel.h"
 #include "memtable.h"
-#include "destinationfields.h"
 #include "testsupport.h"
 
 namespace {
@@ -17,7 +17,7 @@ const QColor kFundo(255, 255, 255);
 
 // One label row in a table of its own, shown through the grid's model.
 class LabelCell : public ::testing::Test {
-protected:
+  protected:
     LabelCell() : mTabela(store::kLabelTableName, store::LabelTableFields())
     {
         mTabela.Open();
@@ -89,7 +89,8 @@ void ConferirPedacos(const QImage& imagem, const QFont& fonte, const std::vector
     std::vector<int> dono(static_cast<std::size_t>(imagem.width()), -1);
     int x = 0;
     for (std::size_t i = 0; i < pedacos.size(); ++i) {
-        const int largura = metricas.horizontalAdvance("[" + QString::fromUtf8(pedacos[i].texto) + "]");
+        const int largura =
+            metricas.horizontalAdvance("[" + QString::fromUtf8(pedacos[i].texto) + "]");
         for (int c = x + 7; c < x + 7 + largura && c < imagem.width(); ++c) {
             dono[static_cast<std::size_t>(c)] = static_cast<int>(i);
         }
@@ -104,7 +105,8 @@ void ConferirPedacos(const QImage& imagem, const QFont& fonte, const std::vector
             }
             const int i = dono[static_cast<std::size_t>(c)];
             ASSERT_GE(i, 0) << "ink outside the pieces at x " << c;
-            ASSERT_EQ(cor, pedacos[static_cast<std::size_t>(i)].cor) << "piece " << i + 1 << " at x " << c;
+            ASSERT_EQ(cor, pedacos[static_cast<std::size_t>(i)].cor)
+                << "piece " << i + 1 << " at x " << c;
             pintado[static_cast<std::size_t>(i)] = true;
         }
     }
@@ -124,8 +126,16 @@ TEST_F(LabelCell, EachPieceIsDrawnInItsSlotColour)
         {"A| |B", {{"A", kPreto}, {" B", kVerde}}},
         {"CENTRO|VIA NORTE", {{"CENTRO", kPreto}, {"VIA NORTE", kVerde}}},
         {"1|2|3|4|5|6|7|8|9|10",
-         {{"1", kPreto}, {"2", kVerde}, {"3", kLaranja}, {"4", kMarrom}, {"5", kPrata}, {"6", kAzulCeu},
-          {"7", kLaranja}, {"8", kLima}, {"9", kLima}, {"10", kLima}}},
+         {{"1", kPreto},
+          {"2", kVerde},
+          {"3", kLaranja},
+          {"4", kMarrom},
+          {"5", kPrata},
+          {"6", kAzulCeu},
+          {"7", kLaranja},
+          {"8", kLima},
+          {"9", kLima},
+          {"10", kLima}}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.rotulo);
@@ -143,14 +153,12 @@ TEST_F(LabelCell, BlankPiecesJoinTheNextOne)
         const char* rotulo;
         QStringList pedacos;
     } casos[] = {
-        {"A| |B", {"A", " B"}},
-        {"| |  |", {}},
-        {"A|B ", {"A", "B "}},
-        {"", {}},
+        {"A| |B", {"A", " B"}},   {"| |  |", {}}, {"A|B ", {"A", "B "}}, {"", {}},
         {"A|\t|B", {"A", "\tB"}},
     };
     for (const auto& caso : casos) {
-        EXPECT_EQ(LabelCellDelegate::Pedacos(QString::fromUtf8(caso.rotulo)), caso.pedacos) << caso.rotulo;
+        EXPECT_EQ(LabelCellDelegate::Pedacos(QString::fromUtf8(caso.rotulo)), caso.pedacos)
+            << caso.rotulo;
     }
 }
 
@@ -172,4 +180,4 @@ TEST_F(LabelCell, OtherColumnsAreDrawnPlain)
     EXPECT_EQ(Desenhar(delegate), Desenhar(comum));
 }
 
-}  // namespace
+} // namespace

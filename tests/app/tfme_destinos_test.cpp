@@ -43,7 +43,7 @@ void Gravar(TDtm_Destino& dados, int painel, int numero, const std::vector<std::
 }
 
 class DestinationList : public ::testing::Test {
-protected:
+  protected:
     testsupport::ScopedProgramDirectory mPasta;
 };
 
@@ -52,9 +52,9 @@ TEST_F(DestinationList, StartsOnDestinationsWithEverythingDisabled)
     TFme_Destinos lista;
     EXPECT_TRUE(lista.Btn_TextoDestino()->isChecked());
     EXPECT_FALSE(lista.Btn_TextoExtra()->isChecked());
-    for (QWidget* controle : std::vector<QWidget*>{lista.Btn_SalvarDestino(), lista.Btn_RemoveDestino(),
-                                                   lista.Btn_TextoDestino(), lista.Btn_TextoExtra(),
-                                                   lista.Btn_HorarioSaida(), lista.Dbg_DestinosExtras()}) {
+    for (QWidget* controle : std::vector<QWidget*>{
+             lista.Btn_SalvarDestino(), lista.Btn_RemoveDestino(), lista.Btn_TextoDestino(),
+             lista.Btn_TextoExtra(), lista.Btn_HorarioSaida(), lista.Dbg_DestinosExtras()}) {
         EXPECT_FALSE(controle->isEnabled()) << controle->objectName().toStdString();
     }
     EXPECT_TRUE(lista.TabelaVazia()) << "the tables start closed";
@@ -112,7 +112,7 @@ TEST_F(DestinationList, SwitchingTheKindSetsItsButtonsAndCaptions)
 TEST_F(DestinationList, TheSharedNumberTitleKeepsTheFirstStoredText)
 {
     TIdiomas::DefinirIdioma(2);
-    TFme_Destinos lista;  // stores "Nº Route" under the shared key
+    TFme_Destinos lista; // stores "Nº Route" under the shared key
     lista.AbrirTabela("");
     lista.MostrarExtras();
     lista.AplicarTextos();
@@ -236,8 +236,8 @@ TEST_F(DestinationList, CommandsFireTheirEventsWhenAssigned)
         entrada->trigger();
     }
     lista.Dbg_DestinosExtrasDblClick();
-    EXPECT_EQ(disparos, (std::vector<std::string>{"salvar", "salvo", "remover", "horario", "aqui", "remover",
-                                                  "final", "abrir"}));
+    EXPECT_EQ(disparos, (std::vector<std::string>{"salvar", "salvo", "remover", "horario", "aqui",
+                                                  "remover", "final", "abrir"}));
     EXPECT_EQ(remetente, lista.Dbg_DestinosExtras());
 
     // The keys: F2 saves, Ctrl+F2 removes.
@@ -263,4 +263,4 @@ TEST_F(DestinationList, TheButtonPanelIsCentredOverTheParent)
     EXPECT_EQ(lista->Panel1()->x(), (1000 - lista->Panel1()->width()) / 2);
 }
 
-}  // namespace
+} // namespace

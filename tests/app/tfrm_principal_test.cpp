@@ -29,15 +29,15 @@ QString Q(const char* utf8)
 }
 
 class MainWindow : public ::testing::Test {
-protected:
+  protected:
     testsupport::ScopedProgramDirectory mPasta;
 };
 
 const char* const kAcoesDeProjeto[] = {
-    "Act_SalvarProjeto",  "Act_FecharProjeto",  "Act_TransferirProjeto", "Act_SalvarComoProjeto",
-    "Act_ImprimirProjeto", "Act_ExcluirTexto",  "Act_AdicinaTexto",      "Act_ModoTexto",
-    "Act_ModoGrafico",    "Act_AlinhaEsquerda", "Act_AlinhaCentro",      "Act_AlinhaDireita",
-    "Act_ExpadirEspaco",  "Act_ComprimeEspaco", "Act_InverteLeds",       "Act_CarregaTexto"};
+    "Act_SalvarProjeto",   "Act_FecharProjeto",  "Act_TransferirProjeto", "Act_SalvarComoProjeto",
+    "Act_ImprimirProjeto", "Act_ExcluirTexto",   "Act_AdicinaTexto",      "Act_ModoTexto",
+    "Act_ModoGrafico",     "Act_AlinhaEsquerda", "Act_AlinhaCentro",      "Act_AlinhaDireita",
+    "Act_ExpadirEspaco",   "Act_ComprimeEspaco", "Act_InverteLeds",       "Act_CarregaTexto"};
 
 TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
 {
@@ -146,7 +146,8 @@ TEST_F(MainWindow, TextsAndStatusBarFollowTheLanguage)
         const char* numero;
     } casos[] = {
         {0, "Tela 3", "Versão:02.01", "Salvar no HD", "Voltar a Seleção", "Nº Destino"},
-        {1, "Pantalla 3", "Versión:02.01 ", "Salvar en el HD", "Volver a la Selección", "Nº Destino"},
+        {1, "Pantalla 3", "Versión:02.01 ", "Salvar en el HD", "Volver a la Selección",
+         "Nº Destino"},
         {2, "Screen 3", "Version:02.01 ", "Saving into HD", "Back to selection", "Nº Route"},
     };
     EXPECT_EQ(TFrm_Principal::FormatarVersao(2, 1), "02.01");
@@ -192,7 +193,8 @@ TEST_F(MainWindow, EveryPositionColumnGetsItsLocalizedTitle)
     janela.AtualizarEstado();
     ASSERT_EQ(janela.Fme_Destinos()->ContarColunas(), 7);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(janela.Fme_Destinos()->TituloDaColuna(i + 1), Q(colunas[i].titulo)) << colunas[i].campo;
+        EXPECT_EQ(janela.Fme_Destinos()->TituloDaColuna(i + 1), Q(colunas[i].titulo))
+            << colunas[i].campo;
     }
 }
 
@@ -225,7 +227,8 @@ TEST_F(MainWindow, EditingKeysAreBound)
     for (const auto& caso : casos) {
         EXPECT_EQ(janela.Acao(caso.acao)->shortcut(), QKeySequence(caso.tecla)) << caso.acao;
     }
-    for (const char* semTecla : {"Act_NovoProjeto", "Act_AbrirProjeto", "Act_FecharProjeto", "Act_SalvarProjeto"}) {
+    for (const char* semTecla :
+         {"Act_NovoProjeto", "Act_AbrirProjeto", "Act_FecharProjeto", "Act_SalvarProjeto"}) {
         EXPECT_TRUE(janela.Acao(semTecla)->shortcut().isEmpty()) << semTecla;
     }
 }
@@ -266,9 +269,10 @@ TEST_F(MainWindow, FileDialogsAskWithTheirTitleFilterAndExtension)
         SCOPED_TRACE(std::string(caso.dialogo) + " " + caso.resposta.toStdString());
         resposta = caso.resposta;
         const std::string tipo = caso.dialogo;
-        const EscolhaArquivo escolha = tipo == "abrir"       ? janela.EscolherArquivoAbrir()
-                                       : tipo == "pendrive"  ? janela.EscolherArquivoPenDrive()
-                                                             : janela.EscolherArquivoProjeto(tipo == "projeto-como");
+        const EscolhaArquivo escolha = tipo == "abrir" ? janela.EscolherArquivoAbrir()
+                                       : tipo == "pendrive"
+                                           ? janela.EscolherArquivoPenDrive()
+                                           : janela.EscolherArquivoProjeto(tipo == "projeto-como");
         EXPECT_EQ(pedido.save, caso.salvar);
         EXPECT_EQ(pedido.title, Q(caso.titulo));
         EXPECT_EQ(pedido.extension, Q(caso.extensao));
@@ -308,7 +312,8 @@ TEST_F(MainWindow, AColumnResizedByTheUserIsKeptInTheGridFile)
 
     ArrastarBorda(*lista.Dbg_DestinosExtras(), 2, 30);
     EXPECT_EQ(lista.LarguraColuna(2), 180);
-    EXPECT_EQ(platform::ReadProfileString(ini, "Frm_Principal_Dbg_DestinosExtras", "ROTULO2", "?"), "180");
+    EXPECT_EQ(platform::ReadProfileString(ini, "Frm_Principal_Dbg_DestinosExtras", "ROTULO2", "?"),
+              "180");
     EXPECT_EQ(platform::IniFile(ini).ReadSection("Frm_Principal_Dbg_DestinosExtras"),
               std::vector<std::string>{"ROTULO2"});
 
@@ -320,7 +325,8 @@ TEST_F(MainWindow, AColumnResizedByTheUserIsKeptInTheGridFile)
 TEST_F(MainWindow, StoredWidthsAnswerTheProposal)
 {
     const std::string ini = mPasta.File("CONFIG_GRIDS.INI");
-    testsupport::WriteFile(ini, "[frm_principal_dbg_destinosextras]\r\nROTULO1=210\r\nROTULO4=abc\r\n");
+    testsupport::WriteFile(ini,
+                           "[frm_principal_dbg_destinosextras]\r\nROTULO1=210\r\nROTULO4=abc\r\n");
     TFrm_Principal janela;
     const struct {
         const char* campo;
@@ -329,19 +335,18 @@ TEST_F(MainWindow, StoredWidthsAnswerTheProposal)
         int largura;
         const char* gravado;
     } casos[] = {
-        {"ROTULO1", 90, true, 210, "210"},
-        {"rotulo1", 0, true, 210, "210"},
-        {"ROTULO2", 90, false, 90, "90"},
-        {"ROTULO3", 0, false, 0, "?"},
-        {"ROTULO4", 70, false, 70, "70"},  // a width that is no number is replaced
+        {"ROTULO1", 90, true, 210, "210"}, {"rotulo1", 0, true, 210, "210"},
+        {"ROTULO2", 90, false, 90, "90"},  {"ROTULO3", 0, false, 0, "?"},
+        {"ROTULO4", 70, false, 70, "70"}, // a width that is no number is replaced
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.campo);
         int largura = caso.proposta;
         EXPECT_EQ(janela.LerLarguraColuna(caso.campo, largura), caso.resposta);
         EXPECT_EQ(largura, caso.largura);
-        EXPECT_EQ(platform::ReadProfileString(ini, "Frm_Principal_Dbg_DestinosExtras", caso.campo, "?"),
-                  caso.gravado);
+        EXPECT_EQ(
+            platform::ReadProfileString(ini, "Frm_Principal_Dbg_DestinosExtras", caso.campo, "?"),
+            caso.gravado);
     }
 }
 
@@ -378,4 +383,4 @@ TEST_F(MainWindow, AFailingCommandIsReportedAndTheWindowGoesOn)
     EXPECT_EQ(vezes, 2);
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,7 @@ namespace {
 // One application for the whole process, with the general error handler,
 // gone before the program's statics.
 class WindowEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override
     {
         static int argc = 1;
@@ -19,10 +19,10 @@ public:
     }
     void TearDown() override { mApp.reset(); }
 
-private:
+  private:
     std::unique_ptr<Application> mApp;
 };
 
 const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(new WindowEnvironment);
 
-}  // namespace
+} // namespace
