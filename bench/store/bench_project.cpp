@@ -56,11 +56,24 @@ std::string Typed(const std::string& keys, std::string& label, int& lastLit)
     return matrix.GerarConteudo(kRows, kColumns);
 }
 
+// The files of a run take almost a gigabyte; they go when the run ends.
+struct RemoveFilesAtExit {
+    ~RemoveFilesAtExit()
+    {
+        for (const char* name : {"large.ov1", "copy.ov1", "cp.ov1", "saved.ov1", "PAINEL.ovn"}) {
+            std::error_code ignored;
+            std::filesystem::remove(BenchProgramDirectory() + "/" + name, ignored);
+        }
+    }
+};
+
 // The project file, written once per run.
 const std::string& ProjectPath()
 {
     static const std::string path = [] {
+        // The folder first, so that it outlives the clean-up at exit.
         const std::string file = BenchProgramDirectory() + "/large.ov1";
+        static RemoveFilesAtExit cleanup;
         TFlexLed::GravarFontesPadrao();
         std::string label1, label2;
         int last1 = 0, last2 = 0;
