@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "flexled.h"
 #include "ledpicturecache.h"
@@ -60,12 +62,16 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Brings the cells of `area` up to date in mQuadro.
+    void RenderizarCelulas(const QRect& area);
     void PintarSobreposicoes(QPainter& p);
     QRect AreaSobreposicoes() const;
     void AjustarTamanho();
 
     std::unique_ptr<TFlexLed> mMatriz;
     LedPictureCache mFiguras;
+    QImage mQuadro;  // the cells as last painted, one pixel per pixel
+    std::vector<const QImage*> mLugares;  // picture of each grid place being painted
     QTimer mTimerCursor;
     QRect mUltimaAreaSobreposicoes;
     int mTag = 0;

@@ -7,7 +7,7 @@
 namespace {
 
 // Every field that changes the picture, packed without loss.
-std::pair<std::uint64_t, std::uint64_t> Chave(const AparenciaLed& a, int tamanho)
+std::pair<std::uint64_t, std::uint64_t> ChaveDe(const AparenciaLed& a, int tamanho)
 {
     const std::uint64_t led = a.acesa ? (a.corLed & 0xFFFFFFu) : 0;
     const std::uint64_t grade = a.grade ? (a.corGrade & 0xFFFFFFu) | (1u << 24) : 0;
@@ -19,20 +19,25 @@ std::pair<std::uint64_t, std::uint64_t> Chave(const AparenciaLed& a, int tamanho
 
 }  // namespace
 
-const QPixmap& LedPictureCache::Picture(const AparenciaLed& aparencia)
+const QImage& LedPictureCache::Picture(const AparenciaLed& aparencia)
 {
     const int tamanho = aparencia.quadrado.direita - aparencia.quadrado.esquerda + 1;
-    const auto chave = Chave(aparencia, tamanho);
+    const Chave chave = ChaveDe(aparencia, tamanho);
+    if (mUltima && chave == mUltimaChave) {
+        return *mUltima;
+    }
     auto it = mPictures.find(chave);
     if (it == mPictures.end()) {
         it = mPictures.emplace(chave, Draw(aparencia, tamanho)).first;
     }
+    mUltimaChave = chave;
+    mUltima = &it->second;
     return it->second;
 }
 
-QPixmap LedPictureCache::Draw(const AparenciaLed& a, int tamanho)
+QImage LedPictureCache::Draw(const AparenciaLed& a, int tamanho)
 {
-    QPixmap figura(tamanho, tamanho);
+    QImage figura(tamanho, tamanho, QImage::Format_RGB32);
     figura.fill(CorQt(a.fundo));
     QPainter p(&figura);
     if (a.acesa) {

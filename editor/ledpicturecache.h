@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -8,14 +8,18 @@
 #include "aparencialed.h"
 
 // Ready-drawn pictures of one cell, one per look (size, background, LED
-// colour, lit or dark, grid colour), so painting a panel is a row of pixmap
+// colour, lit or dark, grid colour), so painting a panel is a row of pixel
 // copies instead of thousands of ellipses.
 class LedPictureCache final {
 public:
-    const QPixmap& Picture(const AparenciaLed& aparencia);
+    const QImage& Picture(const AparenciaLed& aparencia);
     std::size_t Size() const noexcept { return mPictures.size(); }
 
 private:
-    static QPixmap Draw(const AparenciaLed& aparencia, int tamanho);
-    std::map<std::pair<std::uint64_t, std::uint64_t>, QPixmap> mPictures;
+    static QImage Draw(const AparenciaLed& aparencia, int tamanho);
+    using Chave = std::pair<std::uint64_t, std::uint64_t>;
+    std::map<Chave, QImage> mPictures;
+    // Neighbouring cells mostly look alike: the last answer is kept at hand.
+    Chave mUltimaChave{~0ull, ~0ull};
+    const QImage* mUltima = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -120,6 +121,20 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
     AplicarAparencia(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     MontarPaineis(presentes);
     AplicarTextos();
+
+    // The frame fills its parent, whatever the parent's own layout.
+    if (parent) {
+        parent->installEventFilter(this);
+        setGeometry(parent->rect());
+    }
+}
+
+bool TFme_Painel::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == parentWidget() && evento->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 TFme_Painel::~TFme_Painel()

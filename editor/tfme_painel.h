@@ -95,6 +95,9 @@ public:
     QFrame* Pnl_Rodape() const noexcept { return mRodape; }
     QScrollArea* ScrollBox1() const noexcept { return mScrollBox; }
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     struct Posicao {
         int painel;
