@@ -271,7 +271,9 @@ void TFlexLed::DiminuirDistancia(int colunaInicial, int colunaFinal)
         }
         algum = true;
         ApagarCelulas(registro);
-        int limite = registro.Coluna - deslocamento;
+        // Characters given up on other lines count too, but never push one
+        // off the panel's first column.
+        int limite = std::max(1, registro.Coluna - deslocamento);
         for (std::size_t o = 0; o < mTexto.size(); ++o) {
             const TCfgChar& outro = mTexto[o];
             if (o == k || !NaFaixa(outro, registro.Linha, registro.LinhaFinal())

@@ -186,7 +186,9 @@ void TFlexLed::Acima()
     } else {
         mLinhaCursor = r - 1;
     }
-    if (mRolagem == tsNenhum && mLinhaCursor <= 0) {
+    // Scrolling runs sideways only: a row above the panel could not be
+    // written to the content stream, whose numbers have no sign.
+    if (mLinhaCursor <= 0) {
         mLinhaCursor = r;
         Bipe();
     }

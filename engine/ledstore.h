@@ -74,16 +74,18 @@ class LedStore final {
     }
     TLed* FindOutside(int linha, int coluna) const;
     void CountLitSlow(const TLed& led, bool acesa);
-    static std::int64_t Key(int linha, int coluna) noexcept
+    // Unsigned, so that the rows above the panel (negative) shift cleanly.
+    static std::uint64_t Key(int linha, int coluna) noexcept
     {
-        return (static_cast<std::int64_t>(linha) << 32) ^ static_cast<std::uint32_t>(coluna);
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(linha)) << 32)
+               | static_cast<std::uint32_t>(coluna);
     }
 
     TFlexLed* mOwner;
     TLeds mCells;
     // mGrid[coluna][linha]: the cell there, or null.
     std::vector<std::vector<TLed*>> mGrid;
-    std::unordered_map<std::int64_t, TLed*> mOutside;
+    std::unordered_map<std::uint64_t, TLed*> mOutside;
     int mMaiorColuna = 0;
     std::vector<int> mLitPerColumn;     // grid columns
     std::map<int, int> mLitOutsideGrid; // other columns, no zero counts
