@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::string> DrawRows(const std::vector<std::uint16_t>& columns, int rows)
 {
-    std::vector<std::string> drawn(static_cast<std::size_t>(rows), std::string(columns.size(), '.'));
+    std::vector<std::string> drawn(static_cast<std::size_t>(rows),
+                                   std::string(columns.size(), '.'));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         for (int r = 1; r <= rows; ++r) {
             if (ColumnLit(columns[c], rows, r)) {
@@ -62,21 +63,22 @@ void PrintText(const std::string& path, const ControllerFile& file, std::ostream
     }
     out << "format " << file.format << "\n"
         << "total length " << file.totalLength << "\n"
-        << "header counts: " << file.destinationCount << " destinations, " << file.extraCount << " extras, "
-        << file.fontCount << " font tables\n"
+        << "header counts: " << file.destinationCount << " destinations, " << file.extraCount
+        << " extras, " << file.fontCount << " font tables\n"
         << "panel sizes (address: columns x rows):";
     for (std::size_t a = 0; a < file.panels.size(); ++a) {
         out << (a % 8 == 0 ? "\n  " : ", ") << a + 1 << ": " << file.panels[a].columns << "x"
             << file.panels[a].rows;
     }
-    out << "\noffset tables: destinations at " << file.destinationTable << ", extras at " << file.extrasTable
-        << ", fonts at " << file.fontTable << "\n"
+    out << "\noffset tables: destinations at " << file.destinationTable << ", extras at "
+        << file.extrasTable << ", fonts at " << file.fontTable << "\n"
         << "destination offsets:" << OffsetList(file.destinationOffsets) << "\n"
         << "extras offsets:" << OffsetList(file.extraOffsets) << "\n"
         << "font offsets:" << OffsetList(file.fontOffsets) << "\n";
     for (const auto& block : file.blocks) {
         const bool destination = block.kind == ControllerBlock::Kind::Destination;
-        out << "\n" << (destination ? "destination " : "extra ") << block.number << ", address "
+        out << "\n"
+            << (destination ? "destination " : "extra ") << block.number << ", address "
             << block.address << ", offset " << block.offset << ", " << block.length << " bytes\n";
         if (block.hasLabel) {
             out << "  label \"" << ToTerminal(block.label) << "\"\n";
@@ -90,13 +92,14 @@ void PrintText(const std::string& path, const ControllerFile& file, std::ostream
         out << ", exposure time " << block.exposure << ", direction " << block.direction << " ("
             << DirectionName(block.direction) << ")\n";
         if (block.hasPositions) {
-            out << "  area: columns " << block.positions[0] << " to " << block.positions[2] << ", rows "
-                << block.positions[1] << " to " << block.positions[3] << " (from 0)\n";
+            out << "  area: columns " << block.positions[0] << " to " << block.positions[2]
+                << ", rows " << block.positions[1] << " to " << block.positions[3] << " (from 0)\n";
         }
         if (block.hasWindow) {
-            out << "  departure time: font table " << block.fontIndex << ", columns " << block.window[0]
-                << " to before " << block.window[2] << ", rows " << block.window[1] << " to before "
-                << block.window[3] << " (from 0 at the bottom)\n";
+            out << "  departure time: font table " << block.fontIndex << ", columns "
+                << block.window[0] << " to before " << block.window[2] << ", rows "
+                << block.window[1] << " to before " << block.window[3]
+                << " (from 0 at the bottom)\n";
         }
         out << "  " << block.columns.size() << " columns of " << block.rows << " rows:\n";
         for (const auto& row : DrawRows(block.columns, block.rows)) {
@@ -104,9 +107,9 @@ void PrintText(const std::string& path, const ControllerFile& file, std::ostream
         }
     }
     for (const auto& font : file.fonts) {
-        out << "\nfont table " << font.index << ", offset " << font.offset << ": digits " << font.width
-            << " columns wide, " << font.height << " rows, data size " << font.size << ", colon "
-            << font.colonColumns << " columns\n";
+        out << "\nfont table " << font.index << ", offset " << font.offset << ": digits "
+            << font.width << " columns wide, " << font.height << " rows, data size " << font.size
+            << ", colon " << font.colonColumns << " columns\n";
         for (const auto& row : DrawRows(font.columns, font.height)) {
             out << "  " << row << "\n";
         }
@@ -157,16 +160,18 @@ void PrintJson(const ControllerFile& file, std::ostream& out)
 {
     auto number = [&](std::uint32_t n) { out << n; };
     out << "{\"file_size\":" << file.fileSize << ",\"format\":" << file.format
-        << ",\"total_length\":" << file.totalLength << ",\"header_counts\":{\"destinations\":"
-        << file.destinationCount << ",\"extras\":" << file.extraCount << ",\"font_tables\":" << file.fontCount
+        << ",\"total_length\":" << file.totalLength
+        << ",\"header_counts\":{\"destinations\":" << file.destinationCount
+        << ",\"extras\":" << file.extraCount << ",\"font_tables\":" << file.fontCount
         << "},\"panels\":";
     std::size_t address = 0;
     JsonList(out, file.panels, [&](const ControllerFile::PanelSize& panel) {
-        out << "{\"address\":" << ++address << ",\"columns\":" << panel.columns << ",\"rows\":" << panel.rows
-            << "}";
+        out << "{\"address\":" << ++address << ",\"columns\":" << panel.columns
+            << ",\"rows\":" << panel.rows << "}";
     });
-    out << ",\"tables\":{\"destinations\":" << file.destinationTable << ",\"extras\":" << file.extrasTable
-        << ",\"fonts\":" << file.fontTable << "},\"destination_offsets\":";
+    out << ",\"tables\":{\"destinations\":" << file.destinationTable
+        << ",\"extras\":" << file.extrasTable << ",\"fonts\":" << file.fontTable
+        << "},\"destination_offsets\":";
     JsonList(out, file.destinationOffsets, number);
     out << ",\"extra_offsets\":";
     JsonList(out, file.extraOffsets, number);
@@ -174,16 +179,18 @@ void PrintJson(const ControllerFile& file, std::ostream& out)
     JsonList(out, file.fontOffsets, number);
     out << ",\"blocks\":";
     JsonList(out, file.blocks, [&](const ControllerBlock& b) {
-        out << "{\"kind\":\"" << (b.kind == ControllerBlock::Kind::Destination ? "destination" : "extra")
-            << "\",\"number\":" << b.number << ",\"address\":" << b.address << ",\"offset\":" << b.offset
-            << ",\"length\":" << b.length << ",\"label\":";
+        out << "{\"kind\":\""
+            << (b.kind == ControllerBlock::Kind::Destination ? "destination" : "extra")
+            << "\",\"number\":" << b.number << ",\"address\":" << b.address
+            << ",\"offset\":" << b.offset << ",\"length\":" << b.length << ",\"label\":";
         out << (b.hasLabel ? JsonString(ToTerminal(b.label)) : "null") << ",\"size\":";
         if (b.hasSize) {
             out << b.size;
         } else {
             out << "null";
         }
-        out << ",\"exposure\":" << b.exposure << ",\"direction\":" << b.direction << ",\"positions\":";
+        out << ",\"exposure\":" << b.exposure << ",\"direction\":" << b.direction
+            << ",\"positions\":";
         if (b.hasPositions) {
             JsonList(out, b.positions, [&](int v) { out << v; });
         } else {
@@ -191,8 +198,9 @@ void PrintJson(const ControllerFile& file, std::ostream& out)
         }
         out << ",\"window\":";
         if (b.hasWindow) {
-            out << "{\"font\":" << b.fontIndex << ",\"first_column\":" << b.window[0] << ",\"bottom\":"
-                << b.window[1] << ",\"end_column\":" << b.window[2] << ",\"top\":" << b.window[3] << "}";
+            out << "{\"font\":" << b.fontIndex << ",\"first_column\":" << b.window[0]
+                << ",\"bottom\":" << b.window[1] << ",\"end_column\":" << b.window[2]
+                << ",\"top\":" << b.window[3] << "}";
         } else {
             out << "null";
         }
@@ -203,8 +211,8 @@ void PrintJson(const ControllerFile& file, std::ostream& out)
     out << ",\"fonts\":";
     JsonList(out, file.fonts, [&](const ControllerFontTable& f) {
         out << "{\"index\":" << f.index << ",\"offset\":" << f.offset << ",\"width\":" << f.width
-            << ",\"height\":" << f.height << ",\"size\":" << f.size << ",\"colon_columns\":" << f.colonColumns
-            << ",";
+            << ",\"height\":" << f.height << ",\"size\":" << f.size
+            << ",\"colon_columns\":" << f.colonColumns << ",";
         JsonColumns(out, f.columns, f.height);
         out << "}";
     });
@@ -243,15 +251,16 @@ int RunInspect(const std::vector<std::string>& argv, std::ostream& out, std::ost
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-LETREIRO_CLI_COMMAND("inspect", "inspect FILE.ovn [--json]",
-                     "reads a controller file back: header, panel sizes, offset tables, every block "
-                     "with its LED columns drawn as rows of # and ., and the departure-time font "
-                     "tables; checks lengths, offsets and sizes and exits 1 naming the offset of each "
-                     "thing wrong. --json prints one object with the keys file_size, format, "
-                     "total_length, header_counts, panels, tables, destination_offsets, extra_offsets, "
-                     "font_offsets, blocks (kind, number, address, offset, length, label, size, "
-                     "exposure, direction, positions, window, rows, columns, drawn), fonts, problems "
-                     "and ok",
-                     RunInspect);
+LETREIRO_CLI_COMMAND(
+    "inspect", "inspect FILE.ovn [--json]",
+    "reads a controller file back: header, panel sizes, offset tables, every block "
+    "with its LED columns drawn as rows of # and ., and the departure-time font "
+    "tables; checks lengths, offsets and sizes and exits 1 naming the offset of each "
+    "thing wrong. --json prints one object with the keys file_size, format, "
+    "total_length, header_counts, panels, tables, destination_offsets, extra_offsets, "
+    "font_offsets, blocks (kind, number, address, offset, length, label, size, "
+    "exposure, direction, positions, window, rows, columns, drawn), fonts, problems "
+    "and ok",
+    RunInspect);

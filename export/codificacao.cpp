@@ -38,7 +38,8 @@ void GravarRotulo(const std::string& rotulo, std::string& fluxo)
     }
 }
 
-void CamposDoBloco::Inteiro(long long valor, int largura, textosexportacao::Campo campo, long long base)
+void CamposDoBloco::Inteiro(long long valor, int largura, textosexportacao::Campo campo,
+                            long long base)
 {
     const long long gravado = valor - base;
     if (!TFuncaoHexa::Cabe(gravado, largura)) {
@@ -51,8 +52,8 @@ void CamposDoBloco::Inteiro(long long valor, int largura, textosexportacao::Camp
 void CamposDoBloco::Recusar(textosexportacao::Campo campo, long long valor, long long minimo,
                             long long maximo) const
 {
-    throw platform::UserError(
-        textosexportacao::ValorNaoCabe(mEndereco, mRegistro, mNumero, campo, valor, minimo, maximo));
+    throw platform::UserError(textosexportacao::ValorNaoCabe(mEndereco, mRegistro, mNumero, campo,
+                                                             valor, minimo, maximo));
 }
 
-}  // namespace codificacao
+} // namespace codificacao

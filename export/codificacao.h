@@ -22,7 +22,7 @@ void GravarRotulo(const std::string& rotulo, std::string& fluxo);
 // Appends integers to one block and refuses, naming the block and the field,
 // a value the field cannot hold: the controller would show garbage.
 class CamposDoBloco final {
-public:
+  public:
     CamposDoBloco(std::string& fluxo, int endereco, textosexportacao::Registro registro, int numero)
         : mFluxo(fluxo), mEndereco(endereco), mRegistro(registro), mNumero(numero)
     {
@@ -34,11 +34,11 @@ public:
     [[noreturn]] void Recusar(textosexportacao::Campo campo, long long valor, long long minimo,
                               long long maximo) const;
 
-private:
+  private:
     std::string& mFluxo;
     int mEndereco;
     textosexportacao::Registro mRegistro;
     int mNumero;
 };
 
-}  // namespace codificacao
+} // namespace codificacao

@@ -14,16 +14,19 @@ constexpr int kAddresses = 16;
 constexpr long kStepBudget = 4000000;
 
 class Reader {
-public:
+  public:
     Reader(std::string_view bytes, ControllerFile& file) : mBytes(bytes), mFile(file) {}
 
     void Read();
 
-private:
+  private:
     struct Run;
 
     unsigned Byte(std::size_t pos) const { return static_cast<unsigned char>(mBytes[pos]); }
-    std::uint32_t Int(std::size_t pos, int width) const { return TFuncaoHexa::LerInteiro(mBytes, pos, width); }
+    std::uint32_t Int(std::size_t pos, int width) const
+    {
+        return TFuncaoHexa::LerInteiro(mBytes, pos, width);
+    }
     void Problem(std::size_t offset, const std::string& text)
     {
         mFile.problems.push_back("offset " + std::to_string(offset) + ": " + text);
@@ -33,7 +36,8 @@ private:
     bool ReadOffsetTables();
     void ReadBlocks();
     void ReadFontTable(std::size_t index, std::size_t start, std::size_t end);
-    std::vector<std::uint16_t> Columns(std::size_t pos, std::size_t count, int bytesPerColumn) const;
+    std::vector<std::uint16_t> Columns(std::size_t pos, std::size_t count,
+                                       int bytesPerColumn) const;
 
     std::string_view mBytes;
     ControllerFile& mFile;
@@ -94,7 +98,8 @@ struct Reader::Run {
         return false;
     }
 
-    bool Body(std::size_t start, std::size_t q, int address, bool labelled, std::vector<ControllerBlock>& out)
+    bool Body(std::size_t start, std::size_t q, int address, bool labelled,
+              std::vector<ControllerBlock>& out)
     {
         const auto& b = reader;
         const auto& panel = b.mFile.panels[static_cast<std::size_t>(address - 1)];
@@ -144,7 +149,9 @@ struct Reader::Run {
                     return true;
                 }
             }
-            Fail(data, "the columns of a block without a size field do not end where a next block starts");
+            Fail(
+                data,
+                "the columns of a block without a size field do not end where a next block starts");
             return false;
         }
         if (!tried) {
@@ -161,7 +168,8 @@ struct Reader::Run {
         }
     }
 
-    bool Sized(ControllerBlock block, std::size_t q, int bytesPerColumn, std::vector<ControllerBlock>& out)
+    bool Sized(ControllerBlock block, std::size_t q, int bytesPerColumn,
+               std::vector<ControllerBlock>& out)
     {
         const auto& b = reader;
         block.hasSize = true;
@@ -196,8 +204,8 @@ struct Reader::Run {
             return false;
         }
         if (data + size > end) {
-            Fail(q, "the size field " + std::to_string(size) + " runs past the next block at offset "
-                        + std::to_string(end));
+            Fail(q, "the size field " + std::to_string(size)
+                        + " runs past the next block at offset " + std::to_string(end));
             return false;
         }
         std::vector<ControllerBlock> rest;
@@ -213,8 +221,8 @@ struct Reader::Run {
     void Finish(ControllerBlock& block, std::size_t data, std::size_t stop, int bytesPerColumn,
                 std::vector<ControllerBlock>& rest, std::vector<ControllerBlock>& out)
     {
-        block.columns = reader.Columns(data, (stop - data) / static_cast<std::size_t>(bytesPerColumn),
-                                       bytesPerColumn);
+        block.columns = reader.Columns(
+            data, (stop - data) / static_cast<std::size_t>(bytesPerColumn), bytesPerColumn);
         block.length = stop - block.offset;
         out.clear();
         out.push_back(std::move(block));
@@ -224,7 +232,8 @@ struct Reader::Run {
     }
 };
 
-std::vector<std::uint16_t> Reader::Columns(std::size_t pos, std::size_t count, int bytesPerColumn) const
+std::vector<std::uint16_t> Reader::Columns(std::size_t pos, std::size_t count,
+                                           int bytesPerColumn) const
 {
     std::vector<std::uint16_t> columns;
     columns.reserve(count);
@@ -268,8 +277,8 @@ bool Reader::ReadHeader()
                        + std::to_string(mBytes.size()) + " bytes");
     }
     if (mFile.destinationTable != kHeader) {
-        Problem(43, "the destination offset table is given at " + std::to_string(mFile.destinationTable)
-                        + ", not 75");
+        Problem(43, "the destination offset table is given at "
+                        + std::to_string(mFile.destinationTable) + ", not 75");
     }
     for (std::size_t i = 55; i < kHeader; ++i) {
         if (Byte(i) != 0) {
@@ -301,8 +310,9 @@ bool Reader::ReadOffsetTables()
     }
     const std::size_t fonts = static_cast<std::size_t>(mFile.fontCount);
     if (fonts > entries) {
-        Problem(9, "the header counts " + std::to_string(fonts) + " font tables but the offset tables hold "
-                       + std::to_string(entries) + " entries");
+        Problem(9, "the header counts " + std::to_string(fonts)
+                       + " font tables but the offset tables hold " + std::to_string(entries)
+                       + " entries");
         return false;
     }
     std::size_t destinations = entries - fonts;
@@ -315,14 +325,15 @@ bool Reader::ReadOffsetTables()
         }
         destinations = (at - kHeader) / 4;
         if (destinations == entries - fonts) {
-            Problem(47, "the extras offset table is given at " + std::to_string(at) + " but holds no entry");
+            Problem(47, "the extras offset table is given at " + std::to_string(at)
+                            + " but holds no entry");
         }
     }
     const std::size_t extras = entries - fonts - destinations;
     const std::size_t fontsAt = kHeader + 4 * (destinations + extras);
     if (fonts > 0 && mFile.fontTable != fontsAt) {
-        Problem(51, "the font offset table is given at " + std::to_string(mFile.fontTable) + ", not at "
-                        + std::to_string(fontsAt));
+        Problem(51, "the font offset table is given at " + std::to_string(mFile.fontTable)
+                        + ", not at " + std::to_string(fontsAt));
     }
     if (fonts == 0 && mFile.fontTable != 0) {
         Problem(51, "a font offset table is given at " + std::to_string(mFile.fontTable)
@@ -330,7 +341,8 @@ bool Reader::ReadOffsetTables()
     }
     if (static_cast<std::size_t>(mFile.destinationCount) > destinations) {
         Problem(5, "the header counts " + std::to_string(mFile.destinationCount)
-                       + " destinations but the offset table holds " + std::to_string(destinations));
+                       + " destinations but the offset table holds "
+                       + std::to_string(destinations));
     }
     if (static_cast<std::size_t>(mFile.extraCount) > extras) {
         Problem(7, "the header counts " + std::to_string(mFile.extraCount)
@@ -343,13 +355,14 @@ bool Reader::ReadOffsetTables()
         const std::uint32_t offset = Int(kHeader + 4 * i, 4);
         if (offset < previous || offset > size) {
             if (ordered) {
-                Problem(kHeader + 4 * i, "the entry " + std::to_string(offset)
-                                             + " points before the previous entry or past the end of the file");
+                Problem(kHeader + 4 * i,
+                        "the entry " + std::to_string(offset)
+                            + " points before the previous entry or past the end of the file");
             }
             ordered = false;
         }
         previous = offset;
-        auto& list = i < destinations ? mFile.destinationOffsets
+        auto& list = i < destinations            ? mFile.destinationOffsets
                      : i < destinations + extras ? mFile.extraOffsets
                                                  : mFile.fontOffsets;
         list.push_back(offset);
@@ -369,14 +382,18 @@ void Reader::ReadBlocks()
     for (std::size_t i = 0; i < blockEntries; ++i) {
         const bool isDestination = i < destinations;
         const int number = static_cast<int>(isDestination ? i + 1 : i - destinations + 1);
-        Run run{*this, isDestination ? ControllerBlock::Kind::Destination : ControllerBlock::Kind::Extra,
-                number, endOf(i), {}};
+        Run run{*this,
+                isDestination ? ControllerBlock::Kind::Destination : ControllerBlock::Kind::Extra,
+                number,
+                endOf(i),
+                {}};
         std::vector<ControllerBlock> blocks;
         if (!run.Parse(all[i], 1, blocks)) {
             const bool outOfSteps = mBudget < 0;
             const std::size_t at = outOfSteps ? all[i] : std::max<std::size_t>(run.deepest, all[i]);
             const std::string why =
-                outOfSteps ? "its blocks cannot be told apart within the reader's limits" : run.reason;
+                outOfSteps ? "its blocks cannot be told apart within the reader's limits"
+                           : run.reason;
             Problem(at, KindName(run.kind) + " " + std::to_string(number) + ": " + why);
             if (outOfSteps) {
                 return;
@@ -393,7 +410,8 @@ void Reader::ReadBlocks()
             }
             if (block.hasWindow && (block.fontIndex < 1 || block.fontIndex > mFile.fontCount)) {
                 Problem(block.offset, "extra " + std::to_string(number) + ": font index "
-                                          + std::to_string(block.fontIndex) + " names no font table");
+                                          + std::to_string(block.fontIndex)
+                                          + " names no font table");
             }
             mFile.blocks.push_back(std::move(block));
         }
@@ -406,7 +424,8 @@ void Reader::ReadBlocks()
 void Reader::ReadFontTable(std::size_t index, std::size_t start, std::size_t end)
 {
     if (start + 4 > end) {
-        Problem(start, "font table " + std::to_string(index + 1) + " is cut off before its size field");
+        Problem(start,
+                "font table " + std::to_string(index + 1) + " is cut off before its size field");
         return;
     }
     ControllerFontTable table;
@@ -424,13 +443,15 @@ void Reader::ReadFontTable(std::size_t index, std::size_t start, std::size_t end
     const std::size_t size = static_cast<std::size_t>(table.size);
     if (start + 4 + size != end) {
         Problem(start + 2, name + "the size field " + std::to_string(size) + " does not match the "
-                               + std::to_string(end - start - 4) + " bytes before the next table or the end");
+                               + std::to_string(end - start - 4)
+                               + " bytes before the next table or the end");
         return;
     }
     const long columns = static_cast<long>(size) / bytesPerColumn;
     if (size % static_cast<std::size_t>(bytesPerColumn) != 0 || columns < 10L * table.width) {
         Problem(start + 2, name + "the size field " + std::to_string(size)
-                               + " does not hold ten digits of " + std::to_string(table.width) + " columns");
+                               + " does not hold ten digits of " + std::to_string(table.width)
+                               + " columns");
         return;
     }
     table.colonColumns = static_cast<int>(columns - 10L * table.width);
@@ -438,7 +459,7 @@ void Reader::ReadFontTable(std::size_t index, std::size_t start, std::size_t end
     mFile.fonts.push_back(std::move(table));
 }
 
-}  // namespace
+} // namespace
 
 ControllerFile ReadControllerFile(std::string_view bytes)
 {

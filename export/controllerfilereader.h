@@ -15,12 +15,12 @@
 struct ControllerBlock {
     enum class Kind { Destination, Extra };
     Kind kind = Kind::Destination;
-    int number = 0;  // from the offset table the block was reached through
+    int number = 0; // from the offset table the block was reached through
     std::size_t offset = 0;
     std::size_t length = 0;
     int address = 0;
     bool hasLabel = false;
-    std::string label;  // Windows-1252, without the zero bytes that fill it
+    std::string label; // Windows-1252, without the zero bytes that fill it
     bool hasSize = false;
     int size = 0;
     int exposure = 0;
@@ -35,18 +35,18 @@ struct ControllerBlock {
     bool hasWindow = false;
     int fontIndex = 0;
     std::array<int, 5> window{};
-    int rows = 0;  // the panel's row count, from the header
+    int rows = 0; // the panel's row count, from the header
     std::vector<std::uint16_t> columns;
 };
 
 struct ControllerFontTable {
-    int index = 0;  // 1-based, as the extras refer to it
+    int index = 0; // 1-based, as the extras refer to it
     std::size_t offset = 0;
-    int width = 0;  // columns of each digit
+    int width = 0; // columns of each digit
     int height = 0;
     int size = 0;
     int colonColumns = 0;
-    std::vector<std::uint16_t> columns;  // '0'..'9' then ':'
+    std::vector<std::uint16_t> columns; // '0'..'9' then ':'
 };
 
 struct ControllerFile {
@@ -61,16 +61,16 @@ struct ControllerFile {
         int columns = 0;
         int rows = 0;
     };
-    std::array<PanelSize, 16> panels{};  // addresses 1..16
+    std::array<PanelSize, 16> panels{}; // addresses 1..16
     std::uint32_t destinationTable = 0;
     std::uint32_t extrasTable = 0;
     std::uint32_t fontTable = 0;
-    std::vector<std::uint32_t> destinationOffsets;  // destination numbers 1..D
-    std::vector<std::uint32_t> extraOffsets;        // extra numbers 1..E
+    std::vector<std::uint32_t> destinationOffsets; // destination numbers 1..D
+    std::vector<std::uint32_t> extraOffsets;       // extra numbers 1..E
     std::vector<std::uint32_t> fontOffsets;
-    std::vector<ControllerBlock> blocks;  // file order
+    std::vector<ControllerBlock> blocks; // file order
     std::vector<ControllerFontTable> fonts;
-    std::vector<std::string> problems;  // each begins with "offset N: "
+    std::vector<std::string> problems; // each begins with "offset N: "
 
     bool Ok() const noexcept { return problems.empty(); }
 };

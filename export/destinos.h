@@ -8,7 +8,7 @@
 // the destination table. Values are kept as given; the encoder refuses the
 // ones that do not fit the file instead of wrapping them.
 class TDestinos final {
-public:
+  public:
     explicit TDestinos(int numero) : Numero(numero) {}
 
     TRolagem Sentido() const noexcept { return mSentido; }
@@ -16,7 +16,7 @@ public:
     void DefinirSentido(TRolagem sentido) noexcept;
 
     int Numero;
-    std::string Rotulo;  // Windows-1252
+    std::string Rotulo; // Windows-1252
     int TempoExposicao = 0;
     int QtdeRotativos = 1;
     int PosXFinal = 0;
@@ -28,6 +28,6 @@ public:
     std::string Conteudo;
     std::string Bits;
 
-private:
+  private:
     TRolagem mSentido = tsNenhum;
 };

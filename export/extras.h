@@ -8,14 +8,14 @@
 // One extra message on one controller address. With a departure-time font
 // the message carries a field where the controller draws the time.
 class TExtras final {
-public:
+  public:
     explicit TExtras(int numero) : Numero(numero) {}
 
     int Numero;
     TRolagem Sentido = tsNenhum;
     int TempoExposicao = 0;
     std::string Conteudo;
-    std::string Rotulo;  // Windows-1252
+    std::string Rotulo; // Windows-1252
     std::string Bits;
     std::string Glifos;
     int QtdeRotativos = 0;

@@ -20,11 +20,13 @@ void TFuncaoHexa::GravarInteiro(std::uint64_t valor, int largura, std::string& f
     }
 }
 
-std::uint32_t TFuncaoHexa::LerInteiro(std::string_view bytes, std::size_t posicao, int largura) noexcept
+std::uint32_t TFuncaoHexa::LerInteiro(std::string_view bytes, std::size_t posicao,
+                                      int largura) noexcept
 {
     std::uint32_t valor = 0;
     for (int i = largura - 1; i >= 0; --i) {
-        valor = (valor << 8) | static_cast<unsigned char>(bytes[posicao + static_cast<std::size_t>(i)]);
+        valor =
+            (valor << 8) | static_cast<unsigned char>(bytes[posicao + static_cast<std::size_t>(i)]);
     }
     return valor;
 }

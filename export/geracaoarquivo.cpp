@@ -52,7 +52,7 @@ void VerificarTamanhoDoPainel(const TPainel& painel)
     }
 }
 
-}  // namespace
+} // namespace
 
 void TGeracaoArquivo::Limpar()
 {
@@ -74,7 +74,8 @@ void TGeracaoArquivo::LimparBlocos()
 TPainel& TGeracaoArquivo::Painel(int endereco)
 {
     if (endereco < 1 || endereco > kEnderecos) {
-        throw std::out_of_range("controller address " + std::to_string(endereco) + " is not 1 to 16");
+        throw std::out_of_range("controller address " + std::to_string(endereco)
+                                + " is not 1 to 16");
     }
     for (auto& painel : mPaineis) {
         if (painel->Endereco == endereco) {
@@ -97,9 +98,9 @@ bool TGeracaoArquivo::Gravar()
     }
     std::error_code erro;
     if (std::filesystem::exists(mArquivo, erro)) {
-        const int resposta = TMensagem::Perguntar(textosexportacao::ArquivoExiste(), TMensagem::kConfirmacao,
-                                                  TMensagem::kSim | TMensagem::kNao,
-                                                  TMensagem::kResultadoNao);
+        const int resposta =
+            TMensagem::Perguntar(textosexportacao::ArquivoExiste(), TMensagem::kConfirmacao,
+                                 TMensagem::kSim | TMensagem::kNao, TMensagem::kResultadoNao);
         if (resposta != TMensagem::kResultadoSim) {
             return false;
         }
@@ -160,7 +161,8 @@ std::string TGeracaoArquivo::Montar()
     TFuncaoHexa::GravarInteiro(kTamanhoCabecalho, 4, arquivo);
     // Pointing at the extras table whenever there are extras keeps the
     // extras of later panels reachable when the first panel has none.
-    TFuncaoHexa::GravarInteiro(static_cast<std::uint64_t>(mMaiorExtra > 0 ? tabelaExtras : 0), 4, arquivo);
+    TFuncaoHexa::GravarInteiro(static_cast<std::uint64_t>(mMaiorExtra > 0 ? tabelaExtras : 0), 4,
+                               arquivo);
     TFuncaoHexa::GravarInteiro(
         static_cast<std::uint64_t>(fontes > 0 ? tabelaExtras + 4LL * mMaiorExtra : 0), 4, arquivo);
     arquivo.append(20, '\0');

@@ -12,7 +12,7 @@
 // pen drive: one panel record per address, filled by the export, encoded
 // into data blocks and written in one pass. Lives for one export.
 class TGeracaoArquivo final {
-public:
+  public:
     // Header size; the offset tables follow it.
     static constexpr int kTamanhoCabecalho = 75;
 
@@ -42,12 +42,12 @@ public:
     int MaiorExtra() const noexcept { return mMaiorExtra; }
     const std::vector<int>& Fontes() const noexcept { return mFontes; }
 
-private:
+  private:
     void LimparBlocos();
     TPainel* PrimeiroPainel() const;
 
     std::vector<int> mFontes;
-    std::vector<std::unique_ptr<TPainel>> mPaineis;  // in order of creation
+    std::vector<std::unique_ptr<TPainel>> mPaineis; // in order of creation
     int mFormato = 0;
     std::string mArquivo;
     std::vector<TTabela> mBlocosDestinos;

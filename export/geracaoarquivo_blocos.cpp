@@ -38,7 +38,7 @@ std::string GlifoHorario(TTipoFonte fonte, char caractere, int altura, const std
     return glifo;
 }
 
-}  // namespace
+} // namespace
 
 void TGeracaoArquivo::MontarDestinos(TPainel& painel)
 {
@@ -110,7 +110,8 @@ void TGeracaoArquivo::MontarExtras(TPainel& painel)
             if (!TFlexLed::AlturaFonte(extra.FonteHorario, altura)) {
                 throw platform::UserError(textosexportacao::HorarioSemFonte(painel.Endereco, n));
             }
-            const long long base = static_cast<long long>(linhas) - (extra.PosYInicial - 1) - altura;
+            const long long base =
+                static_cast<long long>(linhas) - (extra.PosYInicial - 1) - altura;
             campos.Inteiro(IndiceFonte(extra.FonteHorario), 2, Campo::IndiceFonte);
             campos.Inteiro(extra.PosXInicial, 1, Campo::PosXInicial, 1);
             campos.Inteiro(base, 1, Campo::HorarioBase);
@@ -144,17 +145,19 @@ void TGeracaoArquivo::MontarFontes(TPainel& painel)
 
         int largura = 0;
         std::string zero;
-        TFlexLed::CentralizarGlifo(fonte, GlifoHorario(fonte, '0', altura, nome), true, zero, largura);
+        TFlexLed::CentralizarGlifo(fonte, GlifoHorario(fonte, '0', altura, nome), true, zero,
+                                   largura);
         extra.Glifos = zero;
         for (char digito = '1'; digito <= '9'; ++digito) {
             std::string glifo;
             int colunas = 0;
-            TFlexLed::CentralizarGlifo(fonte, GlifoHorario(fonte, digito, altura, nome), true, glifo,
-                                       colunas);
+            TFlexLed::CentralizarGlifo(fonte, GlifoHorario(fonte, digito, altura, nome), true,
+                                       glifo, colunas);
             // Every digit must fill exactly the width of '0', or the
             // controller would cut the next digit into it.
             if (colunas > largura) {
-                throw platform::UserError(textosexportacao::DigitoLargo(nome, digito, colunas, largura));
+                throw platform::UserError(
+                    textosexportacao::DigitoLargo(nome, digito, colunas, largura));
             }
             extra.Glifos += std::string(static_cast<std::size_t>(largura - colunas) * h, '0');
             extra.Glifos += glifo;

@@ -19,12 +19,11 @@ Registro& Achar(std::vector<std::unique_ptr<Registro>>& lista, int numero)
 template <typename Registro>
 int ContarNumerados(const std::vector<std::unique_ptr<Registro>>& lista)
 {
-    return static_cast<int>(std::count_if(lista.begin(), lista.end(),
-                                          [](const auto& registro) { return registro->Numero != 0; }));
+    return static_cast<int>(std::count_if(
+        lista.begin(), lista.end(), [](const auto& registro) { return registro->Numero != 0; }));
 }
 
-template <typename Registro>
-int Maior(const std::vector<std::unique_ptr<Registro>>& lista)
+template <typename Registro> int Maior(const std::vector<std::unique_ptr<Registro>>& lista)
 {
     int maior = 0;
     for (const auto& registro : lista) {
@@ -33,7 +32,7 @@ int Maior(const std::vector<std::unique_ptr<Registro>>& lista)
     return maior;
 }
 
-}  // namespace
+} // namespace
 
 TDestinos& TPainel::Destino(int numero)
 {

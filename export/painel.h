@@ -9,7 +9,7 @@
 // One controller address of the export model, with its destinations and
 // extras. Records are owned and stay where they are while others are added.
 class TPainel final {
-public:
+  public:
     explicit TPainel(int endereco) : Endereco(endereco) {}
 
     // The record with that number, appended when there is none.

@@ -9,7 +9,7 @@
 namespace textosexportacao {
 namespace {
 
-using Textos = std::array<const char*, 3>;  // Portuguese, Spanish, English (UTF-8)
+using Textos = std::array<const char*, 3>; // Portuguese, Spanish, English (UTF-8)
 
 int Idioma()
 {
@@ -23,7 +23,8 @@ std::string Montar(const Textos& textos, std::initializer_list<std::string> argu
     const std::string modelo = platform::Utf8ToCp1252(textos[static_cast<std::size_t>(Idioma())]);
     std::string texto;
     for (std::size_t i = 0; i < modelo.size(); ++i) {
-        if (modelo[i] == '%' && i + 1 < modelo.size() && modelo[i + 1] >= '1' && modelo[i + 1] <= '9') {
+        if (modelo[i] == '%' && i + 1 < modelo.size() && modelo[i + 1] >= '1'
+            && modelo[i + 1] <= '9') {
             const std::size_t indice = static_cast<std::size_t>(modelo[i + 1] - '1');
             if (indice < argumentos.size()) {
                 texto += *(argumentos.begin() + indice);
@@ -82,10 +83,12 @@ std::string Onde(int endereco, Registro registro, int numero)
     const std::string n = std::to_string(numero);
     switch (registro) {
     case Registro::Destino:
-        return Montar({"endereço %1, destino %2", "dirección %1, destino %2", "address %1, destination %2"},
-                      {e, n});
+        return Montar(
+            {"endereço %1, destino %2", "dirección %1, destino %2", "address %1, destination %2"},
+            {e, n});
     case Registro::Extra:
-        return Montar({"endereço %1, extra %2", "dirección %1, extra %2", "address %1, extra %2"}, {e, n});
+        return Montar({"endereço %1, extra %2", "dirección %1, extra %2", "address %1, extra %2"},
+                      {e, n});
     case Registro::Fonte:
         return Montar({"tabela da fonte %1", "tabla de la fuente %1", "font table %1"}, {n});
     case Registro::Nenhum:
@@ -94,7 +97,7 @@ std::string Onde(int endereco, Registro registro, int numero)
     return Montar({"endereço %1", "dirección %1", "address %1"}, {e});
 }
 
-}  // namespace
+} // namespace
 
 std::string NomeNaoInformado()
 {
@@ -105,53 +108,58 @@ std::string NomeNaoInformado()
 
 std::string ArquivoExiste()
 {
-    return Montar({"ATENÇÃO: O Arquivo selecionado já existe. Deseja sobrepor o arquivo existente?",
-                   "NOTA: El archivo seleccionado ya existe. ¿Desea sobrescribir el archivo existente?",
-                   "PLEASE NOTE: The selected file already exists. Would you like to overwrite the "
-                   "existing file?"});
+    return Montar(
+        {"ATENÇÃO: O Arquivo selecionado já existe. Deseja sobrepor o arquivo existente?",
+         "NOTA: El archivo seleccionado ya existe. ¿Desea sobrescribir el archivo existente?",
+         "PLEASE NOTE: The selected file already exists. Would you like to overwrite the "
+         "existing file?"});
 }
 
 std::string ValorNaoCabe(int endereco, Registro registro, int numero, Campo campo, long long valor,
                          long long minimo, long long maximo)
 {
-    return Montar({"ATENÇÃO: O arquivo não foi gravado: %1, %2 = %3 não cabe no arquivo do painel "
-                   "(aceita de %4 a %5).",
-                   "ADVERTENCIA: El archivo no fue grabado: %1, %2 = %3 no cabe en el archivo del "
-                   "panel (acepta de %4 a %5).",
-                   "WARNING: The file was not written: %1, %2 = %3 does not fit the controller file "
-                   "(it takes %4 to %5)."},
-                  {Onde(endereco, registro, numero), Montar(NomeDoCampo(campo)), std::to_string(valor),
-                   std::to_string(minimo), std::to_string(maximo)});
+    return Montar(
+        {"ATENÇÃO: O arquivo não foi gravado: %1, %2 = %3 não cabe no arquivo do painel "
+         "(aceita de %4 a %5).",
+         "ADVERTENCIA: El archivo no fue grabado: %1, %2 = %3 no cabe en el archivo del "
+         "panel (acepta de %4 a %5).",
+         "WARNING: The file was not written: %1, %2 = %3 does not fit the controller file "
+         "(it takes %4 to %5)."},
+        {Onde(endereco, registro, numero), Montar(NomeDoCampo(campo)), std::to_string(valor),
+         std::to_string(minimo), std::to_string(maximo)});
 }
 
 std::string HorarioSemFonte(int endereco, int extra)
 {
-    return Montar({"ATENÇÃO: O arquivo não foi gravado: %1 tem um campo de horário sem fonte.",
-                   "ADVERTENCIA: El archivo no fue grabado: %1 tiene un campo de horario sin fuente.",
-                   "WARNING: The file was not written: %1 has a departure-time field without a font."},
-                  {Onde(endereco, Registro::Extra, extra)});
+    return Montar(
+        {"ATENÇÃO: O arquivo não foi gravado: %1 tem um campo de horário sem fonte.",
+         "ADVERTENCIA: El archivo no fue grabado: %1 tiene un campo de horario sin fuente.",
+         "WARNING: The file was not written: %1 has a departure-time field without a font."},
+        {Onde(endereco, Registro::Extra, extra)});
 }
 
 std::string FonteSemCaractere(const std::string& fonte, char caractere)
 {
-    return Montar({"ATENÇÃO: O arquivo não foi gravado: a fonte %1 não tem o caractere '%2', "
-                   "necessário para o horário.",
-                   "ADVERTENCIA: El archivo no fue grabado: la fuente %1 no tiene el carácter '%2', "
-                   "necesario para el horario.",
-                   "WARNING: The file was not written: font %1 has no glyph for '%2', which the "
-                   "departure time needs."},
-                  {fonte, std::string(1, caractere)});
+    return Montar(
+        {"ATENÇÃO: O arquivo não foi gravado: a fonte %1 não tem o caractere '%2', "
+         "necessário para o horário.",
+         "ADVERTENCIA: El archivo no fue grabado: la fuente %1 no tiene el carácter '%2', "
+         "necesario para el horario.",
+         "WARNING: The file was not written: font %1 has no glyph for '%2', which the "
+         "departure time needs."},
+        {fonte, std::string(1, caractere)});
 }
 
 std::string DigitoLargo(const std::string& fonte, char caractere, int colunas, int largura)
 {
-    return Montar({"ATENÇÃO: O arquivo não foi gravado: na fonte %1 o caractere '%2' tem %3 colunas, "
-                   "mais que as %4 do '0'.",
-                   "ADVERTENCIA: El archivo no fue grabado: en la fuente %1 el carácter '%2' tiene %3 "
-                   "columnas, más que las %4 del '0'.",
-                   "WARNING: The file was not written: in font %1 the glyph of '%2' has %3 columns, "
-                   "more than the %4 of '0'."},
-                  {fonte, std::string(1, caractere), std::to_string(colunas), std::to_string(largura)});
+    return Montar(
+        {"ATENÇÃO: O arquivo não foi gravado: na fonte %1 o caractere '%2' tem %3 colunas, "
+         "mais que as %4 do '0'.",
+         "ADVERTENCIA: El archivo no fue grabado: en la fuente %1 el carácter '%2' tiene %3 "
+         "columnas, más que las %4 del '0'.",
+         "WARNING: The file was not written: in font %1 the glyph of '%2' has %3 columns, "
+         "more than the %4 of '0'."},
+        {fonte, std::string(1, caractere), std::to_string(colunas), std::to_string(largura)});
 }
 
-}  // namespace textosexportacao
+} // namespace textosexportacao

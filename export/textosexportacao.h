@@ -36,4 +36,4 @@ std::string HorarioSemFonte(int endereco, int extra);
 std::string FonteSemCaractere(const std::string& fonte, char caractere);
 std::string DigitoLargo(const std::string& fonte, char caractere, int colunas, int largura);
 
-}  // namespace textosexportacao
+} // namespace textosexportacao

@@ -90,10 +90,13 @@ void BM_EncodeLargestProject(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["content_MB/s"] =
-        benchmark::Counter(modelo.bytesDeConteudo / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["content_MB/s"] = benchmark::Counter(
+        modelo.bytesDeConteudo / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_EncodeLargestProject)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
+BENCHMARK(BM_EncodeLargestProject)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_ReadLargestProject(benchmark::State& state)
@@ -108,6 +111,9 @@ void BM_ReadLargestProject(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * arquivo.size()));
 }
-BENCHMARK(BM_ReadLargestProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadLargestProject)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-}  // namespace
+} // namespace

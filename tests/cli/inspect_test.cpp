@@ -11,7 +11,8 @@ namespace {
 // A front panel of 8 x 6, destination 1 labelled AB, column 1 lit.
 std::string SmallestFile()
 {
-    std::string bytes = std::string("\x02\x67\0\0\0\x01\0\0\0\0\0\x06\x08", 13) + std::string(30, '\0');
+    std::string bytes =
+        std::string("\x02\x67\0\0\0\x01\0\0\0\0\0\x06\x08", 13) + std::string(30, '\0');
     bytes += std::string("\x4B\0\0\0", 4) + std::string(28, '\0') + std::string("\x4F\0\0\0", 4);
     bytes += "AB" + std::string(10, '\0') + std::string("\x01\0\x06\0\x05\0\xFF\0\0\0\0\0", 12);
     return bytes;
@@ -38,8 +39,10 @@ TEST(InspectCommand, DrawsTheBlocksOfAGoodFile)
 
     const auto json = RunCli({"inspect", "--json", dir.File("PAINEL.ovn")});
     EXPECT_EQ(json.status, 0) << json.err;
-    for (const char* part : {"\"total_length\":103", "\"destination_offsets\":[79]", "\"label\":\"AB\"",
-                             "\"columns\":[255,0,0,0,0,0]", "\"drawn\":[\"#.....\",\"#.....\"", "\"problems\":[]", "\"ok\":true}"}) {
+    for (const char* part :
+         {"\"total_length\":103", "\"destination_offsets\":[79]", "\"label\":\"AB\"",
+          "\"columns\":[255,0,0,0,0,0]", "\"drawn\":[\"#.....\",\"#.....\"", "\"problems\":[]",
+          "\"ok\":true}"}) {
         EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
     }
 }
@@ -55,7 +58,8 @@ TEST(InspectCommand, BadFilesExitOneNamingTheOffset)
     std::string oversized = SmallestFile();
     oversized[93] = 0x40;
     const std::vector<Case> cases = {
-        {"cut short", SmallestFile().substr(0, 90), "offset 1: the total length is 103 but the file has 90 bytes"},
+        {"cut short", SmallestFile().substr(0, 90),
+         "offset 1: the total length is 103 but the file has 90 bytes"},
         {"no header", "OVN", "offset 0: the file has 3 bytes, fewer than the 75 of the header"},
         {"size past the end", oversized, "offset 93: destination 1: the size field 64 runs past"},
     };
@@ -69,7 +73,8 @@ TEST(InspectCommand, BadFilesExitOneNamingTheOffset)
             }
             const auto result = RunCli(args);
             EXPECT_EQ(result.status, 1);
-            EXPECT_NE(result.err.find("letreiro-cli inspect: " + c.message), std::string::npos) << result.err;
+            EXPECT_NE(result.err.find("letreiro-cli inspect: " + c.message), std::string::npos)
+                << result.err;
             EXPECT_EQ(result.out.find("ok\n"), std::string::npos);
         }
     }
@@ -86,4 +91,4 @@ TEST(InspectCommand, ArgumentsAndUnreadableFiles)
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,8 @@ namespace {
 // A lit pattern that differs per address, number, text, row and column.
 bool Aceso(int endereco, int numero, int texto, int r, int c)
 {
-    const unsigned h = static_cast<unsigned>(endereco * 7919 + numero * 104729 + texto * 1299709 + r * 31 + c * 17);
+    const unsigned h = static_cast<unsigned>(endereco * 7919 + numero * 104729 + texto * 1299709
+                                             + r * 31 + c * 17);
     return (h * 2654435761u >> 13) % 3 == 0;
 }
 
@@ -39,7 +40,7 @@ struct Esperado {
     std::array<int, 5> janela{};
 };
 
-using Chave = std::tuple<ControllerBlock::Kind, int, int>;  // kind, number, address
+using Chave = std::tuple<ControllerBlock::Kind, int, int>; // kind, number, address
 
 // Three panels of one height: still destinations of one and two rotating
 // texts, a scrolling one, and extras with a departure-time field.
@@ -54,14 +55,16 @@ std::map<Chave, Esperado> PreencherModelo(TGeracaoArquivo& geracao, int linhas)
         for (int n = 1; n <= 3; ++n) {
             TDestinos& destino = painel.Destino(n);
             Esperado e;
-            destino.Rotulo = n == 2 ? platform::Utf8ToCp1252("SÃO PAULO CENTRO") : "DESTINO " + std::to_string(n);
+            destino.Rotulo = n == 2 ? platform::Utf8ToCp1252("SÃO PAULO CENTRO")
+                                    : "DESTINO " + std::to_string(n);
             e.rotulo = endereco == 1 ? destino.Rotulo.substr(0, 12) : "";
             destino.TempoExposicao = e.tempo = n + endereco;
             const int textos = n == 2 ? 2 : 1;
             const int largura = n == 3 ? 55 : colunas;
             for (int t = 1; t <= textos; ++t) {
-                destino.Conteudo += Conteudo(linhas, n == 3 ? largura + 1 : colunas,
-                                             [&](int r, int c) { return Aceso(endereco, n, t, r, c); });
+                destino.Conteudo +=
+                    Conteudo(linhas, n == 3 ? largura + 1 : colunas,
+                             [&](int r, int c) { return Aceso(endereco, n, t, r, c); });
                 for (int c = 1; c <= largura; ++c) {
                     e.colunas.push_back(Coluna(endereco, n, t, linhas, c));
                 }
@@ -94,7 +97,8 @@ std::map<Chave, Esperado> PreencherModelo(TGeracaoArquivo& geracao, int linhas)
             extra.PosXFinal = 26;
             extra.PosYFinal = 5;
             e.janela = {3, linhas - 5, 25, linhas, 0};
-            extra.Conteudo = Conteudo(linhas, colunas, [&](int r, int c) { return Aceso(endereco, 50, 1, r, c); });
+            extra.Conteudo = Conteudo(linhas, colunas,
+                                      [&](int r, int c) { return Aceso(endereco, 50, 1, r, c); });
             for (int c = 1; c <= colunas; ++c) {
                 e.colunas.push_back(Coluna(endereco, 50, 1, linhas, c));
             }
@@ -162,14 +166,16 @@ TEST(ControllerFileReader, ReadsBackWhatTheWriterWrote)
 std::string ArquivoSemCamposDeTamanho()
 {
     TGeracaoArquivo geracao;
-    const std::vector<std::pair<int, TRolagem>> paineis = {{1, tsDireita}, {3, tsCima}, {4, tsNenhum}};
+    const std::vector<std::pair<int, TRolagem>> paineis = {
+        {1, tsDireita}, {3, tsCima}, {4, tsNenhum}};
     for (const auto& [endereco, sentido] : paineis) {
         TPainel& painel = geracao.Painel(endereco);
         painel.NroLinhas = endereco == 3 ? 13 : 8;
         painel.NroColunas = 20;
         for (int n = 1; n <= 2; ++n) {
             TDestinos& destino = painel.Destino(n);
-            destino.Conteudo = Conteudo(painel.NroLinhas, 30, [&](int r, int c) { return Aceso(endereco, n, 1, r, c); });
+            destino.Conteudo = Conteudo(painel.NroLinhas, 30,
+                                        [&](int r, int c) { return Aceso(endereco, n, 1, r, c); });
             if (n == 1) {
                 destino.DefinirSentido(sentido);
                 destino.PosXInicial = destino.PosYInicial = 1;
@@ -188,7 +194,8 @@ TEST(ControllerFileReader, BlocksWithoutSizeFieldAreToldApart)
     ASSERT_TRUE(lido.Ok()) << lido.problems.front();
     ASSERT_EQ(lido.blocks.size(), 6u);
     const std::vector<std::tuple<int, int, bool, std::size_t>> esperado = {
-        {1, 4, false, 26}, {3, 3, false, 28}, {4, 0, true, 20}, {1, 0, true, 20}, {3, 0, true, 20}, {4, 0, true, 20}};
+        {1, 4, false, 26}, {3, 3, false, 28}, {4, 0, true, 20},
+        {1, 0, true, 20},  {3, 0, true, 20},  {4, 0, true, 20}};
     for (std::size_t i = 0; i < esperado.size(); ++i) {
         SCOPED_TRACE(i);
         const auto& [endereco, sentido, tamanho, colunas] = esperado[i];
@@ -212,7 +219,8 @@ TEST(ControllerFileReader, RandomDamageNeverCrashesTheReader)
             std::string danificado = original;
             const int mudancas = 1 + static_cast<int>(proximo() >> 16) % 4;
             for (int m = 0; m < mudancas; ++m) {
-                danificado[(proximo() >> 8) % danificado.size()] = static_cast<char>(proximo() >> 20);
+                danificado[(proximo() >> 8) % danificado.size()] =
+                    static_cast<char>(proximo() >> 20);
             }
             if (i % 5 == 0) {
                 danificado.resize((proximo() >> 8) % danificado.size());
@@ -230,7 +238,8 @@ TEST(ControllerFileReader, TruncatedFilesAreReportedNeverTrusted)
 {
     const std::string arquivo = ArquivoDeModelo(13);
     for (std::size_t tamanho = 0; tamanho < arquivo.size(); ++tamanho) {
-        const ControllerFile lido = ReadControllerFile(std::string_view(arquivo).substr(0, tamanho));
+        const ControllerFile lido =
+            ReadControllerFile(std::string_view(arquivo).substr(0, tamanho));
         ASSERT_FALSE(lido.Ok()) << tamanho << " bytes passed";
         EXPECT_EQ(lido.problems.front().rfind("offset ", 0), 0u) << lido.problems.front();
     }
@@ -255,9 +264,12 @@ TEST(ControllerFileReader, DamageIsReportedAtItsOffset)
         {"total length", 1, 0x68, "offset 1: the total length is 104 but the file has 103 bytes"},
         {"offset past the end", 75, 0x90, "offset 75: "},
         {"extras table between entries", 47, 0x4E, "offset 47: "},
-        {"size field past the block", 93, 0x07, "offset 93: destination 1: the size field 7 runs past"},
-        {"panel without rows", 12, 0x00, "offset 79: destination 1: a block of address 1, whose panel has 0 rows"},
-        {"font count without a font table pointer", 9, 0x01, "offset 51: the font offset table is given at 0"},
+        {"size field past the block", 93, 0x07,
+         "offset 93: destination 1: the size field 7 runs past"},
+        {"panel without rows", 12, 0x00,
+         "offset 79: destination 1: a block of address 1, whose panel has 0 rows"},
+        {"font count without a font table pointer", 9, 0x01,
+         "offset 51: the font offset table is given at 0"},
         {"reserved byte", 60, 0x01, "offset 60: "},
     };
     for (const auto& caso : casos) {
@@ -293,4 +305,4 @@ TEST(ControllerFileReader, HostileCountsAllocateNothingUnbounded)
     EXPECT_TRUE(lido.blocks.empty());
 }
 
-}  // namespace
+} // namespace

@@ -49,7 +49,8 @@ inline void GravarFontesDeHorario()
         const int largura = d % 2 ? 5 : 8;
         std::string glifo;
         for (int c = 0; c < largura - 1; ++c) {
-            glifo += c == 0 ? std::string(8, '1') : "1" + std::string(6, '0') + (d & (1 << (c % 4)) ? "1" : "0");
+            glifo += c == 0 ? std::string(8, '1')
+                            : "1" + std::string(6, '0') + (d & (1 << (c % 4)) ? "1" : "0");
         }
         glifo += z8;
         ini += std::to_string(48 + d) + "=" + glifo + "\n";
@@ -57,4 +58,4 @@ inline void GravarFontesDeHorario()
     testsupport::WriteFile(platform::ProgramDirectory() + "FONTES17.INI", ini);
 }
 
-}  // namespace exportfixtures
+} // namespace exportfixtures

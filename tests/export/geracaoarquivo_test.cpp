@@ -56,13 +56,13 @@ void PreencherExemplo(TGeracaoArquivo& geracao)
     destino.Conteudo = ApenasColuna1(8, 6);
 }
 
-const std::string kExemplo = Bytes({0x02, 0x67, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0x06, 0x08}) + Zeros(30)
-                             + Bytes({0x4B, 0, 0, 0}) + Zeros(8) + Zeros(20) + Bytes({0x4F, 0, 0, 0})
-                             + Bytes({0x41, 0x42}) + Zeros(10)
+const std::string kExemplo = Bytes({0x02, 0x67, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0x06, 0x08})
+                             + Zeros(30) + Bytes({0x4B, 0, 0, 0}) + Zeros(8) + Zeros(20)
+                             + Bytes({0x4F, 0, 0, 0}) + Bytes({0x41, 0x42}) + Zeros(10)
                              + Bytes({0x01, 0x00, 0x06, 0x00, 0x05, 0x00, 0xFF, 0, 0, 0, 0, 0});
 
 class Respostas final : public TMensagem::Hospedeiro {
-public:
+  public:
     explicit Respostas(int resposta) : mResposta(resposta) {}
     int Dialogo(const std::string& texto, int tipo, unsigned botoes, int, int padrao, bool) override
     {
@@ -77,7 +77,7 @@ public:
     unsigned ultimosBotoes = 0;
     int ultimoPadrao = -1;
 
-private:
+  private:
     int mResposta;
 };
 
@@ -120,12 +120,13 @@ TEST(ControllerFile, HeaderOfAFrontPanelWithTwoDestinations)
 TEST(ControllerFile, BlocksOfOneNumberFollowEachOtherByAddress)
 {
     TGeracaoArquivo geracao;
-    for (int endereco : {3, 1}) {  // created out of order on purpose
+    for (int endereco : {3, 1}) { // created out of order on purpose
         TPainel& painel = geracao.Painel(endereco);
         painel.NroLinhas = 8;
         painel.NroColunas = 10;
         for (int n = 1; n <= 3; ++n) {
-            painel.Destino(n).Conteudo = Conteudo(8, 10, [&](int r, int c) { return c == n && r == endereco; });
+            painel.Destino(n).Conteudo =
+                Conteudo(8, 10, [&](int r, int c) { return c == n && r == endereco; });
         }
     }
     const std::string arquivo = geracao.Montar();
@@ -135,7 +136,8 @@ TEST(ControllerFile, BlocksOfOneNumberFollowEachOtherByAddress)
     for (const auto& bloco : lido.blocks) {
         ordem.emplace_back(bloco.address, bloco.number);
     }
-    const std::vector<std::pair<int, int>> esperada = {{1, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {3, 3}};
+    const std::vector<std::pair<int, int>> esperada = {{1, 1}, {3, 1}, {1, 2},
+                                                       {3, 2}, {1, 3}, {3, 3}};
     EXPECT_EQ(ordem, esperada);
     for (int t = 0; t < 3; ++t) {
         // Each offset points at the label of address 1's block.
@@ -153,8 +155,10 @@ TEST(ControllerFile, HeaderCountsComeFromTheFirstPanelFilled)
     TPainel& traseiro = geracao.Painel(3);
     traseiro.NroLinhas = 8;
     traseiro.NroColunas = 40;
-    for (int n = 1; n <= 3; ++n) lateral.Destino(n);
-    for (int n = 1; n <= 5; ++n) traseiro.Destino(n);
+    for (int n = 1; n <= 3; ++n)
+        lateral.Destino(n);
+    for (int n = 1; n <= 5; ++n)
+        traseiro.Destino(n);
     const std::string arquivo = geracao.Montar();
     EXPECT_EQ(Inteiro(arquivo, 5, 2), 3u);
     EXPECT_EQ(geracao.MaiorDestino(), 5);
@@ -171,7 +175,7 @@ struct CasoDeBloco {
     int linhas;
     int colunas;
     bool rolando;
-    std::string inicio;  // the block's first bytes
+    std::string inicio; // the block's first bytes
     std::size_t tamanho;
 };
 
@@ -179,11 +183,13 @@ TEST(ControllerFile, DestinationBlocks)
 {
     const std::vector<CasoDeBloco> casos = {
         {"16x96 front, still", 1, 16, 96, false,
-         Bytes({'L', 'I', 'N', 'H', 'A', ' ', '1', 0, 0, 0, 0, 0, 0x01, 0x00, 0xC0, 0x00, 7, 0x00}), 210},
-        {"8x96 at address 3, no label", 3, 8, 96, false, Bytes({0x03, 0x00, 0x60, 0x00, 7, 0x00}), 102},
+         Bytes({'L', 'I', 'N', 'H', 'A', ' ', '1', 0, 0, 0, 0, 0, 0x01, 0x00, 0xC0, 0x00, 7, 0x00}),
+         210},
+        {"8x96 at address 3, no label", 3, 8, 96, false, Bytes({0x03, 0x00, 0x60, 0x00, 7, 0x00}),
+         102},
         {"16x96 scrolling from the division at column 28", 1, 16, 96, true,
-         Bytes({'L', 'I', 'N', 'H', 'A', ' ', '1', 0, 0, 0, 0, 0, 0x01, 0x00, 0x58, 0x02, 7, 0x01, 27, 0, 95,
-                15, 0}),
+         Bytes({'L',  'I',  'N',  'H',  'A', ' ',  '1', 0, 0,  0,  0, 0,
+                0x01, 0x00, 0x58, 0x02, 7,   0x01, 27,  0, 95, 15, 0}),
          12 + 2 + 2 + 2 + 5 + 600},
     };
     for (const auto& caso : casos) {
@@ -225,10 +231,8 @@ TEST(ControllerFile, ColumnsPutTheBottomRowInBitZero)
         std::string bytes;
     };
     const std::vector<Caso> casos = {
-        {16, {1, 16}, Bytes({0x01, 0x80})},
-        {8, {1, 7}, Bytes({0x82})},
-        {13, {1}, Bytes({0x00, 0x10})},
-        {5, {5}, Bytes({0x01})},
+        {16, {1, 16}, Bytes({0x01, 0x80})}, {8, {1, 7}, Bytes({0x82})},
+        {13, {1}, Bytes({0x00, 0x10})},     {5, {5}, Bytes({0x01})},
         {9, {1, 9}, Bytes({0x01, 0x01})},
     };
     for (const auto& caso : casos) {
@@ -238,7 +242,8 @@ TEST(ControllerFile, ColumnsPutTheBottomRowInBitZero)
         painel.NroLinhas = caso.linhas;
         painel.NroColunas = 2;
         painel.Destino(1).Conteudo = Conteudo(caso.linhas, 2, [&](int r, int c) {
-            return c == 1 && std::find(caso.acesas.begin(), caso.acesas.end(), r) != caso.acesas.end();
+            return c == 1
+                   && std::find(caso.acesas.begin(), caso.acesas.end(), r) != caso.acesas.end();
         });
         const std::string arquivo = geracao.Montar();
         EXPECT_EQ(arquivo.substr(79 + 6), caso.bytes + Zeros(caso.bytes.size()));
@@ -258,7 +263,8 @@ TEST(ControllerFile, RotatingTextsFollowOneAnotherColumnByColumn)
     destino.Conteudo = Conteudo(8, 4, [](int r, int c) { return r == 1 && c == 1; })
                        + Conteudo(8, 4, [](int r, int c) { return r == 8 && c == 2; });
     const std::string arquivo = geracao.Montar();
-    EXPECT_EQ(arquivo.substr(79), Bytes({0x03, 0x00, 0x08, 0x00, 0x00, 0x00, 0x80, 0, 0, 0, 0, 0x01, 0, 0}));
+    EXPECT_EQ(arquivo.substr(79),
+              Bytes({0x03, 0x00, 0x08, 0x00, 0x00, 0x00, 0x80, 0, 0, 0, 0, 0x01, 0, 0}));
     EXPECT_EQ(destino.Bits.size(), 64u);
 }
 
@@ -276,7 +282,7 @@ TEST(ControllerFile, ExtraWithDepartureTimeAndItsFontTable)
     extra.FonteHorario = tfLumivaria8x7;
     extra.PosXInicial = 10;
     extra.PosYInicial = 1;
-    extra.PosXFinal = 44;  // 00:00 is 8 + 8 + 2 + 8 + 8 columns
+    extra.PosXFinal = 44; // 00:00 is 8 + 8 + 2 + 8 + 8 columns
     extra.PosYFinal = 8;
     const std::string arquivo = geracao.Montar();
 
@@ -356,7 +362,8 @@ TEST(ControllerFile, DecliningTheOverwriteQuestionWritesNothing)
     TIdiomas::DefinirIdioma(2);
     TempDir pasta;
     const std::string caminho = pasta.File("PAINEL.ovn");
-    for (int resposta : {TMensagem::kResultadoNao, TMensagem::kResultadoCancelar, TMensagem::kResultadoSim}) {
+    for (int resposta :
+         {TMensagem::kResultadoNao, TMensagem::kResultadoCancelar, TMensagem::kResultadoSim}) {
         SCOPED_TRACE(resposta);
         WriteFile(caminho, "old file");
         Respostas respostas(resposta);
@@ -366,8 +373,8 @@ TEST(ControllerFile, DecliningTheOverwriteQuestionWritesNothing)
         geracao.DefinirArquivo(caminho);
         const bool gravou = geracao.Gravar();
         ASSERT_EQ(respostas.perguntas.size(), 1u) << "one question, and nothing else said";
-        EXPECT_EQ(respostas.perguntas[0],
-                  "PLEASE NOTE: The selected file already exists. Would you like to overwrite the existing file?");
+        EXPECT_EQ(respostas.perguntas[0], "PLEASE NOTE: The selected file already exists. Would "
+                                          "you like to overwrite the existing file?");
         EXPECT_EQ(respostas.ultimoTipo, TMensagem::kConfirmacao);
         EXPECT_EQ(respostas.ultimosBotoes, TMensagem::kSim | TMensagem::kNao);
         EXPECT_EQ(respostas.ultimoPadrao, TMensagem::kResultadoNao);
@@ -423,7 +430,8 @@ TEST(ControllerFile, ValuesThatDoNotFitRefuseTheExport)
     };
     const std::vector<Caso> casos = {
         {"a position of 0", [&](TGeracaoArquivo& g) { rolando(g, 1, 16).PosXInicial = 0; },
-         "address 1, destination 2, first column = 0 does not fit the controller file (it takes 1 to 256)"},
+         "address 1, destination 2, first column = 0 does not fit the controller file (it takes 1 "
+         "to 256)"},
         {"300 columns", [](TGeracaoArquivo& g) { g.Painel(4).NroColunas = 300; },
          "address 4, number of columns = 300 does not fit the controller file (it takes 0 to 255)"},
         {"a departure time below the panel",
@@ -439,18 +447,23 @@ TEST(ControllerFile, ValuesThatDoNotFitRefuseTheExport)
              e.PosXFinal = 35;
          },
          "address 1, extra 1, bottom row of the departure time, counted from the bottom = -3"},
-        {"a block over 64 KiB", [&](TGeracaoArquivo& g) { rolando(g, 2, 16).TamanhoMensagem = 40000; },
-         "address 2, destination 2, data size in bytes = 80000 does not fit the controller file (it takes 0 "
+        {"a block over 64 KiB",
+         [&](TGeracaoArquivo& g) { rolando(g, 2, 16).TamanhoMensagem = 40000; },
+         "address 2, destination 2, data size in bytes = 80000 does not fit the controller file "
+         "(it takes 0 "
          "to 65535)"},
-        {"an exposure time of 256", [&](TGeracaoArquivo& g) { rolando(g, 5, 8).TempoExposicao = 256; },
+        {"an exposure time of 256",
+         [&](TGeracaoArquivo& g) { rolando(g, 5, 8).TempoExposicao = 256; },
          "address 5, destination 2, exposure time = 256"},
-        {"17 rows", [](TGeracaoArquivo& g) {
+        {"17 rows",
+         [](TGeracaoArquivo& g) {
              g.Painel(6).NroLinhas = 17;
              g.Painel(6).NroColunas = 40;
              g.Painel(6).Destino(1);
          },
          "address 6, number of rows = 17 does not fit the controller file (it takes 1 to 16)"},
-        {"a departure time without a font", [](TGeracaoArquivo& g) {
+        {"a departure time without a font",
+         [](TGeracaoArquivo& g) {
              TPainel& p = g.Painel(3);
              p.NroLinhas = 8;
              p.NroColunas = 40;
@@ -474,7 +487,8 @@ TEST(ControllerFile, ValuesThatDoNotFitRefuseTheExport)
             ADD_FAILURE() << "exported";
         } catch (const platform::UserError& erro) {
             const std::string texto = erro.what();
-            EXPECT_NE(texto.find("WARNING: The file was not written: "), std::string::npos) << texto;
+            EXPECT_NE(texto.find("WARNING: The file was not written: "), std::string::npos)
+                << texto;
             EXPECT_NE(texto.find(caso.mensagem), std::string::npos) << texto;
         }
         EXPECT_EQ(ReadFile(caminho), "old file");
@@ -499,7 +513,8 @@ TEST(ControllerFile, DepartureTimeDigitsTheFontLacksRefuseTheExport)
         exportfixtures::GravarFontesDeHorario();
         std::string ini = ReadFile(platform::ProgramDirectory() + "FONTES17.INI");
         const std::size_t linha = ini.find("\n" + caso.chave + "=");
-        ini.replace(linha + 1, ini.find('\n', linha + 1) - linha - 1, caso.chave + "=" + caso.glifo);
+        ini.replace(linha + 1, ini.find('\n', linha + 1) - linha - 1,
+                    caso.chave + "=" + caso.glifo);
         WriteFile(platform::ProgramDirectory() + "FONTES17.INI", ini);
 
         TGeracaoArquivo geracao;
@@ -516,7 +531,8 @@ TEST(ControllerFile, DepartureTimeDigitsTheFontLacksRefuseTheExport)
             geracao.Montar();
             ADD_FAILURE() << "encoded";
         } catch (const platform::UserError& erro) {
-            EXPECT_NE(std::string(erro.what()).find(caso.mensagem), std::string::npos) << erro.what();
+            EXPECT_NE(std::string(erro.what()).find(caso.mensagem), std::string::npos)
+                << erro.what();
         }
     }
 }
@@ -608,4 +624,4 @@ TEST(ControllerFile, ExtrasOfLaterPanelsStayReachableWhenTheFirstHasNone)
     EXPECT_EQ(lido.blocks[2].window, (std::array<int, 5>{2, 11, 24, 16, 0}));
 }
 
-}  // namespace
+} // namespace

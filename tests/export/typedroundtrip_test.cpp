@@ -45,7 +45,7 @@ std::vector<std::uint16_t> ColunasDaMatriz(TFlexLed& matriz, int linhas, int col
 
 TEST(TypedRoundTrip, TypedTextAndDepartureTimeComeBackLedByLed)
 {
-    testsupport::ScopedProgramDirectory pasta;  // the shipped glyphs, not a fixture
+    testsupport::ScopedProgramDirectory pasta; // the shipped glyphs, not a fixture
     const int colunas = 96;
     const std::vector<Caso> casos = {
         {5, tfLumivaria5x5, "CENTRO 12", tfLumivaria5x5},
@@ -95,8 +95,8 @@ TEST(TypedRoundTrip, TypedTextAndDepartureTimeComeBackLedByLed)
         TFlexLed::AlturaFonte(caso.fonteHorario, altura);
         const int base = caso.linhas - (extra->HorarioLinhaInicial() - 1) - altura;
         EXPECT_EQ(lido.blocks[1].window,
-                  (std::array<int, 5>{extra->HorarioColunaInicial() - 1, base, extra->HorarioColunaFinal() - 1,
-                                      base + altura, 0}));
+                  (std::array<int, 5>{extra->HorarioColunaInicial() - 1, base,
+                                      extra->HorarioColunaFinal() - 1, base + altura, 0}));
         // The font table's '0' is the font's own glyph, column for column.
         ASSERT_EQ(lido.fonts.size(), 1u);
         std::string zero;
@@ -112,4 +112,4 @@ TEST(TypedRoundTrip, TypedTextAndDepartureTimeComeBackLedByLed)
     }
 }
 
-}  // namespace
+} // namespace
