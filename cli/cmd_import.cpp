@@ -26,10 +26,43 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
-// Comma-separated records; a quoted field may hold commas, line breaks and
+// Spreadsheets set to Portuguese write ";" between fields, since the comma
+// is their decimal mark: the header line tells which one the file uses.
+char Separator(const std::string& text)
+{
+    const std::string header = text.substr(0, text.find('\n'));
+    return header.find(',') == std::string::npos && header.find(';') != std::string::npos ? ';'
+                                                                                          : ',';
+}
+
+bool IsUtf8(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : (lead >> 5) == 6  ? 2
+                                   : (lead >> 4) == 14 ? 3
+                                   : (lead >> 3) == 30 ? 4
+                                                       : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Separated records; a quoted field may hold separators, line breaks and
 // doubled quotes. Blank lines are skipped.
 std::vector<CsvRecord> ReadCsv(const std::string& text, const std::string& path)
 {
+    const char separator = Separator(text);
     std::vector<CsvRecord> records;
     CsvRecord record{1, {}};
     std::string field;
@@ -63,7 +96,7 @@ std::vector<CsvRecord> ReadCsv(const std::string& text, const std::string& path)
             }
         } else if (c == '"' && field.empty() && !wasQuoted) {
             quoted = wasQuoted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             endField();
         } else if (c == '\n') {
             ++line;
@@ -159,8 +192,14 @@ class Importer final {
   public:
     explicit Importer(std::string path) : mPath(std::move(path)) {}
 
-    std::vector<Slot> Read(const std::string& text)
+    std::vector<Slot> Read(std::string text)
     {
+        // A spreadsheet's UTF-8 starts with a byte-order mark; one saved as
+        // Windows-1252 is taken as it is.
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+            text.erase(0, 3);
+        }
+        mUtf8 = IsUtf8(text);
         const std::vector<CsvRecord> records = ReadCsv(text, mPath);
         if (records.empty()) {
             throw platform::UserError(mPath + ": the file has no header line");
@@ -249,7 +288,7 @@ class Importer final {
         if (s.scroll && s.extra) {
             throw ImportError(mPath, record.line, "scroll", "extra messages cannot scroll");
         }
-        Type(s, FromTerminal(Field(record, "text")));
+        Type(s, mUtf8 ? FromTerminal(Field(record, "text")) : Field(record, "text"));
         return s;
     }
 
@@ -335,6 +374,7 @@ class Importer final {
     }
 
     std::string mPath;
+    bool mUtf8 = true;
     std::map<std::string, std::size_t> mColumns;
 };
 

@@ -1,6 +1,7 @@
 #include "projectfile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -419,7 +420,12 @@ void ProjectFile::Read(const std::string& path, MemTable& table)
     std::vector<int> targets;
     for (int column = 0; column < columnCount; ++column) {
         const char* name = sqlite3_column_name(statement, column);
-        const int field = name ? table.FieldIndex(name) : -1;
+        // Field names match in any case, as the table engine finds its fields.
+        std::string upper = name ? name : "";
+        for (char& c : upper) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        const int field = table.FieldIndex(upper);
         targets.push_back(field >= 0 && !table.Field(field).calculated ? field : -1);
     }
 

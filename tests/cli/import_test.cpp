@@ -82,6 +82,23 @@ TEST(ImportCommand, ImportedTextsExportOnTheirAddresses)
     EXPECT_FALSE(Has(shown.out, "destination 2, address 2,")) << "L has no destination 2";
 }
 
+TEST(ImportCommand, ReadsSpreadsheetExportsInEitherEncodingAndSeparator)
+{
+    TempDir dir;
+    const std::string expected = "\n1\tS\xC3\xA3o Paulo\n2\tLAPA\n";
+    for (const std::string& csv :
+         {std::string("\xEF\xBB\xBFkind;number;position;rows;cols;text\r\n"
+                      "D;1;F;8;128;S\xC3\xA3o Paulo\r\nD;2;F;8;128;\"LAPA\"\r\n"),
+          std::string("kind;number;position;rows;cols;text\r\n"
+                      "D;1;F;8;128;S\xE3o Paulo\r\nD;2;F;8;128;LAPA\r\n")}) {
+        WriteFile(dir.File("r.csv"), csv);
+        const auto imported = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        const auto listed = RunCli({"list", dir.File("r.ov1")});
+        EXPECT_TRUE(Has(listed.out, expected)) << listed.out;
+    }
+}
+
 TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
 {
     TempDir dir;

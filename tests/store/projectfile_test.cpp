@@ -214,7 +214,7 @@ TEST_F(ProjectFileTest, OlderSchemaOpensByColumnName)
         Db db(path);
         db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
         db.Exec("CREATE TABLE Cds_DestinosExtras (NRO_DESTINO INTEGER, PAINEL TEXT, EXTRA BOOLEAN, "
-                "ROTULO1 VARCHAR(100), COR_PADRAO REAL, SOMETHING_NEW TEXT, ROTULO TEXT)");
+                "rotulo1 VARCHAR(100), Cor_Padrao REAL, SOMETHING_NEW TEXT, ROTULO TEXT)");
         db.Exec("INSERT INTO Cds_DestinosExtras VALUES (2, '1', 'true', 'Ol\xC3\xA1', 65535.0, "
                 "'x', 'ignored')");
         db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 2, NULL, NULL, NULL, NULL, NULL)");
