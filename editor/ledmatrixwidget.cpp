@@ -218,7 +218,13 @@ void LedMatrixWidget::FocusKeyboardSink()
     if (!mSinkHabilitado) {
         return;
     }
+    // The keys move here: the matrix that had them stops its text entry,
+    // as an edit box losing the focus would.
+    LedMatrixWidget* anterior = gDonoDoTeclado;
     gDonoDoTeclado = this;
+    if (anterior && anterior != this) {
+        anterior->mMatriz->DesativarDigitacao();
+    }
     if (!hasFocus()) {
         setFocus(Qt::OtherFocusReason);
     }

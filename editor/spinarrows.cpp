@@ -1,5 +1,6 @@
 #include "spinarrows.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 SpinArrows::SpinArrows(const QString& nome, QWidget* parent)
@@ -14,6 +15,12 @@ SpinArrows::SpinArrows(const QString& nome, QWidget* parent)
         seta->setFixedSize(18, 12);
         coluna->addWidget(seta);
     }
+    // The arrows keep the toolkit's colours on a coloured header.
+    QPalette paleta = QApplication::palette();
+    for (auto papel : {QPalette::WindowText, QPalette::ButtonText, QPalette::Button}) {
+        paleta.setColor(papel, paleta.color(papel));
+    }
+    setPalette(paleta);
     mCima->setArrowType(Qt::UpArrow);
     mBaixo->setArrowType(Qt::DownArrow);
     mCima->setObjectName(nome + "_Cima");

@@ -233,6 +233,8 @@ void TFme_Painel::AplicarAparencia(const QString& nomeExecutavel)
     for (QWidget* w : std::initializer_list<QWidget*>{mCabecalho, mRodape}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, cabecalho);
+        // Group captions stay legible on the dark blue.
+        p.setColor(QPalette::WindowText, variante ? QApplication::palette().color(QPalette::WindowText) : QColor(Qt::white));
         w->setPalette(p);
         w->setAutoFillBackground(true);
     }

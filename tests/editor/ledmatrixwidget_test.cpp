@@ -127,6 +127,9 @@ TEST_F(MatrizNaTela, OnlyOneMatrixTakesTheKeys)
     QTest::keyClicks(&widget, QStringLiteral("C"));
     EXPECT_EQ(m().Rotulo(), "A");
     EXPECT_EQ(outra.Matriz().Rotulo(), "B");
+    // Only the matrix that types blinks its cursor.
+    EXPECT_FALSE(widget.CursorTimerActive());
+    EXPECT_TRUE(outra.CursorTimerActive());
 }
 
 TEST_F(MatrizNaTela, SimulatorTickStopsTextEntry)
