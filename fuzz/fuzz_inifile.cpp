@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzzfolder.h"
 #include "inifile.h"
 #include "savefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/letreiro-fuzz-ini-XXXXXX";
-        return std::string(mkdtemp(pattern)) + "/f.ini";
-    }();
+    static const std::string path = FuzzFolder("ini") + "/f.ini";
     platform::WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(data), size));
     platform::IniFile ini(path);
     for (const auto& entry : ini.Entries()) {
