@@ -1,27 +1,32 @@
-// The designer. Until the main window takes over, it opens the panel editor
-// alone on a demonstration panel set: front 16 x 96 and side 8 x 80.
-#include <QWidget>
-
+// The designer. Until the project lifecycle is wired in, the main window
+// opens on a demonstration project: front 16 x 96 and side 8 x 80.
 #include "application.h"
-#include "qstringconvert.h"
+#include "tfme_destinos.h"
 #include "tfme_painel.h"
+#include "tfrm_principal.h"
+#include "tprojeto.h"
 
 int main(int argc, char** argv)
 {
     Application aplicacao(argc, argv);
 
-    QWidget janela;
-    janela.setWindowTitle(ToQString(TMensagem::TituloAplicacao()));
+    TFrm_Principal janela;
     TFme_Painel::Presencas presentes{};
     presentes[0] = true;  // front
     presentes[1] = true;  // side
-    TFme_Painel editor(&janela, presentes);
-    editor.VincularFerramentas = true;
-    editor.DefinirTamanho(2, 8, 80);
-    editor.DefinirPainelAtivo(1);
-    editor.DefinirTamanho(1, 16, 96);
-    janela.resize(1180, 560);
-    janela.show();
-    editor.Focar();
+    auto* editor = new TFme_Painel(nullptr, presentes);
+    editor->VincularFerramentas = true;
+    editor->DefinirTamanho(2, 8, 80);
+    editor->DefinirPainelAtivo(1);
+    editor->DefinirTamanho(1, 16, 96);
+    janela.CriarProjeto(editor);
+    TFme_Destinos& lista = *janela.Fme_Destinos();
+    lista.AdicionarColuna("ROTULO1", 400);
+    lista.AdicionarColuna("ROTULO2", 300);
+    lista.ReabrirTabela("");
+    lista.MostrarDestinos();
+    janela.AtualizarEstado();
+    janela.showMaximized();
+    editor->Focar();
     return aplicacao.exec();
 }
