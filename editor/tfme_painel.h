@@ -119,6 +119,7 @@ private:
     void AoAlterarCores();
     PaineisAtivos RetornaPainelAtivo() const;
     void LigarSimulacao(bool ligar);
+    void MostrarBotoesSimulador(bool ligado);
     void PassoRolagem();
     void PassoRotativo();
     template <typename F>

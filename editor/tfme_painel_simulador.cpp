@@ -1,6 +1,7 @@
 // The panel simulator: scrolling texts move one column per step, rotating
 // texts change slot after their exposure time, all panels together.
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@ void TFme_Painel::Btn_IniciaSimuladorClick()
     if (mSimuladorLigado) {
         return;
     }
+    MostrarBotoesSimulador(true);
     if (OnSimulador) {
         OnSimulador(*this);
     }
@@ -57,15 +59,19 @@ void TFme_Painel::Btn_FinalizaSimuladorClick()
     }
 }
 
+void TFme_Painel::MostrarBotoesSimulador(bool ligado)
+{
+    // The pair shows the state even when code switches it, and before the
+    // owner is told, since the owner reads it.
+    const QSignalBlocker a(mBtnInicia);
+    const QSignalBlocker b(mBtnFinaliza);
+    (ligado ? mBtnInicia : mBtnFinaliza)->setChecked(true);
+}
+
 void TFme_Painel::LigarSimulacao(bool ligar)
 {
     mSimuladorLigado = ligar;
-    {
-        // The pair shows the state even when code switches it.
-        const QSignalBlocker a(mBtnInicia);
-        const QSignalBlocker b(mBtnFinaliza);
-        (ligar ? mBtnInicia : mBtnFinaliza)->setChecked(true);
-    }
+    MostrarBotoesSimulador(ligar);
     if (ligar) {
         ParaCadaMatriz([](Posicao& p) {
             p.modoAntesSimulacao = p.matriz->Matriz().Modo();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "editorfixture.h"
+#include "idiomas.h"
 #include "spinarrows.h"
 #include "tfme_coresled.h"
 #include "tfme_fontes.h"
@@ -37,6 +38,17 @@ TEST(PainelEditor, ModelListOffersTheEighteenSizes)
     EXPECT_EQ(lista->itemText(17), QStringLiteral("Modelo 16x128"));
     // The front panel 16 x 96 shows its model.
     EXPECT_EQ(lista->currentText(), QStringLiteral("Modelo 16x96"));
+
+    // The names follow the language when the list is refilled; the shown
+    // model is found again by its name in the new language.
+    const std::pair<int, const char*> idiomas[] = {{1, "Modelo 8x40"}, {2, "Type 8x40"}, {0, "Modelo 8x40"}};
+    for (const auto& [idioma, primeiro] : idiomas) {
+        TIdiomas::DefinirIdioma(idioma);
+        demo.painel->Reiniciar(false);
+        demo.painel->VincularAtivo();
+        EXPECT_EQ(lista->itemText(0), QString::fromLatin1(primeiro)) << idioma;
+        EXPECT_EQ(lista->currentIndex(), 16) << idioma;
+    }
 }
 
 TEST(PainelEditor, ChoosingAModelResizesTheActiveMatrixWithItsFont)
@@ -199,11 +211,11 @@ TEST(PainelEditor, RotatingSimulatorAlternatesTheFilledSlots)
     rotativo.Rbt_RotativoClick(1);
     ASSERT_EQ(demo.frente().Matriz().Rotulo(), "A");
     ASSERT_EQ(rotativo.SlotAtual(), 1);
-    int avisos = 0;
-    demo.painel->OnSimulador = [&](TFme_Painel&) { ++avisos; };
+    std::vector<bool> avisos;  // the start button's state as the owner sees it
+    demo.painel->OnSimulador = [&](TFme_Painel& p) { avisos.push_back(p.Btn_IniciaSimulador()->isChecked()); };
 
     demo.painel->Btn_IniciaSimuladorClick();
-    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(avisos, std::vector<bool>{true});
     std::vector<std::pair<int, std::string>> vistos;
     std::vector<int> intervalos;
     for (int i = 0; i < 4; ++i) {
@@ -217,8 +229,8 @@ TEST(PainelEditor, RotatingSimulatorAlternatesTheFilledSlots)
     EXPECT_NE(rotativo.Registro(2, 2, false), nullptr);  // made when slot 2 was first shown
     EXPECT_EQ(rotativo.Registro(1, 3, false), nullptr);
 
-    demo.painel->Btn_FinalizaSimuladorClick();
-    EXPECT_EQ(avisos, 2);
+    demo.painel->Btn_FinalizaSimulador()->click();
+    EXPECT_EQ(avisos, (std::vector<bool>{true, false}));
     EXPECT_EQ(rotativo.SlotAtual(), 1);
     EXPECT_EQ(demo.frente().Matriz().Modo(), ModoTexto);
     EXPECT_EQ(demo.frente().Matriz().Rotulo(), "A");
