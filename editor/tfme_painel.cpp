@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "aosair.h"
 #include "flexled.h"
 #include "idiomas.h"
 #include "ledmatrixwidget.h"
@@ -33,19 +34,6 @@
 #include "tfme_rotativo.h"
 
 namespace {
-
-// Runs a clean-up step on every way out of a scope.
-template <typename F>
-class AoSair final {
-public:
-    explicit AoSair(F f) : mF(std::move(f)) {}
-    ~AoSair() { mF(); }
-    AoSair(const AoSair&) = delete;
-    AoSair& operator=(const AoSair&) = delete;
-
-private:
-    F mF;
-};
 
 // The size arrows keep a matrix drawable and within what a screen can hold;
 // the controller's own panels stop at 16 x 128.
@@ -561,103 +549,4 @@ void TFme_Painel::Sbt_COLUNASBottomClick()
         const TFlexLed& m = ativo->Matriz();
         DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::max(m.NroColunas() - 1, 1));
     }
-}
-
-void TFme_Painel::AoAlterarRolagem()
-{
-    LedMatrixWidget* ativo = PainelAtivo();
-    if (mFmeRolagem->Rolando()) {
-        mFmeRotativo->Habilitar(false);
-        mFmeRotativo->Reiniciar();
-        if (ativo) {
-            ativo->Matriz().SetRolagem(tsEsquerda);
-        }
-        mFmeFontes->HabilitarFormatacao(false);
-    } else {
-        mFmeRotativo->Habilitar(true);
-        if (ativo) {
-            ativo->Matriz().SetRolagem(tsNenhum);
-            ativo->Matriz().Limpar();
-        }
-        mFmeRotativo->Reiniciar();
-        mFmeFontes->HabilitarFormatacao(true);
-    }
-}
-
-void TFme_Painel::GuardarRotativo()
-{
-    const int slot = mFmeRotativo->SlotAtual();
-    ParaCadaMatriz([&](Posicao& p) {
-        TFlexLed& m = p.matriz->Matriz();
-        TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
-        registro->Conteudo = m.SalvarNoStream(m.NroLinhas(), m.NroColunas());
-        registro->Sentido = m.Rolagem();
-        registro->Rotulo = m.Rotulo();
-        registro->Vazio = m.EstaVazio();
-        registro->DivisaoNaColuna = m.DivisaoNaColuna();
-        registro->NroLinhas = m.NroLinhas();
-        registro->CorLedNaDivisao = m.CorLedNaDivisao();
-        registro->CorLed = m.CorLed();
-        registro->FonteHorario = TFlexLed::CodigoFonteNumerico(m.FonteHorario());
-        registro->PosXInicial = m.HorarioColunaInicial();
-        registro->PosYInicial = m.HorarioLinhaInicial();
-        registro->PosXFinal = m.HorarioColunaFinal();
-        registro->PosYFinal = m.HorarioLinhaFinal();
-        // Only the front panel carries the departure time.
-        if (p.painel == 1 && m.HorarioColunaInicial() > 0) {
-            registro->Sentido = tsHorario;
-        }
-    });
-}
-
-void TFme_Painel::CarregarRotativo()
-{
-    const AoSair depois([this] {
-        if (OnRotativoCarregado) {
-            OnRotativoCarregado(mFmeRotativo->SlotAtual() == 1);
-        }
-        Focar();
-        if (LedMatrixWidget* ativo = PainelAtivo()) {
-            ativo->Matriz().IrParaFim();
-        }
-    });
-    const int slot = mFmeRotativo->SlotAtual();
-    ParaCadaMatriz([&](Posicao& p) {
-        TFlexLed& m = p.matriz->Matriz();
-        if (m.Rolagem() != tsNenhum) {
-            return;
-        }
-        m.Limpar();
-        const TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
-        m.SetDivisaoNaColuna(registro->DivisaoNaColuna);
-        m.SetCorLedNaDivisao(registro->CorLedNaDivisao);
-        m.SetCorLed(registro->CorLed);
-        m.DefinirCores(m.CorLedNaDivisao(), m.CorLed(), m.CorFundo());
-        m.CarregarDoStream(registro->Conteudo);
-    });
-}
-
-void TFme_Painel::LimparRotativo()
-{
-    const AoSair depois([this] {
-        Focar();
-        if (LedMatrixWidget* ativo = PainelAtivo()) {
-            ativo->Matriz().IrParaFim();
-        }
-    });
-    const int slot = mFmeRotativo->SlotAtual();
-    ParaCadaMatriz([&](Posicao& p) {
-        TFlexLed& m = p.matriz->Matriz();
-        if (m.Rolagem() != tsNenhum) {
-            return;
-        }
-        mFmeRotativo->RemoverRegistro(p.painel, slot);
-        m.Limpar();
-        const TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
-        m.SetDivisaoNaColuna(registro->DivisaoNaColuna);
-        m.SetCorLedNaDivisao(registro->CorLedNaDivisao);
-        m.SetCorLed(registro->CorLed);
-        m.DefinirCores(m.CorLedNaDivisao(), m.CorLed(), m.CorFundo());
-        m.CarregarDoStream(registro->Conteudo);
-    });
 }

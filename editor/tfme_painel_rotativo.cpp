@@ -1,0 +1,109 @@
+// The editor's side of the rotating texts: storing the matrices into the
+// current slot, loading a slot into them, clearing it, and the reset that
+// scrolling on or off brings.
+#include "aosair.h"
+#include "flexled.h"
+#include "ledmatrixwidget.h"
+#include "tfme_fontes.h"
+#include "tfme_painel.h"
+#include "tfme_rolagem.h"
+#include "tfme_rotativo.h"
+
+void TFme_Painel::AoAlterarRolagem()
+{
+    LedMatrixWidget* ativo = PainelAtivo();
+    if (mFmeRolagem->Rolando()) {
+        mFmeRotativo->Habilitar(false);
+        mFmeRotativo->Reiniciar();
+        if (ativo) {
+            ativo->Matriz().SetRolagem(tsEsquerda);
+        }
+        mFmeFontes->HabilitarFormatacao(false);
+    } else {
+        mFmeRotativo->Habilitar(true);
+        if (ativo) {
+            ativo->Matriz().SetRolagem(tsNenhum);
+            ativo->Matriz().Limpar();
+        }
+        mFmeRotativo->Reiniciar();
+        mFmeFontes->HabilitarFormatacao(true);
+    }
+}
+
+void TFme_Painel::GuardarRotativo()
+{
+    const int slot = mFmeRotativo->SlotAtual();
+    ParaCadaMatriz([&](Posicao& p) {
+        TFlexLed& m = p.matriz->Matriz();
+        TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
+        registro->Conteudo = m.SalvarNoStream(m.NroLinhas(), m.NroColunas());
+        registro->Sentido = m.Rolagem();
+        registro->Rotulo = m.Rotulo();
+        registro->Vazio = m.EstaVazio();
+        registro->DivisaoNaColuna = m.DivisaoNaColuna();
+        registro->NroLinhas = m.NroLinhas();
+        registro->CorLedNaDivisao = m.CorLedNaDivisao();
+        registro->CorLed = m.CorLed();
+        registro->FonteHorario = TFlexLed::CodigoFonteNumerico(m.FonteHorario());
+        registro->PosXInicial = m.HorarioColunaInicial();
+        registro->PosYInicial = m.HorarioLinhaInicial();
+        registro->PosXFinal = m.HorarioColunaFinal();
+        registro->PosYFinal = m.HorarioLinhaFinal();
+        // Only the front panel carries the departure time.
+        if (p.painel == 1 && m.HorarioColunaInicial() > 0) {
+            registro->Sentido = tsHorario;
+        }
+    });
+}
+
+void TFme_Painel::CarregarRotativo()
+{
+    const AoSair depois([this] {
+        if (OnRotativoCarregado) {
+            OnRotativoCarregado(mFmeRotativo->SlotAtual() == 1);
+        }
+        Focar();
+        if (LedMatrixWidget* ativo = PainelAtivo()) {
+            ativo->Matriz().IrParaFim();
+        }
+    });
+    const int slot = mFmeRotativo->SlotAtual();
+    ParaCadaMatriz([&](Posicao& p) {
+        TFlexLed& m = p.matriz->Matriz();
+        if (m.Rolagem() != tsNenhum) {
+            return;
+        }
+        m.Limpar();
+        const TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
+        m.SetDivisaoNaColuna(registro->DivisaoNaColuna);
+        m.SetCorLedNaDivisao(registro->CorLedNaDivisao);
+        m.SetCorLed(registro->CorLed);
+        m.DefinirCores(m.CorLedNaDivisao(), m.CorLed(), m.CorFundo());
+        m.CarregarDoStream(registro->Conteudo);
+    });
+}
+
+void TFme_Painel::LimparRotativo()
+{
+    const AoSair depois([this] {
+        Focar();
+        if (LedMatrixWidget* ativo = PainelAtivo()) {
+            ativo->Matriz().IrParaFim();
+        }
+    });
+    const int slot = mFmeRotativo->SlotAtual();
+    ParaCadaMatriz([&](Posicao& p) {
+        TFlexLed& m = p.matriz->Matriz();
+        if (m.Rolagem() != tsNenhum) {
+            return;
+        }
+        mFmeRotativo->RemoverRegistro(p.painel, slot);
+        m.Limpar();
+        const TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
+        m.SetDivisaoNaColuna(registro->DivisaoNaColuna);
+        m.SetCorLedNaDivisao(registro->CorLedNaDivisao);
+        m.SetCorLed(registro->CorLed);
+        m.DefinirCores(m.CorLedNaDivisao(), m.CorLed(), m.CorFundo());
+        m.CarregarDoStream(registro->Conteudo);
+    });
+}
