@@ -191,4 +191,23 @@ TEST_F(MatrizNaTela, CellsGridAndColoursOnThePixels)
     }
 }
 
+TEST_F(MatrizNaTela, DepartureTimeBoxAndPartialRepaints)
+{
+    Digitar(widget, QStringLiteral("A"));
+    m().InserirHorario();
+    const auto caixa = m().CaixaHorario();
+    ASSERT_EQ(caixa.size(), 4u);
+    QImage imagem = Imagem();
+    EXPECT_EQ(imagem.pixelColor(caixa[0].x1, (caixa[0].y1 + caixa[0].y2) / 2), QColor(255, 0, 255));
+    EXPECT_EQ(imagem.pixelColor(caixa[3].x1, (caixa[3].y1 + caixa[3].y2) / 2), QColor(255, 0, 255));
+
+    // A repaint of one cell's square alone brings that cell up to date.
+    m().Led(7, 38, true)->SetAcesa(true);
+    const QRect quadrado(QPoint(37 * 7, 6 * 7), QSize(7, 7));
+    QImage parcial(widget.size(), QImage::Format_RGB32);
+    parcial.fill(Qt::white);
+    widget.render(&parcial, quadrado.topLeft(), QRegion(quadrado));
+    EXPECT_EQ(parcial.pixelColor(quadrado.topLeft() + QPoint(3, 3)), QColor(255, 255, 0));
+}
+
 }  // namespace

@@ -190,6 +190,14 @@ TEST(PainelEditor, ScrollingSimulatorWalksTheViewColumnAtFiveMilliseconds)
     EXPECT_EQ(m.Modo(), ModoTexto);
     EXPECT_EQ(m.ColunaCursor(), 9);
 
+    // While extra messages are listed scrolling cannot be chosen; back on
+    // destinations, the buttons reach the matrix again.
+    demo.painel->Fme_Rolagem()->Btn_NaoRolar()->click();
+    demo.painel->Fme_Rolagem()->Desabilitar();
+    demo.painel->Fme_Rolagem()->Habilitar();
+    demo.painel->Fme_Rolagem()->Btn_Rolar()->click();
+    EXPECT_EQ(m.Rolagem(), tsEsquerda);
+
     // Scrolling off clears the matrix and gives the formatting back.
     demo.painel->Fme_Rolagem()->Btn_NaoRolar()->click();
     EXPECT_EQ(m.Rolagem(), tsNenhum);
