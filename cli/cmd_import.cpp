@@ -360,8 +360,9 @@ class Importer final {
             for (int number : used) {
                 if (number != expected) {
                     const auto firstAfter =
-                        std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
-                            return s.extra == extra && s.number == number;
+                        // A copy: clang before 16 cannot capture a structured binding.
+                        std::find_if(slots.begin(), slots.end(), [&, kind = extra](const Slot& s) {
+                            return s.extra == kind && s.number == number;
                         });
                     throw ImportError(mPath, firstAfter->line, "number",
                                       std::string(extra ? "extra " : "destination ")
