@@ -6,8 +6,10 @@
 
 #include "codificacao.h"
 #include "funcaohexa.h"
+#include "idiomas.h"
 #include "mensagem.h"
 #include "savefile.h"
+#include "textosfixos.h"
 #include "usererror.h"
 
 using codificacao::CamposDoBloco;
@@ -94,12 +96,12 @@ TPainel* TGeracaoArquivo::PrimeiroPainel() const
 bool TGeracaoArquivo::Gravar()
 {
     if (EmBranco(mArquivo)) {
-        throw platform::UserError(textosexportacao::NomeNaoInformado());
+        throw platform::UserError(ErroNomeArquivoNaoInformado(TIdiomas::IdiomaAtual()));
     }
     std::error_code erro;
     if (std::filesystem::exists(mArquivo, erro)) {
         const int resposta =
-            TMensagem::Perguntar(textosexportacao::ArquivoExiste(), TMensagem::kConfirmacao,
+            TMensagem::Perguntar(PerguntaSobreporArquivo(TIdiomas::IdiomaAtual()), TMensagem::kConfirmacao,
                                  TMensagem::kSim | TMensagem::kNao, TMensagem::kResultadoNao);
         if (resposta != TMensagem::kResultadoSim) {
             return false;

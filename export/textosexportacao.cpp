@@ -99,22 +99,6 @@ std::string Onde(int endereco, Registro registro, int numero)
 
 } // namespace
 
-std::string NomeNaoInformado()
-{
-    return Montar({"ATENÇÃO: Nome do arquivo não foi informado.",
-                   "ADVERTENCIA: Nombre de archivo no fue informado.",
-                   "WARNING: File name was not informed."});
-}
-
-std::string ArquivoExiste()
-{
-    return Montar(
-        {"ATENÇÃO: O Arquivo selecionado já existe. Deseja sobrepor o arquivo existente?",
-         "NOTA: El archivo seleccionado ya existe. ¿Desea sobrescribir el archivo existente?",
-         "PLEASE NOTE: The selected file already exists. Would you like to overwrite the "
-         "existing file?"});
-}
-
 std::string ValorNaoCabe(int endereco, Registro registro, int numero, Campo campo, long long valor,
                          long long minimo, long long maximo)
 {

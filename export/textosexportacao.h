@@ -2,7 +2,8 @@
 
 #include <string>
 
-// The texts the controller-file writer shows, in the current language.
+// The texts the controller-file writer shows, in the current language (the
+// missing name and the overwrite question are the fixed texts of textosfixos.h).
 // They are fixed here rather than read from the language file, so a user's
 // edit of that file cannot hide why an export failed.
 namespace textosexportacao {
@@ -26,8 +27,6 @@ enum class Campo {
     Deslocamento,
 };
 
-std::string NomeNaoInformado();
-std::string ArquivoExiste();
 // A value the file cannot hold in its field; `minimo` and `maximo` are in
 // the terms of `valor` (a column counted from 1 takes 1 to 256).
 std::string ValorNaoCabe(int endereco, Registro registro, int numero, Campo campo, long long valor,
