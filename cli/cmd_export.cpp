@@ -1,7 +1,6 @@
 // letreiro-cli export: the controller file of a project, as "Gravar no
 // PenDrive" writes it, for every position the project's rows use.
 #include <ostream>
-#include <sys/stat.h>
 
 #include "command.h"
 #include "dtm_destino.h"
@@ -29,42 +28,10 @@ class OverwriteAnswer final : public TMensagem::Hospedeiro {
     bool mYes;
 };
 
-// "-o FILE" or "--output FILE"; removed from the arguments.
-std::string TakeOutput(std::vector<std::string>& args)
-{
-    std::string output;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" || args[i] == "--output") {
-            if (i + 1 >= args.size()) {
-                throw UsageError(args[i] + " needs a file name");
-            }
-            output = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
-            break;
-        }
-    }
-    return output;
-}
-
-// A name chosen without an extension gets ".ovn", as the save dialog gives it.
-std::string WithExtension(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return name.find('.') == std::string::npos ? path + ".ovn" : path;
-}
-
-bool IsFile(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> argsLeft = rawArgs;
-    const std::string output = TakeOutput(argsLeft);
+    const std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
     const bool force = args.Flag("force");
     const auto positional = args.Finish();
@@ -72,7 +39,7 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         throw UsageError("needs one project file and -o FILE");
     }
     const std::string& project = positional[0];
-    if (!IsFile(project)) {
+    if (!IsRegularFile(project)) {
         throw platform::UserError("cannot open " + project + ": no such file");
     }
 
@@ -83,7 +50,7 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     }
     TGeracaoArquivo gerador;
     gerador.Limpar();
-    const std::string file = WithExtension(output);
+    const std::string file = WithDefaultExtension(output, ".ovn");
     gerador.DefinirArquivo(file);
     gerador.DefinirFormato(2);
     ExportacaoProjeto::Preencher(dados, ExportacaoProjeto::PosicoesDaTabela(dados), gerador);

@@ -433,37 +433,17 @@ void StorePanel(TDtm_Destino& dados, const std::vector<const Slot*>& slots, int 
     dados.Gravar();
 }
 
-// "-o FILE" or "--output FILE"; removed from the arguments.
-std::string TakeOutput(std::vector<std::string>& args)
-{
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" || args[i] == "--output") {
-            if (i + 1 >= args.size()) {
-                throw UsageError(args[i] + " needs a file name");
-            }
-            std::string output = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
-            return output;
-        }
-    }
-    return {};
-}
-
 int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
 {
     std::vector<std::string> argsLeft = rawArgs;
-    std::string output = TakeOutput(argsLeft);
+    std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
     const int vehicle = args.Integer("vehicle", static_cast<int>(ModeloOnibus::moAvulso), 0, 8);
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one route list and -o PROJECT.ov1");
     }
-    const auto slash = output.find_last_of('/');
-    if (output.find('.', slash == std::string::npos ? 0 : slash) == std::string::npos) {
-        output += ".ov1";
-    }
+    output = WithDefaultExtension(output, ".ov1");
     std::ifstream in(positional[0], std::ios::binary);
     if (!in) {
         throw platform::UserError("cannot read " + positional[0]);

@@ -1,7 +1,6 @@
 // letreiro-cli list: a project's numbers as the destination list shows
 // them, one line per number with the label of each present position.
 #include <ostream>
-#include <sys/stat.h>
 
 #include "command.h"
 #include "dtm_destino.h"
@@ -20,8 +19,7 @@ int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ost
     if (positional.size() != 1) {
         throw UsageError("needs one project file");
     }
-    struct stat st {};
-    if (stat(positional[0].c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!IsRegularFile(positional[0])) {
         throw platform::UserError("cannot open " + positional[0] + ": no such file");
     }
 

@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstdlib>
 #include <ostream>
-#include <sys/stat.h>
 
 #include "command.h"
 #include "cp1252.h"
@@ -18,38 +17,6 @@
 #include "usererror.h"
 
 namespace {
-
-// "-o FILE" or "--output FILE"; removed from the arguments.
-std::string TakeOutput(std::vector<std::string>& args)
-{
-    std::string output;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" || args[i] == "--output") {
-            if (i + 1 >= args.size()) {
-                throw UsageError(args[i] + " needs a file name");
-            }
-            output = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
-            break;
-        }
-    }
-    return output;
-}
-
-// A name without an extension gets ".PDF", as the preview's save dialog gives it.
-std::string WithExtension(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return name.find('.') == std::string::npos ? path + ".PDF" : path;
-}
-
-bool IsFile(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 std::string FullPath(const std::string& path)
 {
@@ -68,7 +35,7 @@ QString WindowTitle(const std::string& project)
 int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
 {
     std::vector<std::string> argsLeft = rawArgs;
-    const std::string output = TakeOutput(argsLeft);
+    const std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
     const bool extras = args.Flag("extras");
     const auto positional = args.Finish();
@@ -76,7 +43,7 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
         throw UsageError("needs one project file and -o FILE");
     }
     const std::string& project = positional[0];
-    if (!IsFile(project)) {
+    if (!IsRegularFile(project)) {
         throw platform::UserError("cannot open " + project + ": no such file");
     }
 
@@ -102,7 +69,7 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     listing::ListingContent content{WindowTitle(project), QDateTime::currentDateTime(), present,
                                     listing::ReadListingRows(dados.Cds_Rotulos())};
     const listing::ListingPainter painter(std::move(content));
-    const std::string file = WithExtension(output);
+    const std::string file = WithDefaultExtension(output, ".PDF");
     listing::WriteListingPdf(painter, file);
     out << "wrote " << file << ": " << painter.PageCount()
         << (painter.PageCount() == 1 ? " page" : " pages") << ", " << painter.Content().rows.size()

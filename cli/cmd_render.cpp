@@ -1,7 +1,6 @@
 // letreiro-cli render: what the panels of one number show, each slot's
 // content loaded on a matrix of the panel's size and drawn as # and .
 #include <ostream>
-#include <sys/stat.h>
 
 #include "command.h"
 #include "destinationfields.h"
@@ -58,8 +57,7 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     if (positional.size() != 1) {
         throw UsageError("needs one project file");
     }
-    struct stat st {};
-    if (stat(positional[0].c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!IsRegularFile(positional[0])) {
         throw platform::UserError("cannot open " + positional[0] + ": no such file");
     }
 

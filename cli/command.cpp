@@ -1,6 +1,7 @@
 #include "command.h"
 
 #include <climits>
+#include <sys/stat.h>
 
 #include "cp1252.h"
 
@@ -126,4 +127,32 @@ std::string ToTerminal(const std::string& cp1252)
 std::string FromTerminal(const std::string& utf8)
 {
     return platform::Utf8ToCp1252(utf8);
+}
+
+std::string TakeOutputOption(std::vector<std::string>& args)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" || args[i] == "--output") {
+            if (i + 1 >= args.size()) {
+                throw UsageError(args[i] + " needs a file name");
+            }
+            std::string output = args[i + 1];
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            return output;
+        }
+    }
+    return {};
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& extension)
+{
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.find('.') == std::string::npos ? path + extension : path;
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }

@@ -45,6 +45,15 @@ private:
     std::vector<bool> mUsed;
 };
 
+// Takes "-o FILE" or "--output FILE" out of the arguments; empty when absent.
+std::string TakeOutputOption(std::vector<std::string>& args);
+
+// A file name given without an extension gets `extension` (".ovn"), as the
+// designer's save dialogs give it.
+std::string WithDefaultExtension(const std::string& path, const std::string& extension);
+
+bool IsRegularFile(const std::string& path);
+
 // Parses a whole decimal number; throws UsageError naming `what`.
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum);
 
