@@ -1,7 +1,9 @@
 // Glyph look-up: served from the parsed font file while it is unchanged,
 // parsed again after every edit.
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "benchsupport.h"
 #include "flexled.h"
@@ -12,6 +14,9 @@ void Prepare()
 {
     BenchProgramDirectory();
     TFlexLed::GravarFontesPadrao();
+    // A file written moments ago is read again at every look-up until its
+    // time stamp is safely in the past; measure the steady state.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 void BM_GlyphLookupUnchangedFile(benchmark::State& state)
