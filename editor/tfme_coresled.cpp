@@ -106,24 +106,27 @@ TFme_CoresLED::TFme_CoresLED(QWidget* parent)
             }
         });
     }
-    auto* itens = new QHBoxLayout(mRgColuna);
-    itens->setContentsMargins(4, 2, 4, 2);
+    auto* itens = new QVBoxLayout(mRgColuna);
+    itens->setContentsMargins(4, 0, 4, 0);
+    itens->setSpacing(0);
     itens->addWidget(mRb28);
     itens->addWidget(mRb32);
 
     auto* divisao = new QGridLayout(mGbxDivisao);
-    divisao->setContentsMargins(6, 4, 6, 4);
+    divisao->setContentsMargins(3, 2, 3, 2);
     divisao->addWidget(mBtnHabilitar, 0, 0);
     divisao->addWidget(mBtnDesabilitar, 1, 0);
     divisao->addWidget(mRgColuna, 0, 1, 2, 1);
 
     auto* cor = new QGridLayout(mGbxCor);
-    cor->setContentsMargins(6, 4, 6, 4);
+    cor->setContentsMargins(3, 2, 3, 2);
     cor->addWidget(mLblEsquerda, 0, 0);
     cor->addWidget(mCboEsquerda, 0, 1);
     cor->addWidget(mLblDireita, 1, 0);
     cor->addWidget(mCboPrincipal, 1, 1);
     for (QComboBox* lista : {mCboEsquerda, mCboPrincipal}) {
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lista->setMinimumContentsLength(7);
         connect(lista, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
             if (!mSegurar) {
                 Notificar();

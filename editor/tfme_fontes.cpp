@@ -64,7 +64,7 @@ TFme_Fontes::TFme_Fontes(QWidget* parent)
     mLblNome->setMinimumWidth(36);
     mLblNome->setAlignment(Qt::AlignCenter);
     auto* grade = new QGridLayout(mGbx);
-    grade->setContentsMargins(6, 4, 6, 4);
+    grade->setContentsMargins(3, 2, 3, 2);
     grade->setSpacing(2);
     grade->addWidget(mLblNome, 0, 0);
     grade->addWidget(mSbtFonte, 1, 0, Qt::AlignCenter);

@@ -21,7 +21,7 @@ TFme_Graficos::TFme_Graficos(QWidget* parent)
     mBtnDesabilitar->setObjectName(QStringLiteral("Btn_Desabilitar"));
     auto* par = new QButtonGroup(this);
     auto* coluna = new QVBoxLayout(mGbx);
-    coluna->setContentsMargins(6, 4, 6, 4);
+    coluna->setContentsMargins(3, 2, 3, 2);
     coluna->setSpacing(2);
     for (QToolButton* botao : {mBtnHabilitar, mBtnDesabilitar}) {
         botao->setCheckable(true);

@@ -152,13 +152,15 @@ void TFme_Painel::MontarCabecalho()
     mBtnFinaliza->setObjectName(QStringLiteral("Btn_FinalizaSimulador"));
 
     auto* modelo = new QVBoxLayout(mGbxModelo);
-    modelo->setContentsMargins(6, 4, 6, 4);
+    modelo->setContentsMargins(3, 2, 3, 2);
     modelo->addWidget(mCboModelo);
     mCboModelo->setFocusPolicy(Qt::NoFocus);
+    mCboModelo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    mCboModelo->setMinimumContentsLength(11);
     connect(mCboModelo, QOverload<int>::of(&QComboBox::activated), this, [this] { Cbo_ModeloChange(); });
 
     auto* tamanho = new QGridLayout(mGbxColunas);
-    tamanho->setContentsMargins(6, 4, 6, 4);
+    tamanho->setContentsMargins(3, 2, 3, 2);
     tamanho->addWidget(mSbtLinhas, 0, 0);
     tamanho->addWidget(mLblLinhas, 0, 1);
     tamanho->addWidget(mSbtColunas, 0, 2);
@@ -173,7 +175,7 @@ void TFme_Painel::MontarCabecalho()
     connect(mSbtColunas->Baixo(), &QToolButton::clicked, this, [this] { Sbt_COLUNASBottomClick(); });
 
     auto* simulador = new QVBoxLayout(mGbxSimulador);
-    simulador->setContentsMargins(6, 4, 6, 4);
+    simulador->setContentsMargins(3, 2, 3, 2);
     simulador->setSpacing(2);
     auto* par = new QButtonGroup(this);
     for (QToolButton* botao : {mBtnInicia, mBtnFinaliza}) {
@@ -192,10 +194,21 @@ void TFme_Painel::MontarCabecalho()
     interno->setObjectName(QStringLiteral("Pnl_CabecalhoInterno"));
     auto* ferramentas = new QHBoxLayout(interno);
     ferramentas->setContentsMargins(4, 2, 4, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{mFmeGraficos, mFmeCoresLED, mFmeRolagem, mFmeFontes,
-                                                      mGbxModelo, mGbxColunas, mGbxSimulador}) {
+    ferramentas->setSpacing(3);
+    // The tools keep their size: a narrow window clips the header rather
+    // than squeezing its buttons into unreadable slivers.
+    ferramentas->setSizeConstraint(QLayout::SetFixedSize);
+    for (QWidget* w : std::initializer_list<QWidget*>{mFmeGraficos, mFmeCoresLED, mFmeRolagem, mFmeFontes}) {
         ferramentas->addWidget(w);
     }
+    // The model and its rows and columns share one column, so the header
+    // fits a 1024-pixel screen.
+    auto* tamanhos = new QVBoxLayout;
+    tamanhos->setSpacing(0);
+    tamanhos->addWidget(mGbxModelo);
+    tamanhos->addWidget(mGbxColunas);
+    ferramentas->addLayout(tamanhos);
+    ferramentas->addWidget(mGbxSimulador);
     auto* cabecalho = new QHBoxLayout(mCabecalho);
     cabecalho->setContentsMargins(0, 0, 0, 0);
     cabecalho->addStretch(1);

@@ -21,7 +21,7 @@ TFme_Rolagem::TFme_Rolagem(QWidget* parent)
     mBtnNaoRolar->setObjectName(QStringLiteral("Btn_NaoRolar"));
     auto* par = new QButtonGroup(this);
     auto* coluna = new QVBoxLayout(mGbx);
-    coluna->setContentsMargins(6, 4, 6, 4);
+    coluna->setContentsMargins(3, 2, 3, 2);
     coluna->setSpacing(2);
     for (QToolButton* botao : {mBtnRolar, mBtnNaoRolar}) {
         botao->setCheckable(true);

@@ -318,6 +318,13 @@ TEST(PainelEditor, MatrixLookupAndRebuildingThePanelSet)
     EXPECT_EQ(lado->geometry().left(), 10);
 }
 
+TEST(PainelEditor, HeaderAndFooterFitTheSmallestDesktop)
+{
+    EditorDemo demo;
+    EXPECT_LE(demo.painel->Pnl_Cabecalho()->minimumSizeHint().width(), 1024);
+    EXPECT_LE(demo.painel->Pnl_Rodape()->minimumSizeHint().width(), 1024);
+}
+
 TEST(PainelEditor, AppearanceVariantFollowsTheProgramName)
 {
     EditorDemo demo;
