@@ -370,7 +370,7 @@ void TFrm_Principal::GravarLarguraColuna(const std::string& field, int width)
 
 void TFrm_Principal::Fme_DestinosDbg_DestinosExtrasColumnResized(int column, int width)
 {
-    if (column <= 0 || column >= mFmeDestinos->ContarColunas()
+    if (column < 0 || column >= mFmeDestinos->ContarColunas()
         || mFmeDestinos->ColunaAutoAjustada(column)) {
         return;
     }

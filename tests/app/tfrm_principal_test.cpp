@@ -317,6 +317,10 @@ TEST_F(MainWindow, AColumnResizedByTheUserIsKeptInTheGridFile)
     EXPECT_EQ(platform::IniFile(ini).ReadSection("Frm_Principal_Dbg_DestinosExtras"),
               std::vector<std::string>{"ROTULO2"});
 
+    ArrastarBorda(*lista.Dbg_DestinosExtras(), 0, 10);
+    EXPECT_EQ(platform::ReadProfileString(ini, "Frm_Principal_Dbg_DestinosExtras", "NRO_DESTINO", "?"),
+              std::to_string(lista.LarguraColuna(0)));
+
     // The last column fills the grid; its width is never stored.
     ArrastarBorda(*lista.Dbg_DestinosExtras(), 3, -20);
     EXPECT_FALSE(platform::IniFile(ini).ValueExists("Frm_Principal_Dbg_DestinosExtras", "ROTULO3"));
