@@ -318,8 +318,9 @@ TEST_F(MainWindow, AColumnResizedByTheUserIsKeptInTheGridFile)
               std::vector<std::string>{"ROTULO2"});
 
     ArrastarBorda(*lista.Dbg_DestinosExtras(), 0, 10);
-    EXPECT_EQ(platform::ReadProfileString(ini, "Frm_Principal_Dbg_DestinosExtras", "NRO_DESTINO", "?"),
-              std::to_string(lista.LarguraColuna(0)));
+    EXPECT_EQ(
+        platform::ReadProfileString(ini, "Frm_Principal_Dbg_DestinosExtras", "NRO_DESTINO", "?"),
+        std::to_string(lista.LarguraColuna(0)));
 
     // The last column fills the grid; its width is never stored.
     ArrastarBorda(*lista.Dbg_DestinosExtras(), 3, -20);
