@@ -13,6 +13,7 @@
 #include "destinationfields.h"
 #include "dtm_destino.h"
 #include "flexled.h"
+#include "gravacaopainel.h"
 #include "keyscript.h"
 #include "matrixhost.h"
 #include "modeloonibus.h"
@@ -379,58 +380,35 @@ class Importer final {
     std::map<std::string, std::size_t> mColumns;
 };
 
-// One row per panel of a number, as the designer's "Salvar Destino" writes it.
-void StorePanel(TDtm_Destino& dados, const std::vector<const Slot*>& slots, int tipoOnibus)
+// One panel of a number, described as the designer describes what its
+// editor holds, so "Salvar Destino" and the import store the same row.
+store::PainelGravado DescribePanel(const std::vector<const Slot*>& slots, int tipoOnibus)
 {
     const Slot& first = *slots.front();
-    dados.NovaLinha(store::PanelNumber(first.position));
-    dados.Campo("TIPOONIBUS").SetInteger(tipoOnibus);
-    dados.Campo("NRO_DESTINO").SetInteger(first.number);
-    dados.Campo("PAINEL").SetInteger(store::PanelNumber(first.position));
-    const Slot* timeSlot = nullptr;
+    store::PainelGravado painel;
+    painel.painel = store::PanelNumber(first.position);
+    painel.tipoOnibus = tipoOnibus;
+    painel.extra = first.extra;
+    painel.linhas = first.rows;
+    painel.colunas = first.columns;
+    painel.ultimaColunaAcesa = first.lastLit;
+    painel.corFundo = static_cast<std::int32_t>(kCorPreta);
+    painel.corPadrao = static_cast<std::int32_t>(kCorAmarela);
+    painel.corDivisao = static_cast<std::int32_t>(kCorAmarela);
+    painel.divisao = first.division;
+    painel.rolagem = first.scroll;
+    std::copy(std::begin(first.timeArea), std::end(first.timeArea), painel.areaHorario.begin());
     for (const Slot* s : slots) {
-        dados.CampoBlob("CONFIG_PAINEL", s->slot).SetString(s->content);
-        dados.CampoNumerado("NRO_ROTATIVO", s->slot).SetInteger(s->slot);
-        dados.CampoNumerado("TPO_ROTATIVO", s->slot).SetInteger(s->time);
-        dados.CampoNumerado("SENTIDO_ROTATIVO", s->slot).SetInteger(s->scroll ? 1 : 0);
-        dados.CampoNumerado("ROTULO", s->slot).SetString(s->label);
-        if (s->timeFont > 0) {
-            timeSlot = s;
-        }
+        store::SlotGravado& slot = painel.slots[static_cast<std::size_t>(s->slot - 1)];
+        slot.vazio = false;
+        slot.tempo = s->time;
+        slot.sentido = s->scroll ? 1 : 0;
+        slot.rotulo = s->label;
+        slot.conteudo = s->content;
+        slot.fonteHorario = s->timeFont;
+        std::copy(std::begin(s->timeArea), std::end(s->timeArea), slot.areaHorario.begin());
     }
-    const bool front = first.position == PanelPosition::F;
-    if (timeSlot) {
-        dados.Campo("FONTE_HORARIO").SetInteger(timeSlot->timeFont);
-    }
-    dados.Campo("TAMANHO_MENSAGEM").SetInteger(first.lastLit);
-    dados.Campo("NRO_LINHAS").SetInteger(first.rows);
-    dados.Campo("NRO_COLUNAS").SetInteger(first.columns);
-    dados.Campo("COR_FUNDO").SetInteger(static_cast<std::int32_t>(kCorPreta));
-    dados.Campo("COR_PADRAO").SetInteger(static_cast<std::int32_t>(kCorAmarela));
-    dados.Campo("EXTRA").SetBoolean(first.extra);
-    dados.Campo("ROLAGEM").SetBoolean(first.scroll);
-    const char* area[] = {"POSXINICIAL", "POSXFINAL", "POSYINICIAL", "POSYFINAL"};
-    if (!first.extra) {
-        const int values[] = {first.division != 0 ? first.division : 1, first.columns, 1,
-                              first.rows};
-        for (int i = 0; i < 4; ++i) {
-            dados.Campo(area[i]).SetInteger(values[i]);
-        }
-    } else if (timeSlot || !front) {
-        // The departure-time box of the matrix; the front panel keeps its
-        // area untouched when no slot has one.
-        const Slot& box = timeSlot ? *timeSlot : first;
-        for (int i = 0; i < 4; ++i) {
-            dados.Campo(area[i]).SetInteger(box.timeArea[i]);
-        }
-    }
-    if (first.division >= 1) {
-        dados.Campo("DIV_COLUNA").SetInteger(first.division);
-        dados.Campo("COR_DIVISAO").SetInteger(static_cast<std::int32_t>(kCorAmarela));
-    }
-    dados.Campo("DIV_LINHA").SetBoolean(false);
-    dados.Campo("NOVO").SetBoolean(false);
-    dados.Gravar();
+    return painel;
 }
 
 int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
@@ -459,7 +437,12 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     dados.AbrirTabela("");
     const int tipoOnibus = store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle));
     for (const auto& [key, panelSlots] : panels) {
-        StorePanel(dados, panelSlots, tipoOnibus);
+        const Slot& first = *panelSlots.front();
+        if (dados.ModoExtra() != first.extra) {
+            dados.DefinirExtra(first.extra);
+            dados.MontarRotulos(true);
+        }
+        store::GravarPainel(dados, DescribePanel(panelSlots, tipoOnibus), first.number);
     }
     dados.SalvarArquivo(output);
     out << "imported " << slots.size() << " lines into " << panels.size() << " panels: " << output
