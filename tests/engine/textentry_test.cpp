@@ -93,6 +93,24 @@ TEST_F(TextEntry, GlyphsAreDrawnAndRedrawnWhereTheRecordsSay)
                                     "###.###.......\n");
 }
 
+TEST_F(TextEntry, AnIncompleteColumnIsDrawnButNotCounted)
+{
+    // "011111" in a 5-row font: one complete column and a sixth character
+    // that lights the top LED of the next column.
+    testsupport::WriteFile(TFlexLed::CaminhoFontes(), "[Lumivaria 5x5]\r\n66=011111\r\n");
+    Panel p(5, 6, F5);
+    PlayKeys(*p.m, "B");
+    EXPECT_EQ(Records(*p.m), "B:1:1:1");
+    EXPECT_EQ(Picture(*p.m, 5, 6), ".#....\n"
+                                   "#.....\n"
+                                   "#.....\n"
+                                   "#.....\n"
+                                   "#.....\n");
+    // The next character starts on that column and draws over it.
+    PlayKeys(*p.m, "A");
+    EXPECT_EQ(Records(*p.m), "B:1:1:1 A:1:2:5");
+}
+
 TEST_F(TextEntry, ScrollingViewFollowsTheCursor)
 {
     Panel p(16, 32, F8, true);
