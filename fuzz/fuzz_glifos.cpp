@@ -114,17 +114,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     matriz.Rotulo();
 
     // A column ending in '2' advances no column while it counts in the
-    // width, so the next character typed can land on the same row and
-    // column as the one before it; the stream holds one character per place.
-    bool lugaresUnicos = true;
-    for (std::size_t a = 0; a < matriz.TextoDigitado().size(); ++a) {
-        for (std::size_t b = 0; b < a; ++b) {
-            const TCfgChar& x = matriz.TextoDigitado()[a];
-            const TCfgChar& y = matriz.TextoDigitado()[b];
-            lugaresUnicos = lugaresUnicos && !(x.Linha == y.Linha && x.Coluna == y.Coluna);
-        }
+    // width, so the records stop telling where a character ends: the next
+    // one can land on the place of the one before, and a deletion can move
+    // one left of column 1. The round trip holds only without such columns.
+    bool avancoCerto = true;
+    const auto passo = static_cast<std::size_t>(altura);
+    for (std::size_t fim = passo; fim <= glifo.size(); fim += passo) {
+        avancoCerto = avancoCerto && glifo[fim - 1] != '2';
     }
-    if (!rolagem && lugaresUnicos) {
+    if (!rolagem && avancoCerto) {
         const std::string texto = matriz.GerarConteudo(tamanho.linhas, tamanho.colunas);
         TFlexLed& outra = Matriz(1, tamanho, tsNenhum);
         outra.CarregarConteudo(texto);

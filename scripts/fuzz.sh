@@ -7,14 +7,17 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-10}"
 shift || true
 build="$here/build-fuzz"
-CC=clang CXX=clang++ "$here/scripts/build.sh" "$build" -DLETREIRO_FUZZ=ON -DLETREIRO_GUI=OFF \
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DLETREIRO_FUZZ=ON -DLETREIRO_GUI=OFF \
   -DLETREIRO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
-  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for t in "$build"/bin/fuzz_*; do targets+=("$(basename "$t")"); done
+  for src in "$here"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 fi
+# Only the targets: the tests and the command line are built and run by the
+# other two trees.
+cmake --build "$build" --target "${targets[@]}" -- -j"$(nproc)"
 status=0
 for t in "${targets[@]}"; do
   name="${t#fuzz_}"
