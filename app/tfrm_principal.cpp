@@ -64,6 +64,7 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     mFmeDestinos = new TFme_Destinos(mSplitter);
     // Room for the buttons, the titles and five numbers.
     mFmeDestinos->setMinimumHeight(150);
+    mLarguraColuna0 = mFmeDestinos->LarguraColuna(0);
     mSplitter->addWidget(mAreaTrabalho);
     mSplitter->addWidget(mFmeDestinos);
     mSplitter->setStretchFactor(0, 1);
@@ -136,12 +137,10 @@ void TFrm_Principal::MontarAcoes()
              &TFrm_Principal::Act_NovoProjetoExecute);
     NovaAcao("Act_AbrirProjeto", QStringLiteral("Abrir Arquivo"), {},
              &TFrm_Principal::Act_AbrirProjetoExecute);
-    NovaAcao("Act_SalvarProjeto", QStringLiteral("Salvar Arquivo (F5)"), {},
-             &TFrm_Principal::Act_SalvarProjetoExecute);
+    NovaAcao("Act_SalvarProjeto", QStringLiteral("Salvar Arquivo (F5)"), {}, nullptr);
     NovaAcao("Act_SalvarComoProjeto", QStringLiteral("Salvar Arquivo Como"), {},
              &TFrm_Principal::Act_SalvarComoProjetoExecute);
-    NovaAcao("Act_FecharProjeto", QStringLiteral("Fechar Arquivo (F6)"), {},
-             &TFrm_Principal::Act_FecharProjetoExecute);
+    NovaAcao("Act_FecharProjeto", QStringLiteral("Fechar Arquivo (F6)"), {}, nullptr);
     NovaAcao("Act_TransferirProjeto", QStringLiteral("Gravar no PenDrive (F7)"), {},
              &TFrm_Principal::Act_TransferirProjetoExecute);
     NovaAcao("Act_ImprimirProjeto", QStringLiteral("Imprimir Arquivo (F8)"), {},
@@ -164,6 +163,12 @@ void TFrm_Principal::MontarAcoes()
              &TFrm_Principal::Act_LimpaTudoExecute);
     NovaAcao("Act_QuadricularPainel", QStringLiteral("Quadricular Painel"),
              QKeySequence(Qt::Key_F12), &TFrm_Principal::Act_QuadricularPainelExecute);
+
+    // Saving and closing answer whether the user went through with them.
+    connect(Acao("Act_SalvarProjeto"), &QAction::triggered, this,
+            [this] { Act_SalvarProjetoExecute(); });
+    connect(Acao("Act_FecharProjeto"), &QAction::triggered, this,
+            [this] { Act_FecharProjetoExecute(); });
 
     auto ligar = [](QPushButton* botao, QAction* acao) {
         QObject::connect(botao, &QPushButton::clicked, acao, &QAction::trigger);
@@ -412,26 +417,6 @@ void TFrm_Principal::MostrarProgresso(const std::string& chave)
 void TFrm_Principal::EsconderProgresso()
 {
     mLblSalvando->hide();
-}
-
-void TFrm_Principal::Timer1Timer()
-{
-    mTimer1->stop();
-}
-
-void TFrm_Principal::Fme_DestinosBtn_TextoDestinoClick()
-{
-    mFmeDestinos->MostrarDestinos();
-}
-
-void TFrm_Principal::Fme_DestinosBtn_TextoExtraClick()
-{
-    mFmeDestinos->MostrarExtras();
-}
-
-void TFrm_Principal::Fme_DestinosBtn_HorarioSaidaClick()
-{
-    mFmeDestinos->Btn_HorarioSaidaClick();
 }
 
 void TFrm_Principal::showEvent(QShowEvent* event)

@@ -2,11 +2,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "filechoice.h"
+#include "gravacaopainel.h"
+#include "wizardcontext.h"
 #include "gridcolumnwidths.h"
 #include "modeloonibus.h"
 #include "proppainel.h"
@@ -17,7 +20,11 @@ class QPushButton;
 class QSplitter;
 class QTimer;
 class TFme_Destinos;
+class TFme_Painel;
 class TProjeto;
+namespace store {
+class MemTable;
+}
 
 // The answer of the main window's file dialogs: `falhou` when nothing
 // usable was chosen; a cancelled dialog gives an empty path.
@@ -81,37 +88,55 @@ class TFrm_Principal final : public QMainWindow {
         TFrm_Principal& mJanela;
     };
 
-    // The project commands. New, open, save, close, print, pen drive and
-    // back to the selection are the project's lifecycle; until it is wired
-    // in they leave the window as it is.
-    void Act_NovoProjetoExecute() {}
-    void Act_AbrirProjetoExecute() {}
-    void Act_SalvarProjetoExecute() {}
+    // The project's lifecycle: new, open, save, close, print, pen drive and
+    // back to the selection.
+    void Act_NovoProjetoExecute();
+    void Act_AbrirProjetoExecute();
+    // False when the save dialog was cancelled.
+    bool Act_SalvarProjetoExecute();
     void Act_SalvarComoProjetoExecute() {}
-    void Act_FecharProjetoExecute() {}
-    void Act_ImprimirProjetoExecute() {}
-    void Act_TransferirProjetoExecute() {}
-    void Act_VoltarASelecaoExecute() {}
+    // False when the user cancelled (a question or the save it asked for).
+    bool Act_FecharProjetoExecute();
+    void Act_ImprimirProjetoExecute();
+    void Act_TransferirProjetoExecute();
+    void Act_VoltarASelecaoExecute();
+    void AdicionarPaineis();
     void Timer1Timer();
+    void ExportarEndereco(int endereco, class TGeracaoArquivo& gerador);
+    int CodigoTipoOnibus() const;
+
+    // The wizard's windows; tests answer them without showing anything.
+    std::function<int(WizardContext&, QWidget*)> ExecutarTipoOnibus;
+    std::function<int(WizardContext&, bool, QWidget*)> ExecutarOnibus;
+    std::function<int(WizardContext&, bool, QWidget*)> ExecutarComposicao;
+    std::function<int(QWidget*)> ExecutarAdicionarPainel;
+    // The listing's preview; tests look at what would be printed instead.
+    std::function<void(const store::MemTable&, const std::array<bool, 11>&)> ExecutarListagem;
+    // Ends the program; the window closes by default.
+    std::function<void()> EncerrarPrograma;
 
     // The list's events and the editing keys work on the editor and the
-    // destination table together; with no editor bound they change nothing.
-    void CarregarDestino(QObject*) {}
-    void SalvarDestino(QObject*) {}
-    void LimparEditores(QObject*) {}
-    void RemoverDestino(QObject*) {}
-    void InserirDestinoAqui(QObject*) {}
-    void NovoDestinoNoFinal(QObject*) {}
-    void InserirHorario(QObject*) {}
-    void HabilitarFerramentasDestino(QObject*) {}
+    // destination table together; with no project they change nothing.
+    void CarregarDestino(QObject*);
+    void SalvarDestino(QObject*);
+    void LimparEditores(QObject*);
+    void RemoverDestino(QObject*);
+    void InserirDestinoAqui(QObject*);
+    void NovoDestinoNoFinal(QObject*);
+    void InserirHorario(QObject*);
+    void HabilitarFerramentasDestino(QObject*);
+    void HabilitarHorario(bool primeiroSlot);
     void Fme_DestinosBtn_TextoDestinoClick();
     void Fme_DestinosBtn_TextoExtraClick();
     void Fme_DestinosBtn_HorarioSaidaClick();
-    void Act_AlinhaEsquerdaExecute() {}
-    void Act_AlinhaCentroExecute() {}
-    void Act_AlinhaDireitaExecute() {}
-    void Act_LimpaTudoExecute() {}
-    void Act_QuadricularPainelExecute() {}
+    void Act_AlinhaEsquerdaExecute();
+    void Act_AlinhaCentroExecute();
+    void Act_AlinhaDireitaExecute();
+    void Act_LimpaTudoExecute();
+    void Act_QuadricularPainelExecute();
+
+    // The project's editor frame, or none.
+    TFme_Painel* Editor() const;
 
     QAction* Acao(const std::string& name) const;
     TFme_Destinos* Fme_Destinos() const noexcept { return mFmeDestinos; }
@@ -128,6 +153,7 @@ class TFrm_Principal final : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -140,6 +166,17 @@ class TFrm_Principal final : public QMainWindow {
     void PosicionarBotoes();
     void AtualizarTitulo();
     EscolhaArquivo Escolher(const FileDialogRequest& request, bool mustExist);
+    WizardContext Contexto();
+    int ExecutarAssistente();
+    void CriarEditor();
+    void MontarColunas(bool larguraDoArquivo);
+    void AposOperacao(bool mostrarDestinos);
+    void PararSimulador();
+    store::PainelGravado DescreverPainel(int painel);
+    int NumeroAtual(bool paraGravar);
+    void AbrirProximoNumero(const char* chaveErro);
+    void TrocarTipo(bool extra);
+    void SimuladorAlterado();
 
     ConjuntoPaineis mPaineis;
     std::unique_ptr<TProjeto> mProjeto;
@@ -157,4 +194,5 @@ class TFrm_Principal final : public QMainWindow {
     QPushButton* mBtnVoltar;
     std::array<QLabel*, 3> mStatus{};
     QTimer* mTimer1;
+    int mLarguraColuna0 = 55;
 };

@@ -1,0 +1,384 @@
+// Between the panel editor and the destination table: loading a number into
+// the matrices and slot records, storing them back, opening, inserting and
+// removing numbers, the two kinds, the departure time and the editing keys.
+#include <QAction>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "dtm_destino.h"
+#include "errorreport.h"
+#include "flexled.h"
+#include "ledmatrixwidget.h"
+#include "tcfgrotativo.h"
+#include "textos.h"
+#include "tfme_destinos.h"
+#include "tfme_fontes.h"
+#include "tfme_painel.h"
+#include "tfme_rolagem.h"
+#include "tfme_rotativo.h"
+#include "tfrm_principal.h"
+#include "tprojeto.h"
+
+namespace {
+
+int PrimeiroPainel(TFme_Painel& editor)
+{
+    for (int numero : kNumerosPaineis) {
+        if (editor.Matriz(numero)) {
+            return numero;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+// The number the list stands on; an empty table (for loading) or an empty
+// label table (for storing) means number 1.
+int TFrm_Principal::NumeroAtual(bool paraGravar)
+{
+    const bool vazio = paraGravar ? mFmeDestinos->RotulosVazios() : mFmeDestinos->TabelaVazia();
+    if (vazio) {
+        return 1;
+    }
+    store::MemTable& rotulos = mFmeDestinos->Dados().Cds_Rotulos();
+    const auto* numero = std::get_if<std::int32_t>(&rotulos.Get("NRO_DESTINO"));
+    return numero ? *numero : 1;
+}
+
+void TFrm_Principal::CarregarDestino(QObject*)
+{
+    TFme_Painel* editor = Editor();
+    if (!editor || mFmeDestinos->RotulosVazios()) {
+        return;
+    }
+    mFmeDestinos->CancelarEdicao();
+    const int ativo = editor->PainelAtivo() ? editor->NumeroPainelAtivo() : 1;
+    editor->VincularFerramentas = false;
+    try {
+        editor->Reiniciar(true);
+    } catch (...) {
+        editor->VincularFerramentas = true;
+        throw;
+    }
+    editor->VincularFerramentas = true;
+
+    TDtm_Destino& dados = mFmeDestinos->Dados();
+    TFme_Rotativo& rotativo = *editor->Fme_Rotativo();
+    const int numero = NumeroAtual(false);
+    for (int p : kNumerosPaineis) {
+        LedMatrixWidget* widget = editor->Matriz(p);
+        if (!widget) {
+            continue;
+        }
+        TFlexLed& matriz = widget->Matriz();
+        matriz.DesenharCursor(false, true);
+        store::PainelGravado lido;
+        if (!store::LerPainel(dados, p, numero, lido)) {
+            continue;
+        }
+        if (p == 1) {
+            editor->Fme_Rolagem()->DefinirRolagem(lido.rolagem);
+        }
+        for (int i = 1; i <= store::kSlotCount; ++i) {
+            const store::SlotGravado& slot = lido.rotativos[static_cast<std::size_t>(i - 1)];
+            if (slot.vazio) {
+                continue;
+            }
+            TCfgRotativo* registro = rotativo.Registro(p, i, true);
+            registro->Tempo = static_cast<std::int16_t>(slot.tempo);
+            registro->Sentido = TFme_Rotativo::RolagemDoCodigo(slot.sentido);
+            registro->Vazio = false;
+            registro->Rotulo = slot.rotulo;
+            registro->CorLed = static_cast<TCor>(lido.corPadrao);
+            registro->CorLedNaDivisao = static_cast<TCor>(lido.corDivisao);
+            registro->DivisaoNaColuna = lido.divisao;
+            registro->Conteudo = slot.conteudo;
+        }
+        matriz.CarregarDoStream(rotativo.Registro(p, 1, true)->Conteudo);
+        matriz.SetCorLed(static_cast<TCor>(lido.corPadrao));
+        matriz.SetCorLedNaDivisao(static_cast<TCor>(lido.corDivisao));
+        matriz.SetDivisaoNaColuna(lido.divisao);
+        widget->update();
+    }
+    editor->DefinirPainelAtivo(ativo);
+    rotativo.SelecionarSlot(1, true);
+    if (LedMatrixWidget* widget = editor->PainelAtivo()) {
+        widget->Matriz().IrParaFim();
+        editor->VincularAtivo();
+        widget->Matriz().AtivarDigitacao();
+    }
+}
+
+store::PainelGravado TFrm_Principal::DescreverPainel(int p)
+{
+    TFme_Painel& editor = *Editor();
+    const TFlexLed& matriz = editor.Matriz(p)->Matriz();
+    store::PainelGravado painel;
+    painel.painel = p;
+    painel.tipoOnibus = CodigoTipoOnibus();
+    painel.extra = mFmeDestinos->Extra();
+    painel.linhas = matriz.NroLinhas();
+    painel.colunas = matriz.NroColunas();
+    painel.ultimaColunaAcesa = matriz.UltimaColunaAcesa();
+    painel.corFundo = static_cast<std::int32_t>(matriz.CorFundo());
+    painel.corPadrao = static_cast<std::int32_t>(matriz.CorLed());
+    painel.corDivisao = static_cast<std::int32_t>(matriz.CorLedNaDivisao());
+    painel.divisao = matriz.DivisaoNaColuna();
+    painel.rolagem = matriz.Rolagem() != tsNenhum;
+    painel.areaHorario = {matriz.HorarioColunaInicial(), matriz.HorarioColunaFinal(),
+                          matriz.HorarioLinhaInicial(), matriz.HorarioLinhaFinal()};
+    for (int i = 1; i <= store::kSlotCount; ++i) {
+        const TCfgRotativo& registro = *editor.Fme_Rotativo()->Registro(p, i, true);
+        store::SlotGravado& slot = painel.rotativos[static_cast<std::size_t>(i - 1)];
+        slot.vazio = registro.Vazio;
+        slot.tempo = registro.Tempo;
+        slot.sentido = TFme_Rotativo::CodigoSentido(registro.Sentido);
+        slot.rotulo = registro.Rotulo;
+        slot.conteudo = registro.Conteudo.value_or(std::string());
+        slot.fonteHorario = registro.FonteHorario;
+        slot.areaHorario = {registro.PosXInicial, registro.PosXFinal, registro.PosYInicial,
+                            registro.PosYFinal};
+    }
+    return painel;
+}
+
+// Moves the list to the first position's placeholder, opening one after the
+// last number when there is none.
+void TFrm_Principal::AbrirProximoNumero(const char* chaveErro)
+{
+    TFme_Painel* editor = Editor();
+    const int p = editor ? PrimeiroPainel(*editor) : 0;
+    if (p == 0) {
+        throw ErrorReport(Texto(chaveErro));
+    }
+    TDtm_Destino& dados = mFmeDestinos->Dados();
+    const bool extra = mFmeDestinos->Extra();
+    store::MemTable& linhas = dados.Cds_DestinosExtras();
+    store::MemTable& rotulos = dados.Cds_Rotulos();
+    const int painel = linhas.RequireField("PAINEL");
+    const int novo = linhas.RequireField("NOVO");
+    const int numero = linhas.RequireField("NRO_DESTINO");
+    for (int i = 0; i < linhas.RecordCount(); ++i) {
+        const auto& linha = linhas.RowAt(i);
+        const auto* painelLinha = std::get_if<std::int32_t>(&linha[static_cast<std::size_t>(painel)]);
+        const auto* novoLinha = std::get_if<bool>(&linha[static_cast<std::size_t>(novo)]);
+        if (painelLinha && *painelLinha == p && novoLinha && *novoLinha) {
+            rotulos.Locate({{rotulos.RequireField("NRO_DESTINO"),
+                             linha[static_cast<std::size_t>(numero)]}});
+            return;
+        }
+    }
+    const int n = dados.UltimoDestino(p) + 1;
+    dados.NovaLinha(p);
+    dados.Campo("TIPOONIBUS").SetInteger(CodigoTipoOnibus());
+    dados.Campo("NRO_DESTINO").SetInteger(n);
+    dados.Campo("PAINEL").SetInteger(p);
+    dados.Campo("EXTRA").SetBoolean(extra);
+    dados.Campo("NOVO").SetBoolean(true);
+    dados.Gravar();
+}
+
+void TFrm_Principal::SalvarDestino(QObject*)
+{
+    TFme_Painel* editor = Editor();
+    if (mProjeto) {
+        mFmeDestinos->AbrirTabela(mProjeto->NomeArquivo());
+    }
+    if (!editor) {
+        throw ErrorReport(Texto("SLV_DESTINO"));
+    }
+    editor->GuardarRotativo();
+    TDtm_Destino& dados = mFmeDestinos->Dados();
+    for (int p : kNumerosPaineis) {
+        if (editor->Matriz(p)) {
+            store::GravarPainel(dados, DescreverPainel(p), NumeroAtual(true));
+        }
+    }
+    AbrirProximoNumero("SLV_DESTINO");
+    mProjeto->Alterado = true;
+}
+
+void TFrm_Principal::LimparEditores(QObject*)
+{
+    TFme_Painel* editor = Editor();
+    if (!editor) {
+        return;
+    }
+    editor->Fme_Rotativo()->Reiniciar();
+    for (int p : kNumerosPaineis) {
+        if (LedMatrixWidget* widget = editor->Matriz(p)) {
+            widget->Matriz().Limpar();
+            widget->update();
+        }
+    }
+}
+
+void TFrm_Principal::NovoDestinoNoFinal(QObject*)
+{
+    if (!mProjeto) {
+        return;
+    }
+    AbrirProximoNumero("INSERIRDESTINOFINAL");
+    mProjeto->Alterado = true;
+}
+
+void TFrm_Principal::InserirDestinoAqui(QObject*)
+{
+    TFme_Painel* editor = Editor();
+    LedMatrixWidget* ativo = editor ? editor->PainelAtivo() : nullptr;
+    if (!ativo) {
+        return;
+    }
+    const TFlexLed& matriz = ativo->Matriz();
+    TMatrizAtiva descricao;
+    descricao.painel = editor->NumeroPainelAtivo();
+    descricao.corFundo = static_cast<std::int32_t>(matriz.CorFundo());
+    descricao.corLed = static_cast<std::int32_t>(matriz.CorLed());
+    descricao.corLedNaDivisao = static_cast<std::int32_t>(matriz.CorLedNaDivisao());
+    descricao.divisaoNaColuna = matriz.DivisaoNaColuna();
+    mFmeDestinos->Dados().InserirDestino(descricao, NumeroAtual(true));
+    mProjeto->Alterado = true;
+}
+
+void TFrm_Principal::RemoverDestino(QObject*)
+{
+    if (!mProjeto) {
+        return;
+    }
+    TDtm_Destino& dados = mFmeDestinos->Dados();
+    if (dados.TemDados()) {
+        dados.RemoverDestino();
+    }
+    mProjeto->Alterado = true;
+}
+
+void TFrm_Principal::TrocarTipo(bool extra)
+{
+    TFme_Painel* editor = Editor();
+    if (editor) {
+        PararSimulador();
+        if (editor->Fme_Rolagem()->Rolando()) {
+            editor->Fme_Rolagem()->Btn_NaoRolarClick();
+        }
+        editor->Reiniciar(true);
+        LimparEditores(this);
+        if (LedMatrixWidget* ativo = editor->PainelAtivo()) {
+            ativo->Matriz().AtivarDigitacao();
+        }
+        editor->VincularAtivo();
+    }
+    if (extra) {
+        mFmeDestinos->MostrarExtras();
+    } else {
+        mFmeDestinos->MostrarDestinos();
+    }
+    if (editor) {
+        // Extra messages cannot scroll.
+        if (extra) {
+            editor->Fme_Rolagem()->Desabilitar();
+        } else {
+            editor->Fme_Rolagem()->Habilitar();
+        }
+    }
+}
+
+void TFrm_Principal::Fme_DestinosBtn_TextoDestinoClick()
+{
+    TrocarTipo(false);
+}
+
+void TFrm_Principal::Fme_DestinosBtn_TextoExtraClick()
+{
+    TrocarTipo(true);
+}
+
+void TFrm_Principal::HabilitarFerramentasDestino(QObject*)
+{
+    TFme_Painel* editor = Editor();
+    if (editor && !mFmeDestinos->Extra()) {
+        editor->Fme_Rotativo()->Habilitar(true);
+        editor->Fme_Rolagem()->Habilitar();
+    }
+}
+
+void TFrm_Principal::HabilitarHorario(bool primeiroSlot)
+{
+    if (mProjeto) {
+        mFmeDestinos->Btn_HorarioSaida()->setEnabled(mFmeDestinos->Extra() && primeiroSlot);
+    }
+}
+
+void TFrm_Principal::Fme_DestinosBtn_HorarioSaidaClick()
+{
+    PararSimulador();
+    mFmeDestinos->Btn_HorarioSaidaClick();
+}
+
+void TFrm_Principal::InserirHorario(QObject*)
+{
+    TFme_Painel* editor = Editor();
+    if (LedMatrixWidget* ativo = editor ? editor->PainelAtivo() : nullptr) {
+        ativo->Matriz().InserirHorario();
+        ativo->update();
+    }
+}
+
+namespace {
+
+void ClicarSeLivre(QToolButton* botao)
+{
+    if (botao && botao->isEnabled() && !botao->isChecked()) {
+        botao->click();
+    }
+}
+
+} // namespace
+
+void TFrm_Principal::Act_AlinhaEsquerdaExecute()
+{
+    TFme_Painel* editor = Editor();
+    if (editor && editor->PainelAtivo()) {
+        ClicarSeLivre(editor->Fme_Fontes()->Btn_AlinhaEsquerda());
+    }
+}
+
+void TFrm_Principal::Act_AlinhaCentroExecute()
+{
+    TFme_Painel* editor = Editor();
+    if (editor && editor->PainelAtivo()) {
+        ClicarSeLivre(editor->Fme_Fontes()->Btn_AlinhaCentro());
+    }
+}
+
+void TFrm_Principal::Act_AlinhaDireitaExecute()
+{
+    TFme_Painel* editor = Editor();
+    if (editor && editor->PainelAtivo()) {
+        ClicarSeLivre(editor->Fme_Fontes()->Btn_AlinhaDireita());
+    }
+}
+
+void TFrm_Principal::Act_LimpaTudoExecute()
+{
+    TFme_Painel* editor = Editor();
+    if (editor && editor->PainelAtivo()) {
+        editor->Fme_Rotativo()->Act_LimparExecute();
+    }
+}
+
+void TFrm_Principal::Act_QuadricularPainelExecute()
+{
+    TFme_Painel* editor = Editor();
+    if (!editor) {
+        return;
+    }
+    // Only the four main panels show grid lines; the side auxiliaries and
+    // the internal panels are left as they are.
+    for (int p : {1, 2, 3, 4}) {
+        if (LedMatrixWidget* widget = editor->Matriz(p)) {
+            widget->Matriz().SetRegua(!widget->Matriz().Regua());
+            widget->update();
+        }
+    }
+}

@@ -1,0 +1,425 @@
+// The main window's project lifecycle: start-up through the wizard, new,
+// open, save, close, back to the selection, adding panels and printing.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
+
+#include "dtm_destino.h"
+#include "flexled.h"
+#include "frm_composicaopaineis.h"
+#include "frm_onibus.h"
+#include "frm_tipoonibus.h"
+#include "ledmatrixwidget.h"
+#include "mensagem.h"
+#include "qstringconvert.h"
+#include "rpt_listagemdestinos.h"
+#include "textos.h"
+#include "tfme_destinos.h"
+#include "tfme_painel.h"
+#include "tfme_rotativo.h"
+#include "tfrm_adicionarpainel.h"
+#include "tfrm_principal.h"
+#include "tprojeto.h"
+
+namespace {
+
+// Runs the clean-up steps of an operation on every way out of it.
+template <typename F>
+class AoSair final {
+  public:
+    explicit AoSair(F f) : mF(std::move(f)) {}
+    ~AoSair() { mF(); }
+    AoSair(const AoSair&) = delete;
+    AoSair& operator=(const AoSair&) = delete;
+
+  private:
+    F mF;
+};
+
+std::string CampoRotulo(PanelPosition posicao)
+{
+    return store::LabelColumnOfPanel(store::PanelNumber(posicao));
+}
+
+// The font a new matrix gets by its height; other heights keep the matrix's.
+void FonteDasLinhas(TFlexLed& matriz, int linhas)
+{
+    switch (linhas) {
+    case 5: matriz.SetFonteUtilizada(tfLumivaria5x5); break;
+    case 6: matriz.SetFonteUtilizada(tfLumivaria6x6); break;
+    case 8: matriz.SetFonteUtilizada(tfLumivaria8x7); break;
+    case 11: matriz.SetFonteUtilizada(tfLumivaria11x6); break;
+    case 13: matriz.SetFonteUtilizada(tfLumivaria13x7); break;
+    default: break;
+    }
+}
+
+// An opened project's font: the front panel's follows the vehicle, the rear
+// is a tall panel, every other position a low one.
+void FonteDoModelo(TFlexLed& matriz, PanelPosition posicao, ModeloOnibus modelo)
+{
+    if (posicao == PanelPosition::F) {
+        switch (static_cast<int>(modelo)) {
+        case 1: case 2: case 5: case 7: matriz.SetFonteUtilizada(tfLumivaria13x7); break;
+        case 3: case 4: case 6: matriz.SetFonteUtilizada(tfLumivaria8x7); break;
+        default: break;
+        }
+    } else if (posicao == PanelPosition::T) {
+        matriz.SetFonteUtilizada(tfLumivaria13x7);
+    } else {
+        matriz.SetFonteUtilizada(tfLumivaria8x7);
+    }
+}
+
+} // namespace
+
+TFme_Painel* TFrm_Principal::Editor() const
+{
+    return mProjeto ? qobject_cast<TFme_Painel*>(mProjeto->Editor()) : nullptr;
+}
+
+int TFrm_Principal::CodigoTipoOnibus() const
+{
+    return store::TipoOnibusGravado(ModeloOnibusAtual);
+}
+
+WizardContext TFrm_Principal::Contexto()
+{
+    WizardContext contexto(ModeloOnibusAtual, mPaineis, ArquivoParaAbrir);
+    contexto.textoVersao = [] { return TextoVersao(); };
+    contexto.escolherArquivoAbrir = [this](QWidget*) {
+        const EscolhaArquivo escolha = EscolherArquivoAbrir();
+        return ArquivoEscolhido{escolha.falhou, escolha.caminho};
+    };
+    contexto.pararTimerInicio = [this] { mTimer1->stop(); };
+    return contexto;
+}
+
+int TFrm_Principal::ExecutarAssistente()
+{
+    WizardContext contexto = Contexto();
+    return ExecutarTipoOnibus ? ExecutarTipoOnibus(contexto, this)
+                              : TFrm_TipoOnibus::Executar(contexto, this);
+}
+
+void TFrm_Principal::Timer1Timer()
+{
+    mTimer1->stop();
+    const int resultado = ExecutarAssistente();
+    if (resultado == kResultadoAceito) {
+        Act_NovoProjetoExecute();
+    } else if (resultado == kResultadoAbrirArquivo) {
+        Act_AbrirProjetoExecute();
+    } else if (EncerrarPrograma) {
+        EncerrarPrograma();
+    } else {
+        close();
+    }
+}
+
+void TFrm_Principal::CriarEditor()
+{
+    TFme_Painel::Presencas presentes{};
+    for (std::size_t i = 0; i < presentes.size(); ++i) {
+        presentes[i] = mPaineis[i].Ativo();
+    }
+    auto* editor = new TFme_Painel(nullptr, presentes);
+    editor->setObjectName(QStringLiteral("Fme_Painel"));
+    TProjeto& projeto = CriarProjeto(editor);
+    projeto.Alterado = true;
+    editor->OnSimulador = [this](TFme_Painel&) { SimuladorAlterado(); };
+    editor->OnRotativoCarregado = [this](bool primeiro) { HabilitarHorario(primeiro); };
+}
+
+// One column per active position after the number column, sharing the
+// grid's width; the front panel's is the widest. An opened file takes the
+// widths the user left in the grid file.
+void TFrm_Principal::MontarColunas(bool larguraDoArquivo)
+{
+    TFme_Destinos& lista = *mFmeDestinos;
+    int folga = lista.Dbg_DestinosExtras()->width() - lista.LarguraColuna(0);
+    lista.RemoverColunasDeRotulo();
+    int ativos = 0;
+    for (const TPropPainel& painel : mPaineis) {
+        ativos += painel.Ativo() ? 1 : 0;
+    }
+    const int parte = ativos > 0 ? folga / ativos : folga;
+    TFme_Painel* editor = Editor();
+    for (const TPropPainel& painel : mPaineis) {
+        if (!painel.Ativo()) {
+            continue;
+        }
+        const int numero = store::PanelNumber(painel.Posicao());
+        if (editor && editor->Matriz(numero)) {
+            editor->DefinirTamanho(numero, painel.Linhas(), painel.Colunas());
+            TFlexLed& matriz = editor->Matriz(numero)->Matriz();
+            if (larguraDoArquivo) {
+                FonteDoModelo(matriz, painel.Posicao(), ModeloOnibusAtual);
+            } else {
+                FonteDasLinhas(matriz, painel.Linhas());
+            }
+        }
+        const std::string campo = CampoRotulo(painel.Posicao());
+        if (larguraDoArquivo) {
+            int largura = parte;
+            if (!LerLarguraColuna(campo, largura)) {
+                largura = lista.Dbg_DestinosExtras()->horizontalHeader()->defaultSectionSize();
+            }
+            lista.AdicionarColuna(campo, largura);
+        } else {
+            lista.AdicionarColuna(campo, painel.Posicao() == PanelPosition::F ? parte + 200 : parte);
+        }
+    }
+    lista.DefinirLarguraColuna(0, mLarguraColuna0);
+}
+
+void TFrm_Principal::AposOperacao(bool mostrarDestinos)
+{
+    AtualizarEstado();
+    if (TFme_Painel* editor = Editor()) {
+        editor->Focar();
+        editor->VincularAtivo();
+        editor->Organizar();
+        if (mostrarDestinos) {
+            mFmeDestinos->MostrarDestinos();
+        }
+    }
+}
+
+void TFrm_Principal::Act_NovoProjetoExecute()
+{
+    Progresso progresso(*this, "NOVO_PROJETO");
+    AoSair fim([this] {
+        if (TFme_Painel* editor = Editor()) {
+            editor->VincularFerramentas = true;
+        }
+        AposOperacao(true);
+    });
+    if (!Act_FecharProjetoExecute()) {
+        return;
+    }
+    DestruirProjeto();
+    CriarEditor();
+    MontarColunas(false);
+    mFmeDestinos->ReabrirTabela("");
+}
+
+void TFrm_Principal::Act_AbrirProjetoExecute()
+{
+    if (!Act_FecharProjetoExecute()) {
+        return;
+    }
+    Progresso progresso(*this, "ABRINDO_ARQ_PROJETO");
+    QApplication::processEvents();
+    AoSair fim([this] { AposOperacao(true); });
+    DestruirProjeto();
+    mFmeDestinos->ReabrirTabela(ArquivoParaAbrir);
+    TDtm_Destino& dados = mFmeDestinos->Dados();
+    if (dados.TemDados()) {
+        ModeloOnibusAtual = store::ModeloDoTipoOnibus(dados.Campo("TIPOONIBUS").AsInteger());
+    }
+    // Opening only switches positions on: the panel set keeps what an
+    // earlier project had.
+    dados.Primeiro();
+    while (dados.TemRegistroAtual(true)) {
+        const auto posicao = store::PanelPositionFromNumber(dados.Campo("PAINEL").AsInteger());
+        if (posicao) {
+            TPropPainel& painel = store::Registro(mPaineis, *posicao);
+            painel.DefinirAtivo(true, ModeloOnibusAtual);
+            const int linhas = dados.Campo("NRO_LINHAS").AsInteger();
+            const int colunas = dados.Campo("NRO_COLUNAS").AsInteger();
+            painel.DefinirTamanho(linhas > 0 ? linhas : painel.Linhas(),
+                                  colunas >= 1 ? colunas : painel.Colunas());
+        }
+        dados.Proximo();
+    }
+    mFmeDestinos->MostrarDestinos();
+    CriarEditor();
+    MontarColunas(true);
+    mProjeto->DefinirNomeArquivo(ArquivoParaAbrir);
+}
+
+void TFrm_Principal::PararSimulador()
+{
+    TFme_Painel* editor = Editor();
+    if (editor && editor->SimuladorLigado()) {
+        editor->Btn_FinalizaSimuladorClick();
+    }
+}
+
+bool TFrm_Principal::Act_SalvarProjetoExecute()
+{
+    PararSimulador();
+    AoSair fim([this] { AposOperacao(false); });
+    if (!mProjeto) {
+        return false;
+    }
+    Progresso progresso(*this, "SALVANDO_HD");
+    const EscolhaArquivo escolha = EscolherArquivoProjeto(false);
+    // Set before it is examined: a cancelled dialog leaves the project
+    // without a file, so printing and the pen drive wait for the next save.
+    mProjeto->DefinirNomeArquivo(escolha.falhou ? std::string() : escolha.caminho);
+    if (escolha.falhou) {
+        return false;
+    }
+    const bool existe = mFmeDestinos->Dados().SalvarArquivo(escolha.caminho);
+    mProjeto->Alterado = !existe;
+    if (existe) {
+        TMensagem::Mostrar(Texto("MSG_SLV_ARQUIVO_SUCESSO"), TMensagem::kInformacao);
+    }
+    return true;
+}
+
+// Yes saves first (a cancelled save cancels the caller too), No goes on,
+// Cancel stops. True when the caller may go on.
+static bool PerguntarSalvar(TFrm_Principal& janela, const char* chave)
+{
+    TProjeto* projeto = janela.ProjetoAtual();
+    if (!projeto || !projeto->Alterado) {
+        return true;
+    }
+    const int resposta =
+        TMensagem::Perguntar(Texto(chave), TMensagem::kConfirmacao,
+                             TMensagem::kSim | TMensagem::kNao | TMensagem::kCancelar,
+                             TMensagem::kResultadoSim);
+    if (resposta == TMensagem::kResultadoSim) {
+        return janela.Act_SalvarProjetoExecute();
+    }
+    return resposta == TMensagem::kResultadoNao;
+}
+
+bool TFrm_Principal::Act_FecharProjetoExecute()
+{
+    AoSair fim([this] {
+        AtualizarEstado();
+        if (TFme_Painel* editor = Editor()) {
+            editor->Focar();
+            editor->VincularAtivo();
+            editor->Organizar();
+        }
+    });
+    if (!PerguntarSalvar(*this, "FECHANDO_PROJETO")) {
+        return false;
+    }
+    DestruirProjeto();
+    return true;
+}
+
+void TFrm_Principal::closeEvent(QCloseEvent* event)
+{
+    if (!PerguntarSalvar(*this, "SLV_ARQUIVO")) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TFrm_Principal::Act_VoltarASelecaoExecute()
+{
+    AoSair fim([this] {
+        AposOperacao(false);
+        if (TFme_Painel* editor = Editor()) {
+            editor->ScrollBox1()->viewport()->update();
+        }
+    });
+    if (!PerguntarSalvar(*this, "BACK_SELECION")) {
+        return;
+    }
+    const int escolha = ExecutarAdicionarPainel ? ExecutarAdicionarPainel(this)
+                                                : TFrm_AdicionarPainel::Executar(this);
+    if (escolha == 2) {
+        AdicionarPaineis();
+        return;
+    }
+    if (escolha != 1) {
+        return;
+    }
+    mFmeDestinos->Fechar();
+    DestruirProjeto();
+    AtualizarEstado();
+    const int resultado = ExecutarAssistente();
+    if (resultado == kResultadoAceito) {
+        Act_NovoProjetoExecute();
+    } else if (resultado == kResultadoAbrirArquivo) {
+        Act_AbrirProjetoExecute();
+    } else if (resultado == kResultadoFechado) {
+        if (EncerrarPrograma) {
+            EncerrarPrograma();
+        } else {
+            QTimer::singleShot(0, this, &QWidget::close);
+        }
+    }
+}
+
+void TFrm_Principal::AdicionarPaineis()
+{
+    TFme_Painel* editor = Editor();
+    if (!editor) {
+        return;
+    }
+    Progresso progresso(*this, "ADD_PAINEL_ARQ");
+    WizardContext contexto = Contexto();
+    int resultado = 0;
+    if (ModeloOnibusAtual == ModeloOnibus::moAvulso) {
+        resultado = ExecutarComposicao ? ExecutarComposicao(contexto, true, this)
+                                       : TFrm_ComposicaoPaineis::Executar(contexto, true, this);
+    } else {
+        resultado = ExecutarOnibus ? ExecutarOnibus(contexto, false, this)
+                                   : TFrm_Onibus::Executar(contexto, false, this);
+    }
+    if (resultado != kResultadoAceito) {
+        return;
+    }
+    MostrarProgresso("CARREGA_PAINEL");
+    TFme_Painel::Presencas presentes{};
+    for (std::size_t i = 0; i < presentes.size(); ++i) {
+        presentes[i] = mPaineis[i].Ativo();
+    }
+    editor->MontarPaineis(presentes);
+    MontarColunas(false);
+    editor->VincularFerramentas = true;
+    AtualizarEstado();
+    editor->Focar();
+    editor->VincularAtivo();
+    editor->Organizar();
+    QApplication::processEvents();
+}
+
+void TFrm_Principal::Act_ImprimirProjetoExecute()
+{
+    PararSimulador();
+    Progresso progresso(*this, "IMPRIMINDO_PROJETO");
+    TDtm_Destino& dados = mFmeDestinos->Dados();
+    dados.Cds_DestinosExtras().SuspendNotifications();
+    dados.Cds_Rotulos().SuspendNotifications();
+    AoSair retomar([&dados] {
+        dados.Cds_Rotulos().ResumeNotifications();
+        dados.Cds_DestinosExtras().ResumeNotifications();
+    });
+    std::array<bool, 11> presentes{};
+    TFme_Painel* editor = Editor();
+    for (std::size_t i = 0; i < presentes.size(); ++i) {
+        presentes[i] = editor && editor->Matriz(kNumerosPaineis[i]) != nullptr;
+    }
+    if (ExecutarListagem) {
+        ExecutarListagem(dados.Cds_Rotulos(), presentes);
+    } else {
+        TRpt_ListagemDestinos::Imprimir(windowTitle(), dados.Cds_Rotulos(), presentes, this);
+    }
+}
+
+void TFrm_Principal::SimuladorAlterado()
+{
+    TFme_Painel* editor = Editor();
+    if (editor && editor->SimuladorLigado()) {
+        mLblSalvando->setText(ToQString(Texto("MODO_SIMULADOR_LIGADO")));
+        mLblSalvando->show();
+    } else {
+        mLblSalvando->hide();
+    }
+    QApplication::processEvents();
+}
