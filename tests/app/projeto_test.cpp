@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QToolButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <deque>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "controllerfilereader.h"
+#include "dtm_destino.h"
+#include "flexled.h"
+#include "ledmatrixwidget.h"
+#include "mensagem.h"
+#include "qstringconvert.h"
+#include "tcfgrotativo.h"
+#include "testsupport.h"
+#include "textos.h"
+#include "textosfixos.h"
+#include "tfme_destinos.h"
+#include "tfme_painel.h"
+#include "tfme_rolagem.h"
+#include "tfme_rotativo.h"
+#include "tfrm_principal.h"
+#include "tprojeto.h"
+
+namespace {
+
+using store::MemTable;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+// Answers the message boxes from a script and remembers their texts; an
+// unscripted question is answered Yes, anything else OK.
+class Respostas final : public TMensagem::Hospedeiro {
+  public:
+    int Dialogo(const std::string& texto, int, unsigned botoes, int, int, bool) override
+    {
+        textos.push_back(texto);
+        if (!fila.empty()) {
+            const int resposta = fila.front();
+            fila.pop_front();
+            return resposta;
+        }
+        return (botoes & TMensagem::kSim) ? TMensagem::kResultadoSim : TMensagem::kResultadoOk;
+    }
+    bool Mostrou(const char* chave) const
+    {
+        for (const std::string& texto : textos) {
+            if (texto == Texto(chave)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string> textos;
+    std::deque<int> fila;
+};
+
+struct Posicao {
+    PanelPosition posicao;
+    int linhas;
+    int colunas;
+};
+
+// The main window after the start-up wizard chose the panels; file dialogs
+// answer from `caminhos` (an empty one is a cancelled dialog).
+class Designer {
+  public:
+    explicit Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
+    {
+        janela.Timer1()->stop();
+        janela.ExecutarDialogo = [this](const FileDialogRequest&) {
+            QString caminho;
+            if (!caminhos.empty()) {
+                caminho = ToQString(caminhos.front());
+                caminhos.pop_front();
+            }
+            return caminho;
+        };
+        janela.ExecutarTipoOnibus = [paineis](WizardContext& contexto, QWidget*) {
+            contexto.modeloOnibus = ModeloOnibus::moAvulso;
+            for (const Posicao& p : paineis) {
+                TPropPainel& registro = store::Registro(contexto.paineis, p.posicao);
+                registro.DefinirAtivo(true, ModeloOnibus::moAvulso);
+                registro.DefinirTamanho(p.linhas, p.colunas);
+            }
+            return kResultadoAceito;
+        };
+        janela.EncerrarPrograma = [this] { encerrado = true; };
+        janela.resize(1200, 860);
+        janela.show();
+        [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janela);
+        janela.Timer1Timer();
+    }
+
+    TFme_Painel& Editor() { return *janela.Editor(); }
+    TFme_Destinos& Lista() { return *janela.Fme_Destinos(); }
+    TDtm_Destino& Dados() { return Lista().Dados(); }
+    TFlexLed& Matriz(int painel) { return Editor().Matriz(painel)->Matriz(); }
+
+    void Digitar(int painel, const QString& texto)
+    {
+        LedMatrixWidget& widget = *Editor().Matriz(painel);
+        QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::keyClicks(&widget, texto);
+    }
+    void Clicar(QPushButton* botao) { QTest::mouseClick(botao, Qt::LeftButton); }
+    void SalvarDestino() { Clicar(Lista().Btn_SalvarDestino()); }
+    void CarregarNumero(int linha)
+    {
+        QTableView& grade = *Lista().Dbg_DestinosExtras();
+        grade.selectRow(linha);
+        Lista().Dbg_DestinosExtrasDblClick();
+    }
+
+    testsupport::ScopedProgramDirectory pasta;
+    Respostas respostas;
+    TMensagem::HospedeiroNoEscopo escopo;
+    TFrm_Principal janela;
+    std::deque<std::string> caminhos;
+    bool encerrado = false;
+};
+
+// Every stored row of the table, of both kinds, by (extra, panel, number).
+using Chave = std::tuple<bool, int, int>;
+std::map<Chave, MemTable::Values> Linhas(const TDtm_Destino& dados)
+{
+    const MemTable& tabela = dados.Cds_DestinosExtras();
+    auto inteiro = [&](const MemTable::Values& v, const char* campo) {
+        const auto* i = std::get_if<std::int32_t>(&v[static_cast<std::size_t>(tabela.RequireField(campo))]);
+        return i ? *i : 0;
+    };
+    std::map<Chave, MemTable::Values> linhas;
+    for (const MemTable::Values* v : tabela.AllRows()) {
+        const auto* extra = std::get_if<bool>(&(*v)[static_cast<std::size_t>(tabela.RequireField("EXTRA"))]);
+        linhas[{extra && *extra, inteiro(*v, "PAINEL"), inteiro(*v, "NRO_DESTINO")}] = *v;
+    }
+    return linhas;
+}
+
+store::Value Campo(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
+{
+    return linha[static_cast<std::size_t>(dados.Cds_DestinosExtras().RequireField(campo))];
+}
+
+std::int32_t Inteiro(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
+{
+    const store::Value valor = Campo(dados, linha, campo);
+    const auto* i = std::get_if<std::int32_t>(&valor);
+    return i ? *i : -1;
+}
+
+bool Nulo(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
+{
+    return std::holds_alternative<std::monostate>(Campo(dados, linha, campo));
+}
+
+TEST(Projeto, FromTheWizardToTheFileAndBack)
+{
+    TempDir dir;
+    Designer d({{PanelPosition::F, 13, 128}});
+    ASSERT_NE(d.janela.Editor(), nullptr);
+    // One label column after the number, taking the whole width and more.
+    ASSERT_EQ(d.Lista().ContarColunas(), 2);
+    EXPECT_EQ(d.Lista().CampoDaColuna(1), "ROTULO1");
+    EXPECT_EQ(d.Matriz(1).NroLinhas(), 13);
+    EXPECT_EQ(d.Matriz(1).FonteUtilizada(), tfLumivaria13x7);
+    EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
+    EXPECT_FALSE(d.janela.Btn_TransferirProjeto()->isEnabled());
+
+    d.Digitar(1, QStringLiteral("CENTRO"));
+    const std::string primeiro = d.Matriz(1).GerarConteudo(13, 128);
+    d.SalvarDestino();
+    EXPECT_EQ(d.Matriz(1).UltimaColunaAcesa(), 0) << "the editors are cleared for the next number";
+    d.Digitar(1, QStringLiteral("BAIRRO"));
+    const std::string segundo = d.Matriz(1).GerarConteudo(13, 128);
+    d.SalvarDestino();
+
+    d.caminhos.push_back(dir.File("linha"));
+    d.Clicar(d.janela.Btn_SalvarProjeto());
+    EXPECT_TRUE(d.respostas.Mostrou("MSG_SLV_ARQUIVO_SUCESSO"));
+    EXPECT_EQ(d.janela.ProjetoAtual()->NomeArquivo(), dir.File("linha.ov1"));
+    EXPECT_FALSE(d.janela.ProjetoAtual()->Alterado);
+    EXPECT_TRUE(d.janela.Btn_TransferirProjeto()->isEnabled());
+
+    d.respostas.textos.clear();
+    ASSERT_TRUE(d.janela.Act_FecharProjetoExecute());
+    EXPECT_TRUE(d.respostas.textos.empty()) << "a saved project closes without a question";
+    EXPECT_EQ(d.janela.ProjetoAtual(), nullptr);
+
+    d.janela.ArquivoParaAbrir = dir.File("linha.ov1");
+    d.janela.Act_AbrirProjetoExecute();
+    ASSERT_NE(d.janela.Editor(), nullptr);
+    EXPECT_EQ(d.Matriz(1).NroLinhas(), 13);
+    d.CarregarNumero(0);
+    EXPECT_EQ(d.Matriz(1).GerarConteudo(13, 128), primeiro);
+    d.CarregarNumero(1);
+    EXPECT_EQ(d.Matriz(1).GerarConteudo(13, 128), segundo);
+
+    // An opened file counts as changed: closing asks, and Cancel keeps it.
+    d.respostas.fila = {TMensagem::kResultadoCancelar};
+    EXPECT_FALSE(d.janela.Act_FecharProjetoExecute());
+    EXPECT_TRUE(d.respostas.Mostrou("FECHANDO_PROJETO"));
+    EXPECT_NE(d.janela.ProjetoAtual(), nullptr);
+}
+
+TEST(Projeto, ClosingTheWizardAtStartEndsTheProgram)
+{
+    testsupport::ScopedProgramDirectory pasta;
+    TFrm_Principal janela;
+    janela.Timer1()->stop();
+    bool encerrado = false;
+    janela.EncerrarPrograma = [&] { encerrado = true; };
+    janela.ExecutarTipoOnibus = [](WizardContext&, QWidget*) { return kResultadoFechado; };
+    janela.Timer1Timer();
+    EXPECT_TRUE(encerrado);
+    EXPECT_EQ(janela.ProjetoAtual(), nullptr);
+}
+
+TEST(Projeto, SavingANumberWritesEveryPanelAndOpensTheNext)
+{
+    Designer d({{PanelPosition::F, 8, 80}, {PanelPosition::L, 8, 80}});
+    d.Digitar(1, QStringLiteral("AB"));
+    d.Digitar(2, QStringLiteral("CD"));
+    d.SalvarDestino();
+    auto linhas = Linhas(d.Dados());
+    ASSERT_EQ(linhas.size(), 3u);
+    const MemTable::Values& f1 = linhas.at({false, 1, 1});
+    const MemTable::Values& l1 = linhas.at({false, 2, 1});
+    EXPECT_EQ(std::get<std::string>(Campo(d.Dados(), f1, "ROTULO1")), "AB");
+    EXPECT_EQ(std::get<std::string>(Campo(d.Dados(), l1, "ROTULO1")), "CD");
+    EXPECT_TRUE(std::get<bool>(Campo(d.Dados(), linhas.at({false, 1, 2}), "NOVO")));
+    // Division 0: the area starts at column 1 and the division fields stay empty.
+    EXPECT_EQ(Inteiro(d.Dados(), f1, "POSXINICIAL"), 1);
+    EXPECT_EQ(Inteiro(d.Dados(), f1, "POSXFINAL"), 80);
+    EXPECT_TRUE(Nulo(d.Dados(), f1, "DIV_COLUNA"));
+    EXPECT_TRUE(Nulo(d.Dados(), f1, "COR_DIVISAO"));
+    // Slot 2 was never filled: its fields are empty.
+    EXPECT_TRUE(Nulo(d.Dados(), f1, "CONFIG_PAINEL2"));
+    EXPECT_TRUE(Nulo(d.Dados(), f1, "NRO_ROTATIVO2"));
+
+    // N + 1: F edits its placeholder, L's row is made, N + 2 is opened.
+    d.Digitar(1, QStringLiteral("EF"));
+    d.SalvarDestino();
+    linhas = Linhas(d.Dados());
+    EXPECT_EQ(linhas.size(), 5u);
+    EXPECT_FALSE(std::get<bool>(Campo(d.Dados(), linhas.at({false, 1, 2}), "NOVO")));
+    EXPECT_EQ(std::get<std::string>(Campo(d.Dados(), linhas.at({false, 1, 2}), "ROTULO1")), "EF");
+    ASSERT_TRUE(linhas.count({false, 2, 2}));
+    EXPECT_TRUE(Nulo(d.Dados(), linhas.at({false, 2, 2}), "CONFIG_PAINEL1"))
+        << "an empty side panel stores an empty slot";
+    EXPECT_TRUE(std::get<bool>(Campo(d.Dados(), linhas.at({false, 1, 3}), "NOVO")));
+
+    // Loading number 1 again and emptying it clears what was stored.
+    d.CarregarNumero(0);
+    EXPECT_EQ(d.Matriz(1).Rotulo(), "AB");
+    d.janela.Act_LimpaTudoExecute();
+    d.SalvarDestino();
+    EXPECT_TRUE(Nulo(d.Dados(), Linhas(d.Dados()).at({false, 1, 1}), "CONFIG_PAINEL1"));
+}
+
+TEST(Projeto, ExtrasCarryTheDepartureTimeAndNeverScroll)
+{
+    Designer d({{PanelPosition::F, 13, 128}, {PanelPosition::L, 8, 80}});
+    QPushButton* horario = d.Lista().Btn_HorarioSaida();
+    // Scrolling on the front destination, stored and loaded back.
+    d.Digitar(1, QStringLiteral("ROLA"));
+    d.Editor().Fme_Rolagem()->Btn_RolarClick();
+    d.SalvarDestino();
+    EXPECT_TRUE(std::get<bool>(Campo(d.Dados(), Linhas(d.Dados()).at({false, 1, 1}), "ROLAGEM")));
+    d.Editor().Fme_Rolagem()->Btn_NaoRolarClick();
+    d.CarregarNumero(0);
+    EXPECT_TRUE(d.Editor().Fme_Rolagem()->Rolando());
+    EXPECT_FALSE(horario->isEnabled()) << "no departure time on destinations";
+
+    d.Clicar(d.Lista().Btn_TextoExtra());
+    EXPECT_TRUE(d.Lista().Extra());
+    EXPECT_FALSE(d.Editor().Fme_Rolagem()->Rolando());
+    EXPECT_FALSE(d.Editor().Fme_Rolagem()->Btn_Rolar()->isEnabled());
+
+    // The side panel's departure time at columns 10 to 34, rows 1 to 8.
+    d.Digitar(2, QString());
+    d.Editor().Fme_Rotativo()->Rbt_Rotativo(1)->click();
+    EXPECT_TRUE(horario->isEnabled());
+    d.Matriz(2).PosicionarCursor(10, 1);
+    d.Clicar(horario);
+    ASSERT_EQ(d.Matriz(2).HorarioColunaInicial(), 10);
+    const int depois = d.Matriz(2).HorarioColunaFinal();
+    ASSERT_GT(depois, 10);
+    d.SalvarDestino();
+    const MemTable::Values& l = Linhas(d.Dados()).at({true, 2, 1});
+    EXPECT_EQ(Inteiro(d.Dados(), l, "POSXINICIAL"), 10);
+    EXPECT_EQ(Inteiro(d.Dados(), l, "POSXFINAL"), depois);
+    EXPECT_EQ(Inteiro(d.Dados(), l, "POSYINICIAL"), 1);
+    EXPECT_EQ(Inteiro(d.Dados(), l, "POSYFINAL"), 8);
+
+    d.Editor().Fme_Rotativo()->Rbt_Rotativo(2)->click();
+    EXPECT_FALSE(horario->isEnabled()) << "only slot 1 carries the departure time";
+}
+
+TEST(Projeto, GridLinesToggleOnTheMainPanelsOnly)
+{
+    Designer d({{PanelPosition::F, 8, 80}, {PanelPosition::LA1, 8, 80}});
+    QTest::keyClick(&d.janela, Qt::Key_F12);
+    EXPECT_TRUE(d.Matriz(1).Regua());
+    EXPECT_FALSE(d.Matriz(6).Regua());
+}
+
+TEST(Projeto, ACancelledSaveDialogForgetsTheFile)
+{
+    TempDir dir;
+    Designer d({{PanelPosition::F, 8, 80}});
+    d.caminhos = {dir.File("a.ov1"), ""};
+    d.janela.Act_SalvarProjetoExecute();
+    ASSERT_TRUE(d.janela.Btn_ImprimirProjeto()->isEnabled());
+    EXPECT_FALSE(d.janela.Act_SalvarProjetoExecute());
+    EXPECT_EQ(d.janela.ProjetoAtual()->NomeArquivo(), "");
+    EXPECT_FALSE(d.janela.Btn_ImprimirProjeto()->isEnabled());
+    EXPECT_FALSE(d.janela.Btn_TransferirProjeto()->isEnabled());
+    EXPECT_TRUE(d.janela.windowTitle().endsWith(ToQString(MarcaProjetoNovo(0))))
+        << d.janela.windowTitle().toStdString();
+    EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
+}
+
+TEST(Projeto, OpeningOnlySwitchesPositionsOn)
+{
+    TempDir dir;
+    {
+        Designer d({{PanelPosition::F, 8, 80}, {PanelPosition::T, 13, 96}});
+        d.Digitar(1, QStringLiteral("A"));
+        d.SalvarDestino();
+        d.caminhos = {dir.File("ft.ov1")};
+        d.janela.Act_SalvarProjetoExecute();
+    }
+    Designer d({{PanelPosition::F, 8, 80},
+                {PanelPosition::L, 8, 80},
+                {PanelPosition::T, 13, 96},
+                {PanelPosition::A, 8, 40}});
+    d.respostas.fila = {TMensagem::kResultadoNao};
+    d.janela.ArquivoParaAbrir = dir.File("ft.ov1");
+    d.janela.Act_AbrirProjetoExecute();
+    for (int painel : {1, 2, 3, 4}) {
+        EXPECT_NE(d.Editor().Matriz(painel), nullptr) << painel;
+    }
+    EXPECT_EQ(d.Lista().ContarColunas(), 5);
+}
+
+TEST(Projeto, AddingPanelsCancelledLeavesTheProjectAsItWas)
+{
+    Designer d({{PanelPosition::F, 8, 80}});
+    d.respostas.fila = {TMensagem::kResultadoNao};
+    d.janela.ExecutarAdicionarPainel = [](QWidget*) { return 2; };
+    d.janela.ExecutarComposicao = [](WizardContext& c, bool, QWidget*) {
+        store::Registro(c.paineis, PanelPosition::L).DefinirAtivo(true, ModeloOnibus::moAvulso);
+        return kResultadoRetornar;
+    };
+    TFme_Painel* antes = d.janela.Editor();
+    d.janela.Act_VoltarASelecaoExecute();
+    EXPECT_EQ(d.janela.Editor(), antes);
+    EXPECT_EQ(d.Editor().Matriz(2), nullptr);
+    EXPECT_EQ(d.Lista().ContarColunas(), 2);
+    EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
+}
+
+TEST(Projeto, ThePenDriveFileHoldsEveryAddressAndTheListKeepsItsKind)
+{
+    TempDir dir;
+    Designer d({{PanelPosition::F, 8, 80}, {PanelPosition::L, 8, 80}});
+    d.Digitar(1, QStringLiteral("UM"));
+    d.Digitar(2, QStringLiteral("LADO"));
+    d.SalvarDestino();
+    d.Clicar(d.Lista().Btn_TextoExtra());
+    d.Digitar(1, QStringLiteral("X"));
+    d.SalvarDestino();
+    d.caminhos = {dir.File("p.ov1")};
+    d.janela.Act_SalvarProjetoExecute();
+
+    d.caminhos = {dir.File("SIGN")};
+    d.janela.Act_TransferirProjetoExecute();
+    EXPECT_TRUE(d.respostas.Mostrou("MSG_GRAVA_FAT32"));
+    EXPECT_TRUE(d.respostas.Mostrou("AVISO_GRV_PENDRIVE_SUCESSO"));
+    EXPECT_TRUE(d.Lista().Extra()) << "the list shows extras again";
+    const std::string bytes = ReadFile(dir.File("SIGN.ovn"));
+    const ControllerFile file = ReadControllerFile(bytes);
+    EXPECT_TRUE(file.Ok());
+    std::set<int> enderecos;
+    for (const ControllerBlock& bloco : file.blocks) {
+        if (bloco.kind == ControllerBlock::Kind::Destination) {
+            enderecos.insert(bloco.address);
+        }
+    }
+    EXPECT_EQ(enderecos, (std::set<int>{1, 2, 5}));
+
+    // Declining the overwrite leaves the old file and says nothing.
+    d.respostas.textos.clear();
+    d.Clicar(d.Lista().Btn_TextoDestino());
+    d.respostas.fila = {TMensagem::kResultadoOk, TMensagem::kResultadoSim, TMensagem::kResultadoNao};
+    d.caminhos = {dir.File("SIGN.ovn")};
+    d.Digitar(1, QStringLiteral("Z"));
+    d.SalvarDestino();
+    d.janela.Act_TransferirProjetoExecute();
+    EXPECT_EQ(ReadFile(dir.File("SIGN.ovn")), bytes);
+    EXPECT_FALSE(d.respostas.Mostrou("AVISO_GRV_PENDRIVE_SUCESSO"));
+    EXPECT_FALSE(d.Lista().Extra());
+    EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
+}
+
+TEST(Projeto, TheDesignerAndTheImportStoreTheSameRows)
+{
+    TempDir dir;
+    Designer d({{PanelPosition::F, 8, 80}, {PanelPosition::L, 8, 80}});
+    d.Digitar(1, QStringLiteral("CENTRO"));
+    d.Digitar(2, QStringLiteral("LADO"));
+    d.SalvarDestino();
+    d.Digitar(1, QStringLiteral("BAIRRO"));
+    d.Digitar(2, QStringLiteral("VIA"));
+    d.SalvarDestino();
+    d.caminhos = {dir.File("designer.ov1")};
+    d.janela.Act_SalvarProjetoExecute();
+
+    WriteFile(dir.File("rotas.csv"), "kind,number,position,rows,cols,text\n"
+                                     "D,1,F,8,80,CENTRO\n"
+                                     "D,1,L,8,80,LADO\n"
+                                     "D,2,F,8,80,BAIRRO\n"
+                                     "D,2,L,8,80,VIA\n");
+    const auto importado =
+        testsupport::RunCli({"import", dir.File("rotas.csv"), "-o", dir.File("import.ov1")});
+    ASSERT_EQ(importado.status, 0) << importado.err;
+
+    TDtm_Destino designer;
+    TDtm_Destino importacao;
+    ASSERT_TRUE(designer.AbrirTabela(dir.File("designer.ov1")));
+    ASSERT_TRUE(importacao.AbrirTabela(dir.File("import.ov1")));
+    auto linhasDesigner = Linhas(designer);
+    const auto linhasImportacao = Linhas(importacao);
+    // The designer keeps the next number open as a placeholder.
+    linhasDesigner.erase({false, 1, 3});
+    ASSERT_EQ(linhasDesigner.size(), linhasImportacao.size());
+    const auto& campos = designer.Cds_DestinosExtras().Fields();
+    for (const auto& [chave, linha] : linhasImportacao) {
+        ASSERT_TRUE(linhasDesigner.count(chave));
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            EXPECT_EQ(linhasDesigner.at(chave)[i], linha[i])
+                << campos[i].name << " of panel " << std::get<1>(chave) << " number "
+                << std::get<2>(chave);
+        }
+    }
+}
+
+} // namespace
