@@ -102,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (codigo < 16) {
             matriz.TeclaPressionada(kTeclas[codigo % (sizeof kTeclas / sizeof kTeclas[0])], false);
         } else if (codigo == 16) {
-            matriz.AumentarDistancia(1, matriz.UltimaColunaAcesa());
+            matriz.AumentarDistancia(1, matriz.MaiorColunaCriada());
         } else if (codigo == 17) {
-            matriz.DiminuirDistancia(1, matriz.UltimaColunaAcesa());
+            matriz.DiminuirDistancia(1, matriz.MaiorColunaCriada());
         } else if (codigo == 18) {
             matriz.SetAlinhamento(alinhamento);
         } else {
@@ -114,20 +114,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     matriz.Rotulo();
 
     // A column ending in '2' advances no column while it counts in the
-    // width, so the records stop telling where a character ends: the next
-    // one can land on the place of the one before, and a deletion can move
-    // one left of column 1. The round trip holds only without such columns.
-    bool avancoCerto = true;
+    // width, and a glyph shorter than one column advances none at all; with
+    // such glyphs a deletion can move a character left of column 1. Glyphs
+    // that advance by their width keep every character on the panel.
+    bool avancoCerto = glifo.size() / 2 >= static_cast<std::size_t>(altura);
     const auto passo = static_cast<std::size_t>(altura);
     for (std::size_t fim = passo; fim <= glifo.size(); fim += passo) {
         avancoCerto = avancoCerto && glifo[fim - 1] != '2';
     }
-    if (!rolagem && avancoCerto) {
-        const std::string texto = matriz.GerarConteudo(tamanho.linhas, tamanho.colunas);
+    bool noPainel = true;
+    for (const TCfgChar& registro : matriz.TextoDigitado()) {
+        noPainel = noPainel && registro.Linha >= 1 && registro.Coluna >= 1;
+    }
+    Checar(noPainel || !avancoCerto);
+    // The stream holds one character per place: where those glyphs stacked
+    // two on one, reading keeps the later.
+    bool lugaresUnicos = noPainel;
+    const TTextoDigitado& texto = matriz.TextoDigitado();
+    for (std::size_t a = 0; a < texto.size(); ++a) {
+        for (std::size_t b = 0; b < a; ++b) {
+            lugaresUnicos = lugaresUnicos
+                            && !(texto[a].Linha == texto[b].Linha && texto[a].Coluna == texto[b].Coluna);
+        }
+    }
+    if (!rolagem && lugaresUnicos) {
+        const std::string conteudo = matriz.GerarConteudo(tamanho.linhas, tamanho.colunas);
         TFlexLed& outra = Matriz(1, tamanho, tsNenhum);
-        outra.CarregarConteudo(texto);
-        Checar(outra.GerarConteudo(tamanho.linhas, tamanho.colunas) == texto);
-        TFlexLed::RecortarConteudo(tamanho.linhas, tamanho.colunas + 1, texto);
+        outra.CarregarConteudo(conteudo);
+        Checar(outra.GerarConteudo(tamanho.linhas, tamanho.colunas) == conteudo);
+        TFlexLed::RecortarConteudo(tamanho.linhas, tamanho.colunas + 1, conteudo);
     }
     return 0;
 }
