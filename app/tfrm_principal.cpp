@@ -320,6 +320,12 @@ void TFrm_Principal::AplicarTextos()
     mFmeDestinos->Btn_TextoExtra()->setText(T("EXTRA_PRINCIPAL"));
     mFmeDestinos->Btn_TextoDestino()->setText(T("DESTINO_PRINCIPAL"));
     mFmeDestinos->Btn_SalvarDestino()->setText(T("SALVA_DESTINO_PRINCIPAL"));
+    if (mFmeDestinos->Extra()) {
+        // A list on extras keeps its own captions after a project command.
+        mFmeDestinos->Btn_SalvarDestino()->setText(T("SLV_EXTRA"));
+        mFmeDestinos->Btn_RemoveDestino()->setText(T("RMV_EXTRA"));
+        mFmeDestinos->DefinirTituloColuna(0, ToQString(std::string("N\xBA Extra")));
+    }
 }
 
 void TFrm_Principal::AtualizarTitulo()

@@ -51,36 +51,38 @@ void TFrm_Principal::Act_TransferirProjetoExecute()
     if (escolha.falhou) {
         return;
     }
-    // The walk switches the list between the kinds; whatever happens, it
-    // shows the kind it showed before.
-    struct Tipo {
-        TFme_Destinos& lista;
-        bool extra;
-        ~Tipo()
-        {
-            if (extra) {
-                lista.MostrarExtras();
-            } else {
-                lista.MostrarDestinos();
-            }
-        }
-    } tipo{*mFmeDestinos, mFmeDestinos->Extra()};
-    mFmeDestinos->MostrarDestinos();
-
-    std::vector<PanelPosition> posicoes;
-    for (PanelPosition posicao : store::AllPanelPositions()) {
-        if (editor && editor->Matriz(store::PanelNumber(posicao))) {
-            posicoes.push_back(posicao);
-        }
-    }
     bool gravado = false;
     {
-        TGeracaoArquivo gerador;
-        gerador.Limpar();
-        gerador.DefinirArquivo(escolha.caminho);
-        gerador.DefinirFormato(2);
-        ExportacaoProjeto::Preencher(dados, posicoes, gerador);
-        gravado = gerador.Gravar();
+        // The walk switches the list between the kinds; whatever happens, it
+        // shows the kind it showed before.
+        struct Tipo {
+            TFme_Destinos& lista;
+            bool extra;
+            ~Tipo()
+            {
+                if (extra) {
+                    lista.MostrarExtras();
+                } else {
+                    lista.MostrarDestinos();
+                }
+            }
+        } tipo{*mFmeDestinos, mFmeDestinos->Extra()};
+        mFmeDestinos->MostrarDestinos();
+
+        std::vector<PanelPosition> posicoes;
+        for (PanelPosition posicao : store::AllPanelPositions()) {
+            if (editor && editor->Matriz(store::PanelNumber(posicao))) {
+                posicoes.push_back(posicao);
+            }
+        }
+        {
+            TGeracaoArquivo gerador;
+            gerador.Limpar();
+            gerador.DefinirArquivo(escolha.caminho);
+            gerador.DefinirFormato(2);
+            ExportacaoProjeto::Preencher(dados, posicoes, gerador);
+            gravado = gerador.Gravar();
+        }
     }
     if (gravado) {
         TMensagem::Mostrar(Texto("AVISO_GRV_PENDRIVE_SUCESSO"), TMensagem::kInformacao);

@@ -149,13 +149,20 @@ void TFrm_Principal::MontarColunas(bool larguraDoArquivo)
     }
     const int parte = ativos > 0 ? folga / ativos : folga;
     TFme_Painel* editor = Editor();
+    int primeiro = 0;
     for (const TPropPainel& painel : mPaineis) {
         if (!painel.Ativo()) {
             continue;
         }
         const int numero = store::PanelNumber(painel.Posicao());
         if (editor && editor->Matriz(numero)) {
+            // The editor's size setting also sets the font frame's choice on
+            // the active panel: each panel is the active one while it is sized.
+            editor->DefinirPainelAtivo(numero);
             editor->DefinirTamanho(numero, painel.Linhas(), painel.Colunas());
+            if (primeiro == 0) {
+                primeiro = numero;
+            }
             TFlexLed& matriz = editor->Matriz(numero)->Matriz();
             if (larguraDoArquivo) {
                 FonteDoModelo(matriz, painel.Posicao(), ModeloOnibusAtual);
@@ -173,6 +180,9 @@ void TFrm_Principal::MontarColunas(bool larguraDoArquivo)
         } else {
             lista.AdicionarColuna(campo, painel.Posicao() == PanelPosition::F ? parte + 200 : parte);
         }
+    }
+    if (editor && primeiro != 0) {
+        editor->DefinirPainelAtivo(primeiro);
     }
     lista.DefinirLarguraColuna(0, mLarguraColuna0);
 }

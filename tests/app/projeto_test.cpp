@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -43,6 +44,9 @@ class Respostas final : public TMensagem::Hospedeiro {
     int Dialogo(const std::string& texto, int, unsigned botoes, int, int, bool) override
     {
         textos.push_back(texto);
+        if (observar) {
+            observar(texto);
+        }
         if (!fila.empty()) {
             const int resposta = fila.front();
             fila.pop_front();
@@ -61,6 +65,7 @@ class Respostas final : public TMensagem::Hospedeiro {
     }
     std::vector<std::string> textos;
     std::deque<int> fila;
+    std::function<void(const std::string&)> observar;
 };
 
 struct Posicao {
@@ -176,6 +181,7 @@ TEST(Projeto, FromTheWizardToTheFileAndBack)
     EXPECT_FALSE(d.janela.Btn_TransferirProjeto()->isEnabled());
 
     d.Digitar(1, QStringLiteral("CENTRO"));
+    EXPECT_EQ(d.Matriz(1).FonteUtilizada(), tfLumivaria13x7) << "typing keeps the panel's font";
     const std::string primeiro = d.Matriz(1).GerarConteudo(13, 128);
     d.SalvarDestino();
     EXPECT_EQ(d.Matriz(1).UltimaColunaAcesa(), 0) << "the editors are cleared for the next number";
@@ -209,6 +215,16 @@ TEST(Projeto, FromTheWizardToTheFileAndBack)
     EXPECT_FALSE(d.janela.Act_FecharProjetoExecute());
     EXPECT_TRUE(d.respostas.Mostrou("FECHANDO_PROJETO"));
     EXPECT_NE(d.janela.ProjetoAtual(), nullptr);
+}
+
+TEST(Projeto, EachPanelKeepsItsFontWhileTheUserMovesBetweenThem)
+{
+    Designer d({{PanelPosition::F, 13, 128}, {PanelPosition::L, 8, 80}});
+    EXPECT_EQ(d.Matriz(1).FonteUtilizada(), tfLumivaria13x7);
+    d.Digitar(2, QStringLiteral("X"));
+    d.Digitar(1, QStringLiteral("Y"));
+    EXPECT_EQ(d.Matriz(1).FonteUtilizada(), tfLumivaria13x7);
+    EXPECT_EQ(d.Matriz(2).FonteUtilizada(), tfLumivaria8x7);
 }
 
 TEST(Projeto, ClosingTheWizardAtStartEndsTheProgram)
@@ -383,7 +399,15 @@ TEST(Projeto, ThePenDriveFileHoldsEveryAddressAndTheListKeepsItsKind)
     d.janela.Act_SalvarProjetoExecute();
 
     d.caminhos = {dir.File("SIGN")};
+    bool extrasNoSucesso = false;
+    d.respostas.observar = [&](const std::string& texto) {
+        if (texto == Texto("AVISO_GRV_PENDRIVE_SUCESSO")) {
+            extrasNoSucesso = d.Lista().Extra() && d.Dados().ModoExtra();
+        }
+    };
     d.janela.Act_TransferirProjetoExecute();
+    EXPECT_TRUE(extrasNoSucesso) << "the list is back on extras before the success message";
+    d.respostas.observar = nullptr;
     EXPECT_TRUE(d.respostas.Mostrou("MSG_GRAVA_FAT32"));
     EXPECT_TRUE(d.respostas.Mostrou("AVISO_GRV_PENDRIVE_SUCESSO"));
     EXPECT_TRUE(d.Lista().Extra()) << "the list shows extras again";
