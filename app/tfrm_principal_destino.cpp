@@ -161,11 +161,12 @@ void TFrm_Principal::AbrirProximoNumero(const char* chaveErro)
     const int numero = linhas.RequireField("NRO_DESTINO");
     for (int i = 0; i < linhas.RecordCount(); ++i) {
         const auto& linha = linhas.RowAt(i);
-        const auto* painelLinha = std::get_if<std::int32_t>(&linha[static_cast<std::size_t>(painel)]);
+        const auto* painelLinha =
+            std::get_if<std::int32_t>(&linha[static_cast<std::size_t>(painel)]);
         const auto* novoLinha = std::get_if<bool>(&linha[static_cast<std::size_t>(novo)]);
         if (painelLinha && *painelLinha == p && novoLinha && *novoLinha) {
-            rotulos.Locate({{rotulos.RequireField("NRO_DESTINO"),
-                             linha[static_cast<std::size_t>(numero)]}});
+            rotulos.Locate(
+                {{rotulos.RequireField("NRO_DESTINO"), linha[static_cast<std::size_t>(numero)]}});
             return;
         }
     }

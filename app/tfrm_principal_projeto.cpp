@@ -28,8 +28,7 @@
 namespace {
 
 // Runs the clean-up steps of an operation on every way out of it.
-template <typename F>
-class AoSair final {
+template <typename F> class AoSair final {
   public:
     explicit AoSair(F f) : mF(std::move(f)) {}
     ~AoSair() { mF(); }
@@ -49,12 +48,23 @@ std::string CampoRotulo(PanelPosition posicao)
 void FonteDasLinhas(TFlexLed& matriz, int linhas)
 {
     switch (linhas) {
-    case 5: matriz.SetFonteUtilizada(tfLumivaria5x5); break;
-    case 6: matriz.SetFonteUtilizada(tfLumivaria6x6); break;
-    case 8: matriz.SetFonteUtilizada(tfLumivaria8x7); break;
-    case 11: matriz.SetFonteUtilizada(tfLumivaria11x6); break;
-    case 13: matriz.SetFonteUtilizada(tfLumivaria13x7); break;
-    default: break;
+    case 5:
+        matriz.SetFonteUtilizada(tfLumivaria5x5);
+        break;
+    case 6:
+        matriz.SetFonteUtilizada(tfLumivaria6x6);
+        break;
+    case 8:
+        matriz.SetFonteUtilizada(tfLumivaria8x7);
+        break;
+    case 11:
+        matriz.SetFonteUtilizada(tfLumivaria11x6);
+        break;
+    case 13:
+        matriz.SetFonteUtilizada(tfLumivaria13x7);
+        break;
+    default:
+        break;
     }
 }
 
@@ -64,9 +74,19 @@ void FonteDoModelo(TFlexLed& matriz, PanelPosition posicao, ModeloOnibus modelo)
 {
     if (posicao == PanelPosition::F) {
         switch (static_cast<int>(modelo)) {
-        case 1: case 2: case 5: case 7: matriz.SetFonteUtilizada(tfLumivaria13x7); break;
-        case 3: case 4: case 6: matriz.SetFonteUtilizada(tfLumivaria8x7); break;
-        default: break;
+        case 1:
+        case 2:
+        case 5:
+        case 7:
+            matriz.SetFonteUtilizada(tfLumivaria13x7);
+            break;
+        case 3:
+        case 4:
+        case 6:
+            matriz.SetFonteUtilizada(tfLumivaria8x7);
+            break;
+        default:
+            break;
         }
     } else if (posicao == PanelPosition::T) {
         matriz.SetFonteUtilizada(tfLumivaria13x7);
@@ -178,7 +198,8 @@ void TFrm_Principal::MontarColunas(bool larguraDoArquivo)
             }
             lista.AdicionarColuna(campo, largura);
         } else {
-            lista.AdicionarColuna(campo, painel.Posicao() == PanelPosition::F ? parte + 200 : parte);
+            lista.AdicionarColuna(campo,
+                                  painel.Posicao() == PanelPosition::F ? parte + 200 : parte);
         }
     }
     if (editor && primeiro != 0) {
@@ -292,10 +313,9 @@ static bool PerguntarSalvar(TFrm_Principal& janela, const char* chave)
     if (!projeto || !projeto->Alterado) {
         return true;
     }
-    const int resposta =
-        TMensagem::Perguntar(Texto(chave), TMensagem::kConfirmacao,
-                             TMensagem::kSim | TMensagem::kNao | TMensagem::kCancelar,
-                             TMensagem::kResultadoSim);
+    const int resposta = TMensagem::Perguntar(
+        Texto(chave), TMensagem::kConfirmacao,
+        TMensagem::kSim | TMensagem::kNao | TMensagem::kCancelar, TMensagem::kResultadoSim);
     if (resposta == TMensagem::kResultadoSim) {
         return janela.Act_SalvarProjetoExecute();
     }

@@ -399,7 +399,7 @@ store::PainelGravado DescribePanel(const std::vector<const Slot*>& slots, int ti
     painel.rolagem = first.scroll;
     std::copy(std::begin(first.timeArea), std::end(first.timeArea), painel.areaHorario.begin());
     for (const Slot* s : slots) {
-        store::SlotGravado& slot = painel.slots[static_cast<std::size_t>(s->slot - 1)];
+        store::SlotGravado& slot = painel.rotativos[static_cast<std::size_t>(s->slot - 1)];
         slot.vazio = false;
         slot.tempo = s->time;
         slot.sentido = s->scroll ? 1 : 0;

@@ -64,7 +64,7 @@ void EscreverCamposPainel(TDtm_Destino& dados, const PainelGravado& painel)
 {
     const std::array<int, 4>* areaDoSlot = nullptr;
     for (int i = 1; i <= kSlotCount; ++i) {
-        const SlotGravado& slot = painel.slots[static_cast<std::size_t>(i - 1)];
+        const SlotGravado& slot = painel.rotativos[static_cast<std::size_t>(i - 1)];
         if (slot.fonteHorario > 0) {
             dados.Campo("FONTE_HORARIO").SetInteger(slot.fonteHorario);
             areaDoSlot = &slot.areaHorario;
@@ -90,8 +90,8 @@ void EscreverCamposPainel(TDtm_Destino& dados, const PainelGravado& painel)
     dados.Campo("COR_PADRAO").SetInteger(painel.corPadrao);
     dados.Campo("ROLAGEM").SetBoolean(painel.rolagem);
     if (!painel.extra) {
-        EscreverArea(dados, {painel.divisao != 0 ? painel.divisao : 1, painel.colunas, 1,
-                             painel.linhas});
+        EscreverArea(dados,
+                     {painel.divisao != 0 ? painel.divisao : 1, painel.colunas, 1, painel.linhas});
     } else if (painel.painel != 1) {
         EscreverArea(dados, painel.areaHorario);
     } else if (areaDoSlot) {
@@ -129,17 +129,16 @@ bool LerPainel(TDtm_Destino& dados, int painel, int numero, PainelGravado& lido)
     linha.divisao = dados.Campo("DIV_COLUNA").AsInteger();
     linha.rolagem = dados.Campo("ROLAGEM").AsBoolean();
     const int fonte = dados.Campo("FONTE_HORARIO").AsInteger();
-    const std::array<int, 4> area{dados.Campo("POSXINICIAL").AsInteger(),
-                                  dados.Campo("POSXFINAL").AsInteger(),
-                                  dados.Campo("POSYINICIAL").AsInteger(),
-                                  dados.Campo("POSYFINAL").AsInteger()};
+    const std::array<int, 4> area{
+        dados.Campo("POSXINICIAL").AsInteger(), dados.Campo("POSXFINAL").AsInteger(),
+        dados.Campo("POSYINICIAL").AsInteger(), dados.Campo("POSYFINAL").AsInteger()};
     linha.areaHorario = area;
     for (int i = 1; i <= kSlotCount; ++i) {
         const FieldRef conteudo = dados.CampoBlob("CONFIG_PAINEL", i);
         if (!conteudo || conteudo.IsNull()) {
             continue;
         }
-        SlotGravado& slot = linha.slots[static_cast<std::size_t>(i - 1)];
+        SlotGravado& slot = linha.rotativos[static_cast<std::size_t>(i - 1)];
         slot.vazio = false;
         slot.tempo = dados.CampoNumerado("TPO_ROTATIVO", i).AsInteger();
         slot.sentido = dados.CampoNumerado("SENTIDO_ROTATIVO", i).AsInteger();

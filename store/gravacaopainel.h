@@ -39,7 +39,7 @@ struct PainelGravado {
     bool rolagem = false;
     // The matrix's own departure-time box, in the same order as a slot's.
     std::array<int, 4> areaHorario{};
-    std::array<SlotGravado, kSlotCount> slots{};
+    std::array<SlotGravado, kSlotCount> rotativos{};
 };
 
 // Stores the panel into the row of (its kind, its panel number, `numero`):

@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QToolButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <deque>
 #include <functional>
 #include <map>
@@ -139,12 +139,14 @@ std::map<Chave, MemTable::Values> Linhas(const TDtm_Destino& dados)
 {
     const MemTable& tabela = dados.Cds_DestinosExtras();
     auto inteiro = [&](const MemTable::Values& v, const char* campo) {
-        const auto* i = std::get_if<std::int32_t>(&v[static_cast<std::size_t>(tabela.RequireField(campo))]);
+        const auto* i =
+            std::get_if<std::int32_t>(&v[static_cast<std::size_t>(tabela.RequireField(campo))]);
         return i ? *i : 0;
     };
     std::map<Chave, MemTable::Values> linhas;
     for (const MemTable::Values* v : tabela.AllRows()) {
-        const auto* extra = std::get_if<bool>(&(*v)[static_cast<std::size_t>(tabela.RequireField("EXTRA"))]);
+        const auto* extra =
+            std::get_if<bool>(&(*v)[static_cast<std::size_t>(tabela.RequireField("EXTRA"))]);
         linhas[{extra && *extra, inteiro(*v, "PAINEL"), inteiro(*v, "NRO_DESTINO")}] = *v;
     }
     return linhas;
@@ -425,7 +427,8 @@ TEST(Projeto, ThePenDriveFileHoldsEveryAddressAndTheListKeepsItsKind)
     // Declining the overwrite leaves the old file and says nothing.
     d.respostas.textos.clear();
     d.Clicar(d.Lista().Btn_TextoDestino());
-    d.respostas.fila = {TMensagem::kResultadoOk, TMensagem::kResultadoSim, TMensagem::kResultadoNao};
+    d.respostas.fila = {TMensagem::kResultadoOk, TMensagem::kResultadoSim,
+                        TMensagem::kResultadoNao};
     d.caminhos = {dir.File("SIGN.ovn")};
     d.Digitar(1, QStringLiteral("Z"));
     d.SalvarDestino();
