@@ -155,10 +155,12 @@ void TFlexLed::Excluir(int indice)
         TCfgChar& registro = mTexto[k];
         registro.Ordem -= 1;
         ApagarCelulas(registro);
-        // A record reaching above and below the deleted one keeps its place.
+        // A record reaching above and below the deleted one keeps its place,
+        // and so does one starting left of its end: typing did not push it,
+        // and moving it would take it left of column 1.
         const bool comecaDentro = registro.Linha >= b && registro.Linha <= c;
         const bool terminaDentro = registro.LinhaFinal() >= b && registro.LinhaFinal() <= c;
-        if (comecaDentro || terminaDentro) {
+        if ((comecaDentro || terminaDentro) && registro.Coluna >= alvo.ColunaFinal()) {
             registro.Coluna -= alvo.Largura;
         }
     }

@@ -37,6 +37,10 @@ TEST_F(BadInput, KeysKeepTheTextOnThePanel)
         // the second, whose first character has none to give.
         {"AB{Wider}{Enter}C{Narrower}", false, "A:1:1:8 B:1:9:8 C:10:1:8", 10, 0},
         {"ABC{Wider}{Enter}D{Narrower}", true, "A:1:1:8 B:1:9:8 C:1:17:8 D:10:1:8", 10, 0},
+        // Down one row at a time starts a line inside the first one's band;
+        // a character typed and deleted before the first line's text leaves
+        // the lower line where it was.
+        {"{Font:1}B{Down}{Down}{Down}C{Home}A{Backspace}", false, "B:1:1:4 C:4:5:4", 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
