@@ -367,7 +367,18 @@ TEST(Projeto, OpeningOnlySwitchesPositionsOn)
     for (int painel : {1, 2, 3, 4}) {
         EXPECT_NE(d.Editor().Matriz(painel), nullptr) << painel;
     }
-    EXPECT_EQ(d.Lista().ContarColunas(), 5);
+    ASSERT_EQ(d.Lista().ContarColunas(), 5);
+
+    // The first opening proposes each column's share to the grid file and
+    // keeps the default width; the next opening takes the stored widths.
+    const int padrao = d.Lista().Dbg_DestinosExtras()->horizontalHeader()->defaultSectionSize();
+    EXPECT_EQ(d.Lista().LarguraColuna(1), padrao);
+    int guardada = 0;
+    ASSERT_TRUE(d.janela.LerLarguraColuna("ROTULO1", guardada));
+    EXPECT_NE(guardada, padrao);
+    d.respostas.fila = {TMensagem::kResultadoNao};
+    d.janela.Act_AbrirProjetoExecute();
+    EXPECT_EQ(d.Lista().LarguraColuna(1), guardada);
 }
 
 TEST(Projeto, AddingPanelsCancelledLeavesTheProjectAsItWas)
