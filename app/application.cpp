@@ -4,7 +4,7 @@
 
 #include "cp1252.h"
 #include "errorreport.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), mAnterior(TMensagem::HospedeiroAtual())

@@ -1,7 +1,7 @@
 #include "labeltablemodel.h"
 
 #include "memtable.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 
 LabelTableModel::LabelTableModel(QObject* parent) : QAbstractTableModel(parent)
 {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "mensagem.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 
 namespace {
 

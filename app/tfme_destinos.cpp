@@ -15,7 +15,7 @@
 #include "dtm_destino.h"
 #include "labelcelldelegate.h"
 #include "labeltablemodel.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 #include "textos.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "qstringconvert.h"
+#include "qtext.h"
 #include "textos.h"
 
 TFrm_AdicionarPainel::TFrm_AdicionarPainel(QWidget* parent)

@@ -14,7 +14,7 @@
 #include "application.h"
 #include "idiomas.h"
 #include "letreiro_version.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 #include "textos.h"
 #include "textosfixos.h"
 #include "tfme_destinos.h"

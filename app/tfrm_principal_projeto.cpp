@@ -15,7 +15,7 @@
 #include "frm_tipoonibus.h"
 #include "ledmatrixwidget.h"
 #include "mensagem.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 #include "rpt_listagemdestinos.h"
 #include "textos.h"
 #include "tfme_destinos.h"

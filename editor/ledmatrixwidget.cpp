@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <cstring>
 
-#include "textoqt.h"
+#include "qtext.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ void LedMatrixWidget::PintarSobreposicoes(QPainter& p)
 {
     auto desenhar = [&](const std::vector<Traco>& tracos) {
         for (const auto& t : tracos) {
-            p.setPen(QPen(CorQt(t.cor), 1));
+            p.setPen(QPen(ToQColor(t.cor), 1));
             p.drawLine(t.x1, t.y1, t.x2, t.y2);
         }
     };
@@ -242,12 +242,12 @@ bool LedMatrixWidget::ControlEnabled() const
 
 std::string LedMatrixWidget::ClipboardText() const
 {
-    return TextoCp1252(QGuiApplication::clipboard()->text());
+    return FromQString(QGuiApplication::clipboard()->text());
 }
 
 void LedMatrixWidget::SetClipboardText(const std::string& text)
 {
-    QGuiApplication::clipboard()->setText(TextoQt(text));
+    QGuiApplication::clipboard()->setText(ToQString(text));
 }
 
 void LedMatrixWidget::StartCursorTimer()
@@ -327,7 +327,7 @@ void LedMatrixWidget::keyPressEvent(QKeyEvent* event)
         mMatriz->TeclaPressionada(codigo, ctrl);
     }
     if (!ctrl) {
-        for (const char c : TextoCp1252(event->text())) {
+        for (const char c : FromQString(event->text())) {
             if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
                 mMatriz->CaracterePressionado(c);
             }

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "textoqt.h"
+#include "qtext.h"
 
 namespace {
 
@@ -38,18 +38,18 @@ const QImage& LedPictureCache::Picture(const AparenciaLed& aparencia)
 QImage LedPictureCache::Draw(const AparenciaLed& a, int tamanho)
 {
     QImage figura(tamanho, tamanho, QImage::Format_RGB32);
-    figura.fill(CorQt(a.fundo));
+    figura.fill(ToQColor(a.fundo));
     QPainter p(&figura);
     if (a.acesa) {
         // The LED is a disc inscribed in the square, edged in the background
         // colour so that neighbouring LEDs never touch.
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(CorQt(a.fundo));
-        p.setBrush(CorQt(a.corLed));
+        p.setPen(ToQColor(a.fundo));
+        p.setBrush(ToQColor(a.corLed));
         p.drawEllipse(QRect(0, 0, tamanho - 1, tamanho - 1));
     }
     if (a.grade) {
-        p.setPen(CorQt(a.corGrade));
+        p.setPen(ToQColor(a.corGrade));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(0, 0, tamanho - 1, tamanho - 1));
     }

@@ -12,7 +12,7 @@
 #include <array>
 
 #include "flexled.h"
-#include "textoqt.h"
+#include "qtext.h"
 
 namespace {
 
@@ -141,13 +141,13 @@ TFme_CoresLED::TFme_CoresLED(QWidget* parent)
 
     // No one listens yet, so the reset reaches no matrix.
     Reiniciar();
-    mGbxDivisao->setTitle(TextoChave("GRP_CORES_PRINCIPAL"));
-    mBtnHabilitar->setText(TextoChave("HABILITAR_CORES"));
-    mBtnDesabilitar->setText(TextoChave("DESABILITAR_CORES"));
-    mGbxCor->setTitle(TextoChave("GRP_CORES2_PRINCIPAL"));
-    mLblEsquerda->setText(TextoChave("CORESQ_CORES"));
-    mLblDireita->setText(TextoChave("CORDIR_CORES"));
-    mRgColuna->setTitle(TextoChave("COLUNA_CORES"));
+    mGbxDivisao->setTitle(KeyText("GRP_CORES_PRINCIPAL"));
+    mBtnHabilitar->setText(KeyText("HABILITAR_CORES"));
+    mBtnDesabilitar->setText(KeyText("DESABILITAR_CORES"));
+    mGbxCor->setTitle(KeyText("GRP_CORES2_PRINCIPAL"));
+    mLblEsquerda->setText(KeyText("CORESQ_CORES"));
+    mLblDireita->setText(KeyText("CORDIR_CORES"));
+    mRgColuna->setTitle(KeyText("COLUNA_CORES"));
     mRgColuna->setEnabled(false);
 }
 
@@ -193,7 +193,7 @@ void TFme_CoresLED::PreencherListas()
     for (QComboBox* lista : {mCboEsquerda, mCboPrincipal}) {
         lista->clear();
         for (const auto& cor : kCores) {
-            lista->addItem(TextoChave(cor.chave));
+            lista->addItem(KeyText(cor.chave));
         }
     }
 }

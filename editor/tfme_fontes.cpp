@@ -8,7 +8,7 @@
 
 #include "iconesferramentas.h"
 #include "spinarrows.h"
-#include "textoqt.h"
+#include "qtext.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TFme_Fontes::TFme_Fontes(QWidget* parent)
     linha->addWidget(mGbx);
 
     MostrarFonte(tfLumivaria8x7);
-    mGbx->setTitle(TextoChave("FONTE_TEXTO"));
+    mGbx->setTitle(KeyText("FONTE_TEXTO"));
 }
 
 void TFme_Fontes::MostrarFonte(TTipoFonte fonte)

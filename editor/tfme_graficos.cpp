@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "textoqt.h"
+#include "qtext.h"
 
 TFme_Graficos::TFme_Graficos(QWidget* parent)
     : QWidget(parent),
@@ -38,9 +38,9 @@ TFme_Graficos::TFme_Graficos(QWidget* parent)
     linha->setContentsMargins(0, 0, 0, 0);
     linha->addWidget(mGbx);
 
-    mGbx->setTitle(TextoChave("TITULO_GRAFICO"));
-    mBtnHabilitar->setText(TextoChave("HABILITAR_GRAFICO"));
-    mBtnDesabilitar->setText(TextoChave("DESABILITAR_GRAFICO"));
+    mGbx->setTitle(KeyText("TITULO_GRAFICO"));
+    mBtnHabilitar->setText(KeyText("HABILITAR_GRAFICO"));
+    mBtnDesabilitar->setText(KeyText("DESABILITAR_GRAFICO"));
 }
 
 void TFme_Graficos::Notificar()

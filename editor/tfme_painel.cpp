@@ -26,7 +26,7 @@
 #include "modelospainel.h"
 #include "spinarrows.h"
 #include "textosfixos.h"
-#include "textoqt.h"
+#include "qtext.h"
 #include "tfme_coresled.h"
 #include "tfme_fontes.h"
 #include "tfme_graficos.h"
@@ -218,11 +218,11 @@ void TFme_Painel::MontarCabecalho()
 
 void TFme_Painel::AplicarTextos()
 {
-    mGbxSimulador->setTitle(TextoChave("SIMULADOR_PRINCIPAL"));
-    mGbxModelo->setTitle(TextoChave("MODELO_PRINCIPAL"));
-    mGbxColunas->setTitle(TextoChave("LINCOL_PRINCIPAL"));
-    mBtnInicia->setText(TextoChave("LIGASIMULADOR_PRINCIPAL"));
-    mBtnFinaliza->setText(TextoChave("DESLIGASIMULADOR_PRINCIPAL"));
+    mGbxSimulador->setTitle(KeyText("SIMULADOR_PRINCIPAL"));
+    mGbxModelo->setTitle(KeyText("MODELO_PRINCIPAL"));
+    mGbxColunas->setTitle(KeyText("LINCOL_PRINCIPAL"));
+    mBtnInicia->setText(KeyText("LIGASIMULADOR_PRINCIPAL"));
+    mBtnFinaliza->setText(KeyText("DESLIGASIMULADOR_PRINCIPAL"));
 }
 
 void TFme_Painel::AplicarAparencia(const QString& nomeExecutavel)
@@ -256,7 +256,7 @@ void TFme_Painel::MontarPaineis(const Presencas& presentes)
                 posicao.rotulo = new QLabel(mConteudoScroll);
                 posicao.rotulo->setObjectName(QStringLiteral("Lbl_Painel%1").arg(posicao.painel));
             }
-            posicao.rotulo->setText(TextoChave(posicao.chaveRotulo));
+            posicao.rotulo->setText(KeyText(posicao.chaveRotulo));
             posicao.rotulo->adjustSize();
             posicao.rotulo->show();
             if (!posicao.matriz) {
@@ -387,7 +387,7 @@ void TFme_Painel::PreencherModelos()
     const int idioma = TIdiomas::IdiomaAtual();
     mCboModelo->clear();
     for (const auto& modelo : ModelosPainel()) {
-        mCboModelo->addItem(TextoQt(NomeModeloPainel(idioma, modelo.linhas, modelo.colunas)));
+        mCboModelo->addItem(ToQString(NomeModeloPainel(idioma, modelo.linhas, modelo.colunas)));
     }
 }
 
@@ -397,7 +397,7 @@ void TFme_Painel::MostrarTamanho(int linhas, int colunas)
     const AoSair organizar([this] { Organizar(); });
     mLblColunas->setText(QString::number(colunas));
     mLblLinhas->setText(QString::number(linhas));
-    const QString texto = TextoQt(NomeModeloPainel(TIdiomas::IdiomaAtual(), linhas, colunas));
+    const QString texto = ToQString(NomeModeloPainel(TIdiomas::IdiomaAtual(), linhas, colunas));
     mCboModelo->setCurrentIndex(mCboModelo->findText(texto, Qt::MatchExactly));
 }
 
@@ -417,7 +417,7 @@ void TFme_Painel::DefinirTamanho(int painel, int linhas, int colunas)
     if (fonte != tfNenhum) {
         mFmeFontes->DefinirFonte(fonte);
     }
-    const QString texto = TextoQt(NomeModeloPainel(TIdiomas::IdiomaAtual(), linhas, colunas));
+    const QString texto = ToQString(NomeModeloPainel(TIdiomas::IdiomaAtual(), linhas, colunas));
     mCboModelo->setCurrentIndex(mCboModelo->findText(texto, Qt::MatchExactly));
 }
 

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "textoqt.h"
+#include "qtext.h"
 
 TFme_Rolagem::TFme_Rolagem(QWidget* parent)
     : QWidget(parent),
@@ -38,9 +38,9 @@ TFme_Rolagem::TFme_Rolagem(QWidget* parent)
     linha->setContentsMargins(0, 0, 0, 0);
     linha->addWidget(mGbx);
 
-    mGbx->setTitle(TextoChave("GRUPO_ROLAGEM"));
-    mBtnRolar->setText(TextoChave("HABILITAR_ROLAGEM"));
-    mBtnNaoRolar->setText(TextoChave("DESAHABILITAR_ROLAGEM"));
+    mGbx->setTitle(KeyText("GRUPO_ROLAGEM"));
+    mBtnRolar->setText(KeyText("HABILITAR_ROLAGEM"));
+    mBtnNaoRolar->setText(KeyText("DESAHABILITAR_ROLAGEM"));
 }
 
 void TFme_Rolagem::MostrarRolagem(bool rolando)

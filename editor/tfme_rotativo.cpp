@@ -14,7 +14,7 @@
 #include "errorreport.h"
 #include "flexled.h"
 #include "spinarrows.h"
-#include "textoqt.h"
+#include "qtext.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TFme_Rotativo::TFme_Rotativo(QWidget* parent)
     mActProximo->setShortcut(QKeySequence(Qt::Key_F3));
     mActAnterior->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
     mActLimpar->setShortcut(QKeySequence(Qt::Key_F8));
-    mActLimpar->setText(TextoQt(platform::Utf8ToCp1252("Limpar")));
+    mActLimpar->setText(QStringLiteral("Limpar"));
     for (QAction* acao : {mActProximo, mActAnterior, mActLimpar}) {
         acao->setShortcutContext(Qt::WindowShortcut);
         addAction(acao);
@@ -114,11 +114,11 @@ TFme_Rotativo::~TFme_Rotativo() = default;
 
 void TFme_Rotativo::AplicarTextos()
 {
-    mActProximo->setText(TextoChave("PROXIMO_ROTATIVO"));
-    mActAnterior->setText(TextoChave("ANTERIOR_ROTATIVO"));
-    mGbxTempo->setTitle(TextoChave("TEMPO_ROTATIVO"));
-    mGbxRotativo->setTitle(TextoChave("TEXTO_ROTATIVO"));
-    mLblUnidade->setText(TextoChave("TMP_EXP_TEXTO_ROTATIVO"));
+    mActProximo->setText(KeyText("PROXIMO_ROTATIVO"));
+    mActAnterior->setText(KeyText("ANTERIOR_ROTATIVO"));
+    mGbxTempo->setTitle(KeyText("TEMPO_ROTATIVO"));
+    mGbxRotativo->setTitle(KeyText("TEXTO_ROTATIVO"));
+    mLblUnidade->setText(KeyText("TMP_EXP_TEXTO_ROTATIVO"));
 }
 
 PaineisAtivos TFme_Rotativo::PerguntarPaineis()

@@ -18,10 +18,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "cp1252.h"
 #include "idiomas.h"
 #include "listingpdf.h"
 #include "previewicons.h"
+#include "qtext.h"
 #include "textos.h"
 #include "textosfixos.h"
 #include "usererror.h"
@@ -30,19 +30,14 @@ namespace {
 
 constexpr int kEnglish = 2;
 
-QString FromCore(const std::string& cp1252)
-{
-    return QString::fromStdString(platform::Cp1252ToUtf8(cp1252));
-}
-
 // The first part of the title is looked up in Portuguese and Spanish only.
 QString TitlePrefix()
 {
     const int idioma = TIdiomas::IdiomaAtual();
     if (idioma == kEnglish) {
-        return FromCore(TextoPadrao("PREVIEW_TITLE", kEnglish));
+        return ToQString(TextoPadrao("PREVIEW_TITLE", kEnglish));
     }
-    return FromCore(Texto("PREVIEW_TITLE"));
+    return ToQString(Texto("PREVIEW_TITLE"));
 }
 
 QString PrintFailedText(int idioma)
@@ -106,7 +101,7 @@ TFrm_PreviewQuickReport::TFrm_PreviewQuickReport(const listing::ListingPainter& 
     for (QWidget* child : QRPreview1->findChildren<QWidget*>()) {
         child->installEventFilter(this);
     }
-    mEstado = FromCore(TextoEstadoPrevia(TIdiomas::IdiomaAtual(), EstadoPrevia::Pronto));
+    mEstado = ToQString(TextoEstadoPrevia(TIdiomas::IdiomaAtual(), EstadoPrevia::Pronto));
 
     if (const QScreen* tela = parent ? parent->screen() : screen()) {
         setGeometry(tela->availableGeometry());
@@ -147,7 +142,7 @@ void TFrm_PreviewQuickReport::CarregarDicas()
         {mSalvar, "PREVIEW_HINT_PDF"},   {mImprimir, "PREVIEW_HINT_PRINT"},
     };
     for (const auto& [action, key] : hints) {
-        const QString hint = FromCore(Texto(key));
+        const QString hint = ToQString(Texto(key));
         action->setText(hint);
         action->setToolTip(hint);
         action->setStatusTip(hint);
@@ -216,11 +211,11 @@ void TFrm_PreviewQuickReport::showEvent(QShowEvent* event)
 
 void TFrm_PreviewQuickReport::QRPreview1PaintRequested(QPrinter* printer)
 {
-    mEstado = FromCore(TextoEstadoPrevia(TIdiomas::IdiomaAtual(), EstadoPrevia::Ocupado));
+    mEstado = ToQString(TextoEstadoPrevia(TIdiomas::IdiomaAtual(), EstadoPrevia::Ocupado));
     if (!mPainter.Print(*printer, [this](int percent) { QRPreview1ProgressUpdate(percent); })) {
         return;
     }
-    mEstado = FromCore(TextoEstadoPrevia(TIdiomas::IdiomaAtual(), EstadoPrevia::Concluido));
+    mEstado = ToQString(TextoEstadoPrevia(TIdiomas::IdiomaAtual(), EstadoPrevia::Concluido));
 }
 
 void TFrm_PreviewQuickReport::QRPreview1PageAvailable(int pages)
@@ -236,7 +231,7 @@ void TFrm_PreviewQuickReport::QRPreview1PageAvailable(int pages)
     if (!listing::ReportTitle().isEmpty()) {
         title += QStringLiteral(" [") + listing::ReportTitle() + QLatin1Char(']');
     }
-    setWindowTitle(title + FromCore(SufixoPaginasPrevia(idioma, pages)));
+    setWindowTitle(title + ToQString(SufixoPaginasPrevia(idioma, pages)));
     AtualizarStatus();
 }
 
@@ -251,8 +246,8 @@ void TFrm_PreviewQuickReport::AtualizarStatus()
     mAnterior->setEnabled(page > 1);
     mProximo->setEnabled(page < TotalPaginas());
     mPainelEstado->setText(mEstado);
-    mPainelPagina->setText(FromCore(Texto("PREVIEW1")) + QLatin1Char(' ') + QString::number(page)
-                           + QLatin1Char(' ') + FromCore(Texto("PREVIEW2")) + QLatin1Char(' ')
+    mPainelPagina->setText(ToQString(Texto("PREVIEW1")) + QLatin1Char(' ') + QString::number(page)
+                           + QLatin1Char(' ') + ToQString(Texto("PREVIEW2")) + QLatin1Char(' ')
                            + QString::number(TotalPaginas()));
 }
 
@@ -298,9 +293,9 @@ void TFrm_PreviewQuickReport::Act_ZoomOutExecute()
 void TFrm_PreviewQuickReport::Act_SalvarExecute()
 {
     const int idioma = TIdiomas::IdiomaAtual();
-    QFileDialog dialog(this, FromCore(TituloSalvarPdf(idioma)));
+    QFileDialog dialog(this, ToQString(TituloSalvarPdf(idioma)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(FiltroQt(FromCore(FiltroSalvarPdf(idioma))));
+    dialog.setNameFilter(FiltroQt(ToQString(FiltroSalvarPdf(idioma))));
     dialog.setDefaultSuffix(QStringLiteral("PDF"));
     dialog.selectFile(NomeArquivoProposto(listing::ReportTitle()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -310,7 +305,7 @@ void TFrm_PreviewQuickReport::Act_SalvarExecute()
         listing::WriteListingPdf(mPainter,
                                  QFile::encodeName(dialog.selectedFiles().first()).toStdString());
     } catch (const platform::UserError& e) {
-        QMessageBox::critical(this, windowTitle(), FromCore(e.what()));
+        QMessageBox::critical(this, windowTitle(), ToQString(e.what()));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cp1252.h"
+#include "qtext.h"
 #include "memtable.h"
 
 namespace listing {
@@ -12,7 +12,7 @@ namespace {
 QString TextOf(const store::Value& value)
 {
     if (const auto* text = std::get_if<std::string>(&value)) {
-        return QString::fromStdString(platform::Cp1252ToUtf8(*text));
+        return ToQString(*text);
     }
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
         return QString::number(*number);

@@ -133,7 +133,7 @@ void TFrm_ComposicaoPaineis::CarregarTextos()
 {
     const auto v = VarianteTexto::Composicao;
     setWindowTitle(KeyText("TITULO_ONIBUS", v));
-    mBarraStatus->DefinirTexto(2, KeyText("VERSAO_ONIBUS", v) + ToQt(mContexto.TextoVersao()));
+    mBarraStatus->DefinirTexto(2, KeyText("VERSAO_ONIBUS", v) + ToQString(mContexto.TextoVersao()));
     mBarraStatus->DefinirTexto(0, KeyText("TELA2_ONIBUS", v));
     mPanel1->setText(KeyText("PASSO2_ONIBUS", v));
     mBtnAvancar->setText(KeyText("AVANCAR_ONIBUS", v));

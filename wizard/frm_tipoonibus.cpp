@@ -116,7 +116,7 @@ void TFrm_TipoOnibus::CarregarTextos()
     setWindowTitle(KeyText("TITULO_TIPOBUS"));
     mBtnAbrirArquivo->setText(KeyText("ABRIR_ARQUIVO_TIPOBUS"));
     mPanel2->setText(KeyText("PASSO1_TIPOBUS"));
-    mBarraStatus->DefinirTexto(2, KeyText("VERSAO_TIPOBUS") + ToQt(mContexto.TextoVersao()) + " ");
+    mBarraStatus->DefinirTexto(2, KeyText("VERSAO_TIPOBUS") + ToQString(mContexto.TextoVersao()) + " ");
     mBarraStatus->DefinirTexto(0, KeyText("TELA1_TIPOBUS"));
     mBtnQuentaUrbano->setText(KeyText("BUS_QUENTA"));
     mBtnZenoFastaUrbano->setText(KeyText("BUS_ZENO_FASTA"));
@@ -133,7 +133,7 @@ void TFrm_TipoOnibus::CarregarTextos()
     const std::string resolucao =
         std::to_string(tela.width()) + "x" + std::to_string(tela.height());
     mPanel7->clear();
-    mPanel7->setText(ToQt(TextoComplementado("RESOLUCAO1_TIPOBUS", resolucao)) + "\n"
+    mPanel7->setText(ToQString(TextoComplementado("RESOLUCAO1_TIPOBUS", resolucao)) + "\n"
                      + KeyText("RESOLUCAO2_TIPOBUS") + "\n" + KeyText("WINCOMPAT_TIPOBUS"));
 }
 

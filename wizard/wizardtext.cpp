@@ -1,17 +1,6 @@
 #include "wizardtext.h"
 
-#include "cp1252.h"
 #include "idiomas.h"
-
-QString ToQt(const std::string& cp1252)
-{
-    return QString::fromStdString(platform::Cp1252ToUtf8(cp1252));
-}
-
-QString KeyText(std::string_view chave, VarianteTexto variante)
-{
-    return ToQt(Texto(chave, variante));
-}
 
 QString NotaImagemAusente(const QString& caminho)
 {

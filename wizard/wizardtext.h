@@ -4,13 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "textos.h"
-
-// The core's Windows-1252 text as the widgets show it.
-QString ToQt(const std::string& cp1252);
-
-// The keyed text of the current language, ready for a widget.
-QString KeyText(std::string_view chave, VarianteTexto variante = VarianteTexto::Comum);
+#include "qtext.h"
 
 // The wizard's own short notes, in the current language; they do not pass
 // through the language file.

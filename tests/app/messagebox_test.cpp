@@ -14,7 +14,7 @@
 #include "idiomas.h"
 #include "mensagem.h"
 #include "messageboxwindow.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 #include "testsupport.h"
 
 // Readable QString failures.

@@ -18,7 +18,7 @@
 #include "flexled.h"
 #include "ledmatrixwidget.h"
 #include "mensagem.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 #include "tcfgrotativo.h"
 #include "testsupport.h"
 #include "textos.h"

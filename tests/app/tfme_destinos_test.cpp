@@ -13,7 +13,7 @@
 #include "dtm_destino.h"
 #include "idiomas.h"
 #include "labeltablemodel.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 #include "testsupport.h"
 #include "tfme_destinos.h"
 

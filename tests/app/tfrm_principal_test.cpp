@@ -14,7 +14,7 @@
 #include "cp1252.h"
 #include "idiomas.h"
 #include "inifile.h"
-#include "qstringconvert.h"
+#include "qtext.h"
 #include "testsupport.h"
 #include "tfme_destinos.h"
 #include "tfrm_principal.h"

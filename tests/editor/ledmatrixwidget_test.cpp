@@ -8,7 +8,7 @@
 
 #include "editorfixture.h"
 #include "ledmatrixwidget.h"
-#include "textoqt.h"
+#include "qtext.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST_F(MatrizNaTela, CellsGridAndColoursOnThePixels)
         m().SetRegua(true);
         imagem = Imagem();
         EXPECT_EQ(imagem.pixelColor(7 * 4, 7 * 5 + 3), caso.grade);  // a cell's left edge
-        EXPECT_EQ(imagem.pixelColor(CentroDoLed(6, 5)), CorQt(caso.fundo));
+        EXPECT_EQ(imagem.pixelColor(CentroDoLed(6, 5)), ToQColor(caso.fundo));
     }
 }
 
