@@ -174,21 +174,6 @@ class ImportHost final : public MatrixHost {
     bool mFocused = false;
 };
 
-// The panel editor's font for a panel height.
-int FontForRows(int rows)
-{
-    if (rows <= 8) {
-        return tfLumivaria8x7;
-    }
-    if (rows <= 11) {
-        return tfLumivaria11x6;
-    }
-    if (rows <= 13) {
-        return tfLumivaria13x7;
-    }
-    return tfLumivaria16x7;
-}
-
 class Importer final {
   public:
     explicit Importer(std::string path) : mPath(std::move(path)) {}
@@ -283,7 +268,7 @@ class Importer final {
         s.columns = Number(record, "cols", -1, 1, 256);
         s.slot = Number(record, "slot", 1, 1, store::kSlotCount);
         s.time = Number(record, "time", 2, 0, 255);
-        s.font = Number(record, "font", FontForRows(s.rows), 1, kUltimaFonteUsavel);
+        s.font = Number(record, "font", store::FontePorLinhas(s.rows), 1, kUltimaFonteUsavel);
         s.division = Number(record, "division", 0, 0, s.columns - 1);
         s.scroll = Number(record, "scroll", 0, 0, 1) == 1;
         if (s.scroll && s.extra) {

@@ -23,7 +23,7 @@
 #include "flexled.h"
 #include "idiomas.h"
 #include "ledmatrixwidget.h"
-#include "modelospainel.h"
+#include "modeloonibus.h"
 #include "spinarrows.h"
 #include "textosfixos.h"
 #include "qtext.h"
@@ -386,7 +386,7 @@ void TFme_Painel::PreencherModelos()
     const QSignalBlocker bloqueio(mCboModelo);
     const int idioma = TIdiomas::IdiomaAtual();
     mCboModelo->clear();
-    for (const auto& modelo : ModelosPainel()) {
+    for (const auto& modelo : store::ModelosPainel()) {
         mCboModelo->addItem(ToQString(NomeModeloPainel(idioma, modelo.linhas, modelo.colunas)));
     }
 }
@@ -413,7 +413,7 @@ void TFme_Painel::DefinirTamanho(int painel, int linhas, int colunas)
     matriz->Matriz().SetNroColunas(colunas);
     mLblColunas->setText(QString::number(colunas));
     mLblLinhas->setText(QString::number(linhas));
-    const TTipoFonte fonte = FontePorLinhas(linhas);
+    const auto fonte = static_cast<TTipoFonte>(store::FontePorLinhas(linhas));
     if (fonte != tfNenhum) {
         mFmeFontes->DefinirFonte(fonte);
     }
@@ -521,12 +521,12 @@ void TFme_Painel::AoClicarOpcoes(TFlexLed& matriz, int x, int y)
 void TFme_Painel::Cbo_ModeloChange()
 {
     const int indice = mCboModelo->currentIndex();
-    if (indice < 0 || indice >= kQuantidadeModelos) {
+    if (indice < 0 || indice >= store::kQuantidadeModelosPainel) {
         return;
     }
     mCboModelo->setEnabled(false);
     const AoSair reabilitar([this] { mCboModelo->setEnabled(true); });
-    const ModeloPainel& modelo = ModelosPainel()[static_cast<std::size_t>(indice)];
+    const store::TamanhoPainel& modelo = store::ModelosPainel()[static_cast<std::size_t>(indice)];
     PainelAtivo();
     DefinirTamanho(mPainelAtivo, modelo.linhas, modelo.colunas);
     Focar();

@@ -148,4 +148,19 @@ ModeloOnibus ModeloDoTipoOnibus(int tipoOnibus) noexcept
     }
 }
 
+int FontePorLinhas(int linhas) noexcept
+{
+    // 8x7, 11x6, 13x7 and 16x7: the fonts of the four panel heights.
+    if (linhas <= 8) {
+        return 7;
+    }
+    if (linhas <= 11) {
+        return 8;
+    }
+    if (linhas <= 13) {
+        return 10;
+    }
+    return linhas <= 16 ? 13 : 0;
+}
+
 } // namespace store

@@ -40,6 +40,10 @@ inline constexpr int kQuantidadeModelosPainel = 18;
 inline constexpr int kQuantidadeModelosSem16Linhas = 13;
 const std::array<TamanhoPainel, kQuantidadeModelosPainel>& ModelosPainel() noexcept;
 
+// The number of the font (1..13) a panel of `linhas` rows starts with in the
+// panel editor; 0 above 16 rows, where the font stays as it is.
+int FontePorLinhas(int linhas) noexcept;
+
 // Index of the model of that size among the first `quantidade` models, or
 // -1 when none has it.
 int IndiceModeloPainel(TamanhoPainel tamanho, int quantidade = kQuantidadeModelosPainel) noexcept;
