@@ -178,6 +178,9 @@ class Importer final {
   public:
     explicit Importer(std::string path) : mPath(std::move(path)) {}
 
+    // Characters left out because their font has no glyph for them.
+    const std::vector<std::string>& Warnings() const noexcept { return mWarnings; }
+
     std::vector<Slot> Read(std::string text)
     {
         // A spreadsheet's UTF-8 starts with a byte-order mark; one saved as
@@ -290,7 +293,16 @@ class Importer final {
         matrix.Pintar(nullptr);
         matrix.AtivarDigitacao();
         try {
-            PlayKeys(matrix, keys);
+            // The matrix leaves out a character its font lacks, as the
+            // designer does; say so, or it would vanish from the sign unseen.
+            PlayKeys(matrix, keys, [&](char c) {
+                std::string font;
+                TFlexLed::NomeFonte(matrix.FonteUtilizada(), font);
+                mWarnings.push_back(mPath + ": line " + std::to_string(s.line) + ", column text: \""
+                                    + std::string(1, c) + "\" has no glyph in the font "
+                                    + (font.empty() ? std::string("chosen") : font)
+                                    + "; it is left out");
+            });
         } catch (const KeyScriptError& e) {
             throw ImportError(mPath, s.line, "text", e.what());
         }
@@ -361,6 +373,7 @@ class Importer final {
     }
 
     std::string mPath;
+    mutable std::vector<std::string> mWarnings;
     bool mUtf8 = true;
     std::map<std::string, std::size_t> mColumns;
 };
@@ -396,7 +409,7 @@ store::PainelGravado DescribePanel(const std::vector<const Slot*>& slots, int ti
     return painel;
 }
 
-int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
+int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> argsLeft = rawArgs;
     std::string output = TakeOutputOption(argsLeft);
@@ -413,7 +426,11 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-    const std::vector<Slot> slots = Importer(positional[0]).Read(text);
+    Importer importer(positional[0]);
+    const std::vector<Slot> slots = importer.Read(text);
+    for (const auto& warning : importer.Warnings()) {
+        err << "letreiro-cli import: " << ToTerminal(warning) << "\n";
+    }
     std::map<std::tuple<bool, int, PanelPosition>, std::vector<const Slot*>> panels;
     for (const Slot& s : slots) {
         panels[std::make_tuple(s.extra, s.number, s.position)].push_back(&s);

@@ -65,20 +65,27 @@ Passo Comando(const std::string& nome)
     throw KeyScriptError("unknown key {" + nome + "}");
 }
 
-Passo Caractere(char c)
+Passo Caractere(char c, const std::function<void(char)>& semGlifo)
 {
-    return [c](TFlexLed& m) { m.CaracterePressionado(c); };
+    return [c, &semGlifo](TFlexLed& m) {
+        std::string glifo;
+        if (semGlifo
+            && !TFlexLed::LerGlifo(m.FonteUtilizada(), static_cast<unsigned char>(c), glifo)) {
+            semGlifo(c);
+        }
+        m.CaracterePressionado(c);
+    };
 }
 
 } // namespace
 
-void PlayKeys(TFlexLed& matriz, std::string_view script)
+void PlayKeys(TFlexLed& matriz, std::string_view script, const std::function<void(char)>& semGlifo)
 {
     std::vector<Passo> passos;
     for (std::size_t p = 0; p < script.size(); ++p) {
         const char c = script[p];
         if ((c == '{' || c == '}') && p + 1 < script.size() && script[p + 1] == c) {
-            passos.push_back(Caractere(c));
+            passos.push_back(Caractere(c, semGlifo));
             ++p;
         } else if (c == '{') {
             const std::size_t fim = script.find('}', p);
@@ -90,7 +97,7 @@ void PlayKeys(TFlexLed& matriz, std::string_view script)
         } else if (c == '}') {
             throw KeyScriptError("\"}\" without \"{\" (write }} for a brace)");
         } else {
-            passos.push_back(Caractere(c));
+            passos.push_back(Caractere(c, semGlifo));
         }
     }
     for (const auto& passo : passos) {

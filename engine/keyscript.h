@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,4 +19,7 @@ class KeyScriptError : public std::invalid_argument {
 // {Narrower} (spacing over the whole text), {AlignLeft} {AlignRight}
 // {AlignCenter}, {Font:N}; "{{" and "}}" are literal braces. The whole line
 // is checked before the first key, so a bad one changes nothing.
-void PlayKeys(TFlexLed& matriz, std::string_view script);
+// `semGlifo`, when given, hears of every character key that the current font
+// has no glyph for (the matrix ignores such a key, as the keyboard does).
+void PlayKeys(TFlexLed& matriz, std::string_view script,
+              const std::function<void(char)>& semGlifo = {});

@@ -137,6 +137,20 @@ TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
     }
 }
 
+TEST(ImportCommand, SaysWhichCharactersItsFontsLeaveOut)
+{
+    // 16-row panels type in 16x7, which has no capital Á: the sign shows
+    // "RODOVIRIA", and the user must hear of it.
+    TempDir dir;
+    WriteFile(dir.File("r.csv"), "kind,number,position,rows,cols,text\nD,1,F,16,128,RODOVIÁRIA\n");
+    const auto result = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Has(result.err, "line 2, column text: \"Á\" has no glyph in the font Lumivaria "
+                                "16x7; it is left out"))
+        << result.err;
+    EXPECT_TRUE(Has(RunCli({"list", dir.File("r.ov1")}).out, "RODOVIRIA"));
+}
+
 TEST(ImportCommand, StoresRowsAsTheDesignerDoes)
 {
     TempDir dir;
