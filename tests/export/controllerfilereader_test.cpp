@@ -64,7 +64,7 @@ std::map<Chave, Esperado> PreencherModelo(TGeracaoArquivo& geracao, int linhas)
             for (int t = 1; t <= textos; ++t) {
                 destino.Conteudo +=
                     Conteudo(linhas, n == 3 ? largura + 1 : colunas,
-                             [&](int r, int c) { return Aceso(endereco, n, t, r, c); });
+                             [&, endereco = endereco](int r, int c) { return Aceso(endereco, n, t, r, c); });
                 for (int c = 1; c <= largura; ++c) {
                     e.colunas.push_back(Coluna(endereco, n, t, linhas, c));
                 }
@@ -98,7 +98,7 @@ std::map<Chave, Esperado> PreencherModelo(TGeracaoArquivo& geracao, int linhas)
             extra.PosYFinal = 5;
             e.janela = {3, linhas - 5, 25, linhas, 0};
             extra.Conteudo = Conteudo(linhas, colunas,
-                                      [&](int r, int c) { return Aceso(endereco, 50, 1, r, c); });
+                                      [&, endereco = endereco](int r, int c) { return Aceso(endereco, 50, 1, r, c); });
             for (int c = 1; c <= colunas; ++c) {
                 e.colunas.push_back(Coluna(endereco, 50, 1, linhas, c));
             }
@@ -175,7 +175,7 @@ std::string ArquivoSemCamposDeTamanho()
         for (int n = 1; n <= 2; ++n) {
             TDestinos& destino = painel.Destino(n);
             destino.Conteudo = Conteudo(painel.NroLinhas, 30,
-                                        [&](int r, int c) { return Aceso(endereco, n, 1, r, c); });
+                                        [&, endereco = endereco](int r, int c) { return Aceso(endereco, n, 1, r, c); });
             if (n == 1) {
                 destino.DefinirSentido(sentido);
                 destino.PosXInicial = destino.PosYInicial = 1;
