@@ -9,7 +9,9 @@
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), mAnterior(TMensagem::HospedeiroAtual())
 {
-    setApplicationDisplayName(ToQString(TMensagem::TituloAplicacao()));
+    // The name, not the display name: on X11 Qt appends a display name to
+    // every window title, which would double the main window's own title.
+    setApplicationName(ToQString(TMensagem::TituloAplicacao()));
     TMensagem::DefinirHospedeiro(&mHospedeiro);
 }
 
