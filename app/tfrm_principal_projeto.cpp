@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "aosair.h"
 #include "dtm_destino.h"
 #include "flexled.h"
 #include "frm_composicaopaineis.h"
@@ -26,18 +27,6 @@
 #include "tprojeto.h"
 
 namespace {
-
-// Runs the clean-up steps of an operation on every way out of it.
-template <typename F> class AoSair final {
-  public:
-    explicit AoSair(F f) : mF(std::move(f)) {}
-    ~AoSair() { mF(); }
-    AoSair(const AoSair&) = delete;
-    AoSair& operator=(const AoSair&) = delete;
-
-  private:
-    F mF;
-};
 
 std::string CampoRotulo(PanelPosition posicao)
 {
