@@ -39,12 +39,8 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         throw UsageError("needs one project file and -o FILE");
     }
     const std::string& project = positional[0];
-    if (!IsRegularFile(project)) {
-        throw platform::UserError("cannot open " + project + ": no such file");
-    }
-
     TDtm_Destino dados;
-    dados.AbrirTabela(project);
+    OpenProjectFile(dados, project);
     if (!dados.TemDados()) {
         throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
     }

@@ -19,12 +19,8 @@ int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ost
     if (positional.size() != 1) {
         throw UsageError("needs one project file");
     }
-    if (!IsRegularFile(positional[0])) {
-        throw platform::UserError("cannot open " + positional[0] + ": no such file");
-    }
-
     TDtm_Destino dados;
-    dados.AbrirTabela(positional[0]);
+    OpenProjectFile(dados, positional[0]);
     dados.DefinirExtra(extras);
     dados.MontarRotulos(true);
 

@@ -43,12 +43,8 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
         throw UsageError("needs one project file and -o FILE");
     }
     const std::string& project = positional[0];
-    if (!IsRegularFile(project)) {
-        throw platform::UserError("cannot open " + project + ": no such file");
-    }
-
     TDtm_Destino dados;
-    dados.AbrirTabela(project);
+    OpenProjectFile(dados, project);
     dados.DefinirExtra(extras);
     dados.MontarRotulos(true);
     if (!dados.TemDados()) {

@@ -57,12 +57,8 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     if (positional.size() != 1) {
         throw UsageError("needs one project file");
     }
-    if (!IsRegularFile(positional[0])) {
-        throw platform::UserError("cannot open " + positional[0] + ": no such file");
-    }
-
     TDtm_Destino dados;
-    dados.AbrirTabela(positional[0]);
+    OpenProjectFile(dados, positional[0]);
     dados.DefinirExtra(extras);
     store::MemTable& table = dados.Cds_DestinosExtras();
     const int panelField = table.RequireField("PAINEL");

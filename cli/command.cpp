@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "cp1252.h"
+#include "dtm_destino.h"
+#include "usererror.h"
 
 namespace {
 
@@ -155,4 +157,12 @@ bool IsRegularFile(const std::string& path)
 {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void OpenProjectFile(TDtm_Destino& dados, const std::string& path)
+{
+    if (!IsRegularFile(path)) {
+        throw platform::UserError("cannot open " + path + ": no such file");
+    }
+    dados.AbrirTabela(path);
 }

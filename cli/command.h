@@ -54,6 +54,11 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
 
 bool IsRegularFile(const std::string& path);
 
+class TDtm_Destino;
+// Opens a project file given on the command line into `dados`; a path that
+// is no file, or a file that is no project, raises the user's error.
+void OpenProjectFile(TDtm_Destino& dados, const std::string& path);
+
 // Parses a whole decimal number; throws UsageError naming `what`.
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum);
 
