@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 #include "aosair.h"
 #include "dtm_destino.h"
@@ -433,8 +434,10 @@ void TFrm_Principal::Act_ImprimirProjetoExecute()
 
 void TFrm_Principal::SimuladorAlterado()
 {
+    // The editor tells of a start with its start button already down but
+    // before it counts as running, so the button is what decides.
     TFme_Painel* editor = Editor();
-    if (editor && editor->SimuladorLigado()) {
+    if (editor && editor->Btn_IniciaSimulador()->isChecked()) {
         mLblSalvando->setText(ToQString(Texto("MODO_SIMULADOR_LIGADO")));
         mLblSalvando->show();
     } else {

@@ -492,4 +492,187 @@ TEST(Projeto, TheDesignerAndTheImportStoreTheSameRows)
     }
 }
 
+TEST(Projeto, BackToTheSelectionClosesTheFileBeforeTheWizardAnswers)
+{
+    struct Caso {
+        const char* nome;
+        int resposta;   // to "BACK_SELECION"
+        int assistente; // the wizard's answer, when it is shown
+        bool mostraAssistente;
+        bool encerra;
+        bool comProjeto;
+    };
+    const Caso casos[] = {
+        {"no, then the wizard is closed", TMensagem::kResultadoNao, kResultadoFechado, true, true,
+         false},
+        {"no, then the wizard goes back", TMensagem::kResultadoNao, kResultadoRetornar, true, false,
+         false},
+        {"no, then a new project", TMensagem::kResultadoNao, kResultadoAceito, true, false, true},
+        {"cancel", TMensagem::kResultadoCancelar, kResultadoFechado, false, false, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Designer d({{PanelPosition::F, 8, 80}});
+        d.Digitar(1, QStringLiteral("A"));
+        d.SalvarDestino();
+        TProjeto* antes = d.janela.ProjetoAtual();
+        d.respostas.textos.clear();
+        d.respostas.fila = {caso.resposta};
+        int escolhas = 0;
+        d.janela.ExecutarAdicionarPainel = [&](QWidget*) {
+            ++escolhas;
+            return 1; // "Fechar Arquivo"
+        };
+        int vistas = 0;
+        bool fechadoAntes = false;
+        d.janela.ExecutarTipoOnibus = [&](WizardContext&, QWidget*) {
+            ++vistas;
+            fechadoAntes = d.janela.ProjetoAtual() == nullptr && !d.Dados().TemDados()
+                           && !d.janela.btn_VolaraSelecao()->isVisible();
+            return caso.assistente;
+        };
+        d.janela.Act_VoltarASelecaoExecute();
+
+        ASSERT_EQ(d.respostas.textos.size(), 1u) << "one question and no save dialog";
+        EXPECT_TRUE(d.respostas.Mostrou("BACK_SELECION"));
+        EXPECT_EQ(escolhas, caso.mostraAssistente ? 1 : 0);
+        EXPECT_EQ(vistas, caso.mostraAssistente ? 1 : 0);
+        if (caso.mostraAssistente) {
+            EXPECT_TRUE(fechadoAntes) << "the project and its table are gone before the wizard";
+        }
+        EXPECT_EQ(d.encerrado, caso.encerra);
+        EXPECT_EQ(d.janela.ProjetoAtual() != nullptr, caso.comProjeto);
+        if (!caso.mostraAssistente) {
+            EXPECT_EQ(d.janela.ProjetoAtual(), antes) << "cancel keeps the project as it was";
+            EXPECT_TRUE(d.Dados().TemDados());
+        }
+        EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
+    }
+}
+
+TEST(Projeto, AnOpenedFileGivesEachPanelTheFontOfItsVehicle)
+{
+    struct Painel {
+        const char* codigo;
+        int linhas;
+        int colunas;
+        TTipoFonte fonte;
+    };
+    struct Caso {
+        ModeloOnibus modelo;
+        std::vector<Painel> paineis;
+    };
+    // The fonts follow the vehicle and the position, not the panel's rows.
+    const Caso casos[] = {
+        {ModeloOnibus::moQuentaUrbano,
+         {{"F", 8, 80, tfLumivaria13x7},
+          {"L", 13, 96, tfLumivaria8x7},
+          {"T", 8, 40, tfLumivaria13x7},
+          {"LA2", 11, 60, tfLumivaria8x7},
+          {"I3", 16, 96, tfLumivaria8x7}}},
+        {ModeloOnibus::moZenoFastaUrbano,
+         {{"F", 11, 96, tfLumivaria13x7}, {"A", 13, 80, tfLumivaria8x7}}},
+        {ModeloOnibus::moR9Rodoviario,
+         {{"F", 13, 128, tfLumivaria8x7},
+          {"T", 16, 96, tfLumivaria13x7},
+          {"I1", 5, 40, tfLumivaria8x7}}},
+        {ModeloOnibus::moTXM6Rodoviario,
+         {{"F", 13, 128, tfLumivaria8x7}, {"LA4", 6, 40, tfLumivaria8x7}}},
+        {ModeloOnibus::moVentorMini,
+         {{"F", 8, 96, tfLumivaria13x7}, {"LA1", 13, 80, tfLumivaria8x7}}},
+        {ModeloOnibus::moBrisca, {{"F", 16, 128, tfLumivaria8x7}, {"I2", 11, 80, tfLumivaria8x7}}},
+        {ModeloOnibus::moPainelUnitario, {{"F", 8, 128, tfLumivaria13x7}}},
+    };
+    for (const Caso& caso : casos) {
+        const int codigo = static_cast<int>(caso.modelo);
+        SCOPED_TRACE("vehicle " + std::to_string(codigo));
+        TempDir dir;
+        std::string rotas = "kind,number,position,rows,cols,text\n";
+        for (const Painel& p : caso.paineis) {
+            rotas += std::string("D,1,") + p.codigo + "," + std::to_string(p.linhas) + ","
+                     + std::to_string(p.colunas) + ",A\n";
+        }
+        WriteFile(dir.File("rotas.csv"), rotas);
+        const auto importado =
+            testsupport::RunCli({"import", dir.File("rotas.csv"), "-o", dir.File("v.ov1"),
+                                 "--vehicle", std::to_string(codigo)});
+        ASSERT_EQ(importado.status, 0) << importado.err;
+
+        Designer d({{PanelPosition::F, 8, 80}});
+        d.respostas.fila = {TMensagem::kResultadoNao};
+        d.janela.ArquivoParaAbrir = dir.File("v.ov1");
+        d.janela.Act_AbrirProjetoExecute();
+        ASSERT_NE(d.janela.Editor(), nullptr);
+        EXPECT_EQ(d.janela.ModeloOnibusAtual, caso.modelo);
+        auto conferir = [&](const char* momento) {
+            for (const Painel& p : caso.paineis) {
+                const int numero = store::PanelNumber(*store::PanelPositionFromCode(p.codigo));
+                ASSERT_NE(d.Editor().Matriz(numero), nullptr) << p.codigo;
+                EXPECT_EQ(d.Matriz(numero).NroLinhas(), p.linhas) << p.codigo;
+                EXPECT_EQ(d.Matriz(numero).FonteUtilizada(), p.fonte) << p.codigo << momento;
+            }
+        };
+        conferir(" after the opening");
+        for (const Painel& p : caso.paineis) {
+            d.Digitar(store::PanelNumber(*store::PanelPositionFromCode(p.codigo)), QString());
+        }
+        conferir(" after clicking every panel");
+    }
+}
+
+TEST(Projeto, TheSimulatorShowsItsNoticeAndStopsForSaveAndPrint)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Designer&)> comando;
+        const char* chaveDurante; // the message box that shows the command went on
+    };
+    TempDir dir;
+    const Caso casos[] = {
+        {"the stop button", [](Designer& d) { d.Editor().Btn_FinalizaSimuladorClick(); }, nullptr},
+        {"Salvar no HD",
+         [&](Designer& d) {
+             d.caminhos = {dir.File("sim.ov1")};
+             d.Clicar(d.janela.Btn_SalvarProjeto());
+         },
+         "MSG_SLV_ARQUIVO_SUCESSO"},
+        {"print", [](Designer& d) { d.janela.Act_ImprimirProjetoExecute(); }, nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Designer d({{PanelPosition::F, 8, 80}, {PanelPosition::L, 8, 80}});
+        d.Digitar(1, QStringLiteral("CENTRO"));
+        int listagens = 0;
+        bool simuladorNaListagem = true;
+        d.janela.ExecutarListagem = [&](const store::MemTable&, const std::array<bool, 11>&) {
+            ++listagens;
+            simuladorNaListagem = d.Editor().SimuladorLigado();
+        };
+        bool simuladorNaMensagem = true;
+        d.respostas.observar = [&](const std::string&) {
+            simuladorNaMensagem = d.Editor().SimuladorLigado();
+        };
+
+        QTest::mouseClick(d.Editor().Btn_IniciaSimulador(), Qt::LeftButton);
+        ASSERT_TRUE(d.Editor().SimuladorLigado());
+        EXPECT_TRUE(d.janela.Lbl_Salvando()->isVisible()) << "the notice shows while it runs";
+        EXPECT_EQ(d.janela.Lbl_Salvando()->text(), ToQString(Texto("MODO_SIMULADOR_LIGADO")));
+
+        caso.comando(d);
+        EXPECT_FALSE(d.Editor().SimuladorLigado());
+        EXPECT_FALSE(d.Editor().Btn_IniciaSimulador()->isChecked());
+        EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
+        if (caso.chaveDurante) {
+            EXPECT_TRUE(d.respostas.Mostrou(caso.chaveDurante)) << "the command went on";
+            EXPECT_FALSE(simuladorNaMensagem) << "stopped before the command ran";
+        }
+        if (std::string(caso.nome) == "print") {
+            EXPECT_EQ(listagens, 1) << "the listing is made after the stop";
+            EXPECT_FALSE(simuladorNaListagem);
+        } else {
+            EXPECT_EQ(listagens, 0);
+        }
+    }
+}
+
 } // namespace
