@@ -3,6 +3,7 @@
 #include "flexled.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -16,6 +17,31 @@ bool Contem(const TCfgChar& registro, int coluna, int linha)
 {
     return registro.Linha <= linha && linha <= registro.LinhaFinal() && registro.Coluna <= coluna
            && coluna < registro.ColunaFinal();
+}
+
+
+int MenorDeDois(int a, int b)
+{
+    return std::min(a, b);
+}
+
+int MaiorDeDois(int a, int b)
+{
+    return std::max(a, b);
+}
+
+// The smallest or largest of one measure over the departure-time
+// characters; 0 when there are none.
+template <typename Medida, typename Escolha>
+int ExtremoDoHorario(const TTextoDigitado& texto, Medida medida, Escolha escolha)
+{
+    std::optional<int> valor;
+    for (const auto& registro : texto) {
+        if (registro.Horario) {
+            valor = valor ? escolha(*valor, medida(registro)) : medida(registro);
+        }
+    }
+    return valor.value_or(0);
 }
 
 } // namespace
@@ -312,52 +338,20 @@ TTipoFonte TFlexLed::FonteHorario() const
 
 int TFlexLed::HorarioColunaInicial() const
 {
-    int valor = 0;
-    bool achou = false;
-    for (const auto& registro : mTexto) {
-        if (registro.Horario) {
-            valor = achou ? std::min(valor, registro.Coluna) : registro.Coluna;
-            achou = true;
-        }
-    }
-    return valor;
+    return ExtremoDoHorario(mTexto, [](const TCfgChar& r) { return r.Coluna; }, MenorDeDois);
 }
 
 int TFlexLed::HorarioColunaFinal() const
 {
-    int valor = 0;
-    bool achou = false;
-    for (const auto& registro : mTexto) {
-        if (registro.Horario) {
-            valor = achou ? std::max(valor, registro.ColunaFinal()) : registro.ColunaFinal();
-            achou = true;
-        }
-    }
-    return valor;
+    return ExtremoDoHorario(mTexto, [](const TCfgChar& r) { return r.ColunaFinal(); }, MaiorDeDois);
 }
 
 int TFlexLed::HorarioLinhaInicial() const
 {
-    int valor = 0;
-    bool achou = false;
-    for (const auto& registro : mTexto) {
-        if (registro.Horario) {
-            valor = achou ? std::min(valor, registro.Linha) : registro.Linha;
-            achou = true;
-        }
-    }
-    return valor;
+    return ExtremoDoHorario(mTexto, [](const TCfgChar& r) { return r.Linha; }, MenorDeDois);
 }
 
 int TFlexLed::HorarioLinhaFinal() const
 {
-    int valor = 0;
-    bool achou = false;
-    for (const auto& registro : mTexto) {
-        if (registro.Horario) {
-            valor = achou ? std::max(valor, registro.LinhaFinal()) : registro.LinhaFinal();
-            achou = true;
-        }
-    }
-    return valor;
+    return ExtremoDoHorario(mTexto, [](const TCfgChar& r) { return r.LinhaFinal(); }, MaiorDeDois);
 }

@@ -6,25 +6,14 @@
 #include "destinationfields.h"
 #include "panelposition.h"
 #include "projectfile.h"
+#include "trimmed.h"
 
 using store::FieldRef;
+using store::Trimmed;
 using store::MemTable;
 using store::Value;
 
 namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') {
-        ++begin;
-    }
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') {
-        --end;
-    }
-    return text.substr(begin, end - begin);
-}
 
 const std::string* TextOf(const Value& value)
 {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "tableerror.h"
+#include "trimmed.h"
 
 namespace store {
 namespace {
@@ -30,19 +31,6 @@ int Compare(const Value& a, const Value& b)
                                                         : (*x == std::get<std::string>(b) ? 0 : 1);
     }
     return 0;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') {
-        ++begin;
-    }
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') {
-        --end;
-    }
-    return text.substr(begin, end - begin);
 }
 
 std::string Lower(std::string text)
