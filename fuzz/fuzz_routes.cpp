@@ -1,7 +1,7 @@
 // The route list importer of letreiro-cli on any bytes: spreadsheets write
 // these files by hand. A list that imports must give a project that opens
 // and exports; any other list is refused by line and column.
-// links: store export engine i18n platform
+// links: import store export engine i18n platform
 // sources: ../cli/cmd_import.cpp ../cli/command.cpp
 #include <cstdint>
 #include <fstream>
