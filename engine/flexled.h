@@ -222,6 +222,7 @@ class TFlexLed {
     void RenderizarTodos();
     void Excluir(int indice);
     void Alinhar();
+    bool LinhaCabeEm(int inicio, const std::function<bool(const TCfgChar&)>& daLinha) const;
     void SeguirCursor(int passo);
     void ManterCursor();
     void TomarFonte(TTipoFonte fonte) noexcept { mFonte = fonte; }

@@ -23,7 +23,9 @@
 #include "testsupport.h"
 #include "textos.h"
 #include "textosfixos.h"
+#include "tfme_coresled.h"
 #include "tfme_destinos.h"
+#include "tfme_fontes.h"
 #include "tfme_painel.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
@@ -227,6 +229,80 @@ TEST(Projeto, EachPanelKeepsItsFontWhileTheUserMovesBetweenThem)
     d.Digitar(1, QStringLiteral("Y"));
     EXPECT_EQ(d.Matriz(1).FonteUtilizada(), tfLumivaria13x7);
     EXPECT_EQ(d.Matriz(2).FonteUtilizada(), tfLumivaria8x7);
+}
+
+// Plays a script on a panel as the user would: plain characters and {Right},
+// {Home} go to the matrix, {F5} to {F8} to the window.
+void Teclar(Designer& d, int painel, const QString& roteiro)
+{
+    LedMatrixWidget& widget = *d.Editor().Matriz(painel);
+    const std::map<QString, std::pair<Qt::Key, bool>> teclas = {
+        {"Right", {Qt::Key_Right, false}}, {"Home", {Qt::Key_Home, false}},
+        {"F5", {Qt::Key_F5, true}},        {"F6", {Qt::Key_F6, true}},
+        {"F7", {Qt::Key_F7, true}},        {"F8", {Qt::Key_F8, true}},
+    };
+    for (int i = 0; i < roteiro.size(); ++i) {
+        if (roteiro[i] == '{') {
+            const int fim = roteiro.indexOf('}', i);
+            const auto& [tecla, janela] = teclas.at(roteiro.mid(i + 1, fim - i - 1));
+            QTest::keyClick(janela ? static_cast<QWidget*>(&d.janela) : &widget, tecla);
+            i = fim;
+        } else {
+            QTest::keyClicks(&widget, QString(roteiro[i]));
+        }
+    }
+}
+
+// The characters of one line never share a column and never leave the panel.
+void ConferirLinha(const TFlexLed& m)
+{
+    const TTextoDigitado& t = m.TextoDigitado();
+    for (std::size_t a = 0; a < t.size(); ++a) {
+        EXPECT_GE(t[a].Coluna, 1) << t[a].Caractere;
+        EXPECT_LE(t[a].ColunaFinal() - 1, m.NroColunas()) << t[a].Caractere;
+        for (std::size_t b = 0; b < a; ++b) {
+            EXPECT_FALSE(t[a].Linha == t[b].Linha && t[a].Coluna < t[b].ColunaFinal()
+                         && t[b].Coluna < t[a].ColunaFinal())
+                << t[a].Caractere << " on " << t[b].Caractere;
+        }
+    }
+}
+
+TEST(Projeto, AligningInADividedPanelKeepsEachPartOnThePanel)
+{
+    struct Caso {
+        const char* nome;
+        const char* roteiro;
+        const char* ultimoDaEsquerda; // the left part's last character
+        int fimDaEsquerda;            // the column after it
+    };
+    const Caso casos[] = {
+        // The left part's line ends at the division, clear of the centred
+        // right part; the left alignment takes it back to column 1.
+        {"right in the left part", "123{Right}{Right}{Right}CENTRO{F6}{Home}{F7}", "3", 28},
+        {"and back to the left", "123{Right}{Right}{Right}CENTRO{F6}{Home}{F7}{F5}", "3", 25},
+        // "A" reaches over the division: the right part's "B" cannot start
+        // there, so the left alignment is refused and "B" stays right.
+        {"left in the right part refused", "123{Right}AB{F7}{F5}", "A", 34},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Designer d({{PanelPosition::F, 16, 96}});
+        d.Editor().Fme_CoresLED()->btnHabilitarDivColuna()->click();
+        ASSERT_EQ(d.Matriz(1).DivisaoNaColuna(), 28);
+        d.Editor().Fme_Fontes()->DefinirFonte(tfLumivaria8x7);
+        d.Digitar(1, QString());
+        Teclar(d, 1, QString::fromLatin1(caso.roteiro));
+        ConferirLinha(d.Matriz(1));
+        const TTextoDigitado& t = d.Matriz(1).TextoDigitado();
+        int fim = 0;
+        for (const TCfgChar& r : t) {
+            if (r.Caractere == caso.ultimoDaEsquerda[0]) {
+                fim = r.ColunaFinal();
+            }
+        }
+        EXPECT_EQ(fim, caso.fimDaEsquerda);
+    }
 }
 
 TEST(Projeto, ClosingTheWizardAtStartEndsTheProgram)
