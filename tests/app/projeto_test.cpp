@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "controllerfilereader.h"
+#include "designerfixture.h"
 #include "dtm_destino.h"
 #include "flexled.h"
 #include "ledmatrixwidget.h"
@@ -38,138 +39,6 @@ using store::MemTable;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
-
-// Answers the message boxes from a script and remembers their texts; an
-// unscripted question is answered Yes, anything else OK.
-class Respostas final : public TMensagem::Hospedeiro {
-  public:
-    int Dialogo(const std::string& texto, int, unsigned botoes, int, int, bool) override
-    {
-        textos.push_back(texto);
-        if (observar) {
-            observar(texto);
-        }
-        if (!fila.empty()) {
-            const int resposta = fila.front();
-            fila.pop_front();
-            return resposta;
-        }
-        return (botoes & TMensagem::kSim) ? TMensagem::kResultadoSim : TMensagem::kResultadoOk;
-    }
-    bool Mostrou(const char* chave) const
-    {
-        for (const std::string& texto : textos) {
-            if (texto == Texto(chave)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<std::string> textos;
-    std::deque<int> fila;
-    std::function<void(const std::string&)> observar;
-};
-
-struct Posicao {
-    PanelPosition posicao;
-    int linhas;
-    int colunas;
-};
-
-// The main window after the start-up wizard chose the panels; file dialogs
-// answer from `caminhos` (an empty one is a cancelled dialog).
-class Designer {
-  public:
-    explicit Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
-    {
-        janela.Timer1()->stop();
-        janela.ExecutarDialogo = [this](const FileDialogRequest&) {
-            QString caminho;
-            if (!caminhos.empty()) {
-                caminho = ToQString(caminhos.front());
-                caminhos.pop_front();
-            }
-            return caminho;
-        };
-        janela.ExecutarTipoOnibus = [paineis](WizardContext& contexto, QWidget*) {
-            contexto.modeloOnibus = ModeloOnibus::moAvulso;
-            for (const Posicao& p : paineis) {
-                TPropPainel& registro = store::Registro(contexto.paineis, p.posicao);
-                registro.DefinirAtivo(true, ModeloOnibus::moAvulso);
-                registro.DefinirTamanho(p.linhas, p.colunas);
-            }
-            return kResultadoAceito;
-        };
-        janela.EncerrarPrograma = [this] { encerrado = true; };
-        janela.resize(1200, 860);
-        janela.show();
-        [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janela);
-        janela.Timer1Timer();
-    }
-
-    TFme_Painel& Editor() { return *janela.Editor(); }
-    TFme_Destinos& Lista() { return *janela.Fme_Destinos(); }
-    TDtm_Destino& Dados() { return Lista().Dados(); }
-    TFlexLed& Matriz(int painel) { return Editor().Matriz(painel)->Matriz(); }
-
-    void Digitar(int painel, const QString& texto)
-    {
-        LedMatrixWidget& widget = *Editor().Matriz(painel);
-        QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        QTest::keyClicks(&widget, texto);
-    }
-    void Clicar(QPushButton* botao) { QTest::mouseClick(botao, Qt::LeftButton); }
-    void SalvarDestino() { Clicar(Lista().Btn_SalvarDestino()); }
-    void CarregarNumero(int linha)
-    {
-        QTableView& grade = *Lista().Dbg_DestinosExtras();
-        grade.selectRow(linha);
-        Lista().Dbg_DestinosExtrasDblClick();
-    }
-
-    testsupport::ScopedProgramDirectory pasta;
-    Respostas respostas;
-    TMensagem::HospedeiroNoEscopo escopo;
-    TFrm_Principal janela;
-    std::deque<std::string> caminhos;
-    bool encerrado = false;
-};
-
-// Every stored row of the table, of both kinds, by (extra, panel, number).
-using Chave = std::tuple<bool, int, int>;
-std::map<Chave, MemTable::Values> Linhas(const TDtm_Destino& dados)
-{
-    const MemTable& tabela = dados.Cds_DestinosExtras();
-    auto inteiro = [&](const MemTable::Values& v, const char* campo) {
-        const auto* i =
-            std::get_if<std::int32_t>(&v[static_cast<std::size_t>(tabela.RequireField(campo))]);
-        return i ? *i : 0;
-    };
-    std::map<Chave, MemTable::Values> linhas;
-    for (const MemTable::Values* v : tabela.AllRows()) {
-        const auto* extra =
-            std::get_if<bool>(&(*v)[static_cast<std::size_t>(tabela.RequireField("EXTRA"))]);
-        linhas[{extra && *extra, inteiro(*v, "PAINEL"), inteiro(*v, "NRO_DESTINO")}] = *v;
-    }
-    return linhas;
-}
-
-store::Value Campo(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
-{
-    return linha[static_cast<std::size_t>(dados.Cds_DestinosExtras().RequireField(campo))];
-}
-
-std::int32_t Inteiro(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
-{
-    const store::Value valor = Campo(dados, linha, campo);
-    const auto* i = std::get_if<std::int32_t>(&valor);
-    return i ? *i : -1;
-}
-
-bool Nulo(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
-{
-    return std::holds_alternative<std::monostate>(Campo(dados, linha, campo));
-}
 
 TEST(Projeto, FromTheWizardToTheFileAndBack)
 {
@@ -229,43 +98,6 @@ TEST(Projeto, EachPanelKeepsItsFontWhileTheUserMovesBetweenThem)
     d.Digitar(1, QStringLiteral("Y"));
     EXPECT_EQ(d.Matriz(1).FonteUtilizada(), tfLumivaria13x7);
     EXPECT_EQ(d.Matriz(2).FonteUtilizada(), tfLumivaria8x7);
-}
-
-// Plays a script on a panel as the user would: plain characters and {Right},
-// {Home} go to the matrix, {F5} to {F8} to the window.
-void Teclar(Designer& d, int painel, const QString& roteiro)
-{
-    LedMatrixWidget& widget = *d.Editor().Matriz(painel);
-    const std::map<QString, std::pair<Qt::Key, bool>> teclas = {
-        {"Right", {Qt::Key_Right, false}}, {"Home", {Qt::Key_Home, false}},
-        {"F5", {Qt::Key_F5, true}},        {"F6", {Qt::Key_F6, true}},
-        {"F7", {Qt::Key_F7, true}},        {"F8", {Qt::Key_F8, true}},
-    };
-    for (int i = 0; i < roteiro.size(); ++i) {
-        if (roteiro[i] == '{') {
-            const int fim = roteiro.indexOf('}', i);
-            const auto& [tecla, janela] = teclas.at(roteiro.mid(i + 1, fim - i - 1));
-            QTest::keyClick(janela ? static_cast<QWidget*>(&d.janela) : &widget, tecla);
-            i = fim;
-        } else {
-            QTest::keyClicks(&widget, QString(roteiro[i]));
-        }
-    }
-}
-
-// The characters of one line never share a column and never leave the panel.
-void ConferirLinha(const TFlexLed& m)
-{
-    const TTextoDigitado& t = m.TextoDigitado();
-    for (std::size_t a = 0; a < t.size(); ++a) {
-        EXPECT_GE(t[a].Coluna, 1) << t[a].Caractere;
-        EXPECT_LE(t[a].ColunaFinal() - 1, m.NroColunas()) << t[a].Caractere;
-        for (std::size_t b = 0; b < a; ++b) {
-            EXPECT_FALSE(t[a].Linha == t[b].Linha && t[a].Coluna < t[b].ColunaFinal()
-                         && t[b].Coluna < t[a].ColunaFinal())
-                << t[a].Caractere << " on " << t[b].Caractere;
-        }
-    }
 }
 
 TEST(Projeto, AligningInADividedPanelKeepsEachPartOnThePanel)
@@ -405,22 +237,6 @@ TEST(Projeto, GridLinesToggleOnTheMainPanelsOnly)
     QTest::keyClick(&d.janela, Qt::Key_F12);
     EXPECT_TRUE(d.Matriz(1).Regua());
     EXPECT_FALSE(d.Matriz(6).Regua());
-}
-
-TEST(Projeto, ACancelledSaveDialogForgetsTheFile)
-{
-    TempDir dir;
-    Designer d({{PanelPosition::F, 8, 80}});
-    d.caminhos = {dir.File("a.ov1"), ""};
-    d.janela.Act_SalvarProjetoExecute();
-    ASSERT_TRUE(d.janela.Btn_ImprimirProjeto()->isEnabled());
-    EXPECT_FALSE(d.janela.Act_SalvarProjetoExecute());
-    EXPECT_EQ(d.janela.ProjetoAtual()->NomeArquivo(), "");
-    EXPECT_FALSE(d.janela.Btn_ImprimirProjeto()->isEnabled());
-    EXPECT_FALSE(d.janela.Btn_TransferirProjeto()->isEnabled());
-    EXPECT_TRUE(d.janela.windowTitle().endsWith(ToQString(MarcaProjetoNovo(0))))
-        << d.janela.windowTitle().toStdString();
-    EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
 }
 
 TEST(Projeto, OpeningOnlySwitchesPositionsOn)
