@@ -248,6 +248,51 @@ TEST(Vinculo, TheEditorShowsTheNumberItStoresInto)
     }
 }
 
+void SelecionarLinha(Designer& d, int linha)
+{
+    QTableView& grade = *d.Lista().Dbg_DestinosExtras();
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, {},
+                      grade.visualRect(grade.model()->index(linha, 0)).center());
+}
+
+TEST(Vinculo, TheEditorsNumberFollowsInsertionsAndRemovals)
+{
+    Designer d({{PanelPosition::F, 8, 80}});
+    d.Digitar(1, QStringLiteral("UM"));
+    d.SalvarDestino();
+    d.Digitar(1, QStringLiteral("DOIS"));
+    d.SalvarDestino();
+    d.CarregarNumero(1);
+    d.Digitar(1, QStringLiteral("X"));
+
+    // A number inserted before it moves the editor's number up with its rows.
+    SelecionarLinha(d, 0);
+    d.Lista().InserirNovoDestinoAqui1Click();
+    EXPECT_EQ(StatusNumero(d), Numero("DESTINO_PRINCIPAL", 3));
+    d.SalvarDestino();
+    EXPECT_EQ(RotuloGravado(d, false, 1, 3), "DOISX");
+    EXPECT_EQ(RotuloGravado(d, false, 1, 2), "UM");
+    EXPECT_EQ(RotuloGravado(d, false, 1, 1), "") << "the number inserted before number 1";
+
+    // Removing another number moves it down; removing its own number
+    // empties the editors on a new number at the end.
+    d.CarregarNumero(2);
+    ASSERT_EQ(d.Matriz(1).Rotulo(), "DOISX");
+    SelecionarLinha(d, 1);
+    d.Lista().ExcluiresteDestino1Click();
+    EXPECT_EQ(StatusNumero(d), Numero("DESTINO_PRINCIPAL", 2));
+    d.Digitar(1, QStringLiteral("Y"));
+    d.SalvarDestino();
+    EXPECT_EQ(RotuloGravado(d, false, 1, 2), "DOISXY");
+    EXPECT_EQ(RotuloGravado(d, false, 1, 3), "") << "the next number's placeholder";
+
+    d.CarregarNumero(1);
+    d.Lista().ExcluiresteDestino1Click();
+    EXPECT_TRUE(d.Matriz(1).EstaVazio());
+    EXPECT_EQ(StatusNumero(d), Numero("DESTINO_PRINCIPAL", 2));
+    EXPECT_EQ(RotuloGravado(d, false, 1, 2), "");
+}
+
 TEST(Vinculo, UnstoredWorkIsStoredDroppedOrKeptAsTheUserAnswers)
 {
     struct Operacao {
