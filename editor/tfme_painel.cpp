@@ -429,7 +429,12 @@ void TFme_Painel::Reiniciar(bool reiniciarFerramentas)
         mFmeRolagem->Reiniciar();
         mFmeGraficos->Reiniciar();
         mFmeCoresLED->Reiniciar();
-        ParaCadaMatriz([](Posicao& p) { p.matriz->Matriz().Limpar(); });
+        // The scrolling frame speaks for the active matrix only; every
+        // matrix stops scrolling here.
+        ParaCadaMatriz([](Posicao& p) {
+            p.matriz->Matriz().SetRolagem(tsNenhum);
+            p.matriz->Matriz().Limpar();
+        });
     }
     ParaCadaMatriz([](Posicao& p) { p.matriz->Matriz().SetModo(ModoTexto); });
 }
@@ -481,28 +486,21 @@ void TFme_Painel::Vincular(LedMatrixWidget& widget)
     mFmeGraficos->MostrarModo(matriz.Modo() == ModoGrafico);
     mPainelAtivo = widget.Tag();
     mFmeRotativo->SetGuardarAntesDeTrocar(true);
+    // The time shown is the newly active panel's.
+    mFmeRotativo->MostrarSlotAtual();
 }
 
 void TFme_Painel::AoReceberFoco(Posicao& posicao)
 {
     // Loading a slot moves the cursor and sets fonts, which report back
-    // here; one pass at a time.
-    if (mNoFoco || !posicao.matriz) {
+    // here; one pass at a time. The slot shown stays: text typed on slot N
+    // goes into slot N whichever panel it is typed on.
+    if (mNoFoco || !posicao.matriz || !VincularFerramentas) {
         return;
     }
     mNoFoco = true;
-    const AoSair fim([this, &posicao] {
-        mFmeRotativo->SetUltimoPainel(std::to_string(posicao.painel));
-        mNoFoco = false;
-    });
-    if (VincularFerramentas) {
-        Vincular(*posicao.matriz);
-    }
-    if (std::to_string(posicao.painel) != mFmeRotativo->UltimoPainel()) {
-        if (const TCfgRotativo* registro = mFmeRotativo->SlotDoPainel()) {
-            mFmeRotativo->Rbt_RotativoClick(registro->Numero);
-        }
-    }
+    const AoSair fim([this] { mNoFoco = false; });
+    Vincular(*posicao.matriz);
 }
 
 void TFme_Painel::AoClicarOpcoes(TFlexLed& matriz, int x, int y)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flexledtipos.h"
+#include "tcfgrotativo.h"
 
 class LedMatrixWidget;
 class QComboBox;
@@ -59,6 +60,9 @@ public:
     void VincularAtivo();
     void Vincular(LedMatrixWidget& matriz);
     void GuardarRotativo();
+    // A copy of the panel's record of the current slot holding what its
+    // matrix shows now, as GuardarRotativo would store it; nothing is stored.
+    TCfgRotativo RegistroMostrado(int painel);
     void CarregarRotativo();
     void LimparRotativo();
 

@@ -94,8 +94,11 @@ class TFlexLed {
         }
         return criar ? mLeds.FindOrCreate(linha, coluna) : nullptr;
     }
-    // The first cell made whose drawn square holds the point, edges included.
+    // The cell shown at the point, edges included: left of the division the
+    // fixed part, from it on the column the view has reached.
     TLed* LedNoPonto(int x, int y) const;
+    // The column shown at place x (1-based) of the view.
+    int ColunaNaVista(int x) const noexcept;
     const TLeds& Leds() const noexcept { return mLeds.Cells(); }
     void Limpar();
     int MaiorColunaCriada() const noexcept { return mLeds.MaiorColuna(); }
@@ -222,6 +225,7 @@ class TFlexLed {
     void RenderizarTodos();
     void Excluir(int indice);
     void Alinhar();
+    bool LinhaCabeEm(int inicio, const std::function<bool(const TCfgChar&)>& daLinha) const;
     void SeguirCursor(int passo);
     void ManterCursor();
     void TomarFonte(TTipoFonte fonte) noexcept { mFonte = fonte; }

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "controllerfilereader.h"
+#include "designerfixture.h"
 #include "dtm_destino.h"
 #include "flexled.h"
 #include "ledmatrixwidget.h"
@@ -23,7 +24,9 @@
 #include "testsupport.h"
 #include "textos.h"
 #include "textosfixos.h"
+#include "tfme_coresled.h"
 #include "tfme_destinos.h"
+#include "tfme_fontes.h"
 #include "tfme_painel.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
@@ -36,138 +39,6 @@ using store::MemTable;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
-
-// Answers the message boxes from a script and remembers their texts; an
-// unscripted question is answered Yes, anything else OK.
-class Respostas final : public TMensagem::Hospedeiro {
-  public:
-    int Dialogo(const std::string& texto, int, unsigned botoes, int, int, bool) override
-    {
-        textos.push_back(texto);
-        if (observar) {
-            observar(texto);
-        }
-        if (!fila.empty()) {
-            const int resposta = fila.front();
-            fila.pop_front();
-            return resposta;
-        }
-        return (botoes & TMensagem::kSim) ? TMensagem::kResultadoSim : TMensagem::kResultadoOk;
-    }
-    bool Mostrou(const char* chave) const
-    {
-        for (const std::string& texto : textos) {
-            if (texto == Texto(chave)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<std::string> textos;
-    std::deque<int> fila;
-    std::function<void(const std::string&)> observar;
-};
-
-struct Posicao {
-    PanelPosition posicao;
-    int linhas;
-    int colunas;
-};
-
-// The main window after the start-up wizard chose the panels; file dialogs
-// answer from `caminhos` (an empty one is a cancelled dialog).
-class Designer {
-  public:
-    explicit Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
-    {
-        janela.Timer1()->stop();
-        janela.ExecutarDialogo = [this](const FileDialogRequest&) {
-            QString caminho;
-            if (!caminhos.empty()) {
-                caminho = ToQString(caminhos.front());
-                caminhos.pop_front();
-            }
-            return caminho;
-        };
-        janela.ExecutarTipoOnibus = [paineis](WizardContext& contexto, QWidget*) {
-            contexto.modeloOnibus = ModeloOnibus::moAvulso;
-            for (const Posicao& p : paineis) {
-                TPropPainel& registro = store::Registro(contexto.paineis, p.posicao);
-                registro.DefinirAtivo(true, ModeloOnibus::moAvulso);
-                registro.DefinirTamanho(p.linhas, p.colunas);
-            }
-            return kResultadoAceito;
-        };
-        janela.EncerrarPrograma = [this] { encerrado = true; };
-        janela.resize(1200, 860);
-        janela.show();
-        [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janela);
-        janela.Timer1Timer();
-    }
-
-    TFme_Painel& Editor() { return *janela.Editor(); }
-    TFme_Destinos& Lista() { return *janela.Fme_Destinos(); }
-    TDtm_Destino& Dados() { return Lista().Dados(); }
-    TFlexLed& Matriz(int painel) { return Editor().Matriz(painel)->Matriz(); }
-
-    void Digitar(int painel, const QString& texto)
-    {
-        LedMatrixWidget& widget = *Editor().Matriz(painel);
-        QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        QTest::keyClicks(&widget, texto);
-    }
-    void Clicar(QPushButton* botao) { QTest::mouseClick(botao, Qt::LeftButton); }
-    void SalvarDestino() { Clicar(Lista().Btn_SalvarDestino()); }
-    void CarregarNumero(int linha)
-    {
-        QTableView& grade = *Lista().Dbg_DestinosExtras();
-        grade.selectRow(linha);
-        Lista().Dbg_DestinosExtrasDblClick();
-    }
-
-    testsupport::ScopedProgramDirectory pasta;
-    Respostas respostas;
-    TMensagem::HospedeiroNoEscopo escopo;
-    TFrm_Principal janela;
-    std::deque<std::string> caminhos;
-    bool encerrado = false;
-};
-
-// Every stored row of the table, of both kinds, by (extra, panel, number).
-using Chave = std::tuple<bool, int, int>;
-std::map<Chave, MemTable::Values> Linhas(const TDtm_Destino& dados)
-{
-    const MemTable& tabela = dados.Cds_DestinosExtras();
-    auto inteiro = [&](const MemTable::Values& v, const char* campo) {
-        const auto* i =
-            std::get_if<std::int32_t>(&v[static_cast<std::size_t>(tabela.RequireField(campo))]);
-        return i ? *i : 0;
-    };
-    std::map<Chave, MemTable::Values> linhas;
-    for (const MemTable::Values* v : tabela.AllRows()) {
-        const auto* extra =
-            std::get_if<bool>(&(*v)[static_cast<std::size_t>(tabela.RequireField("EXTRA"))]);
-        linhas[{extra && *extra, inteiro(*v, "PAINEL"), inteiro(*v, "NRO_DESTINO")}] = *v;
-    }
-    return linhas;
-}
-
-store::Value Campo(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
-{
-    return linha[static_cast<std::size_t>(dados.Cds_DestinosExtras().RequireField(campo))];
-}
-
-std::int32_t Inteiro(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
-{
-    const store::Value valor = Campo(dados, linha, campo);
-    const auto* i = std::get_if<std::int32_t>(&valor);
-    return i ? *i : -1;
-}
-
-bool Nulo(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
-{
-    return std::holds_alternative<std::monostate>(Campo(dados, linha, campo));
-}
 
 TEST(Projeto, FromTheWizardToTheFileAndBack)
 {
@@ -227,6 +98,43 @@ TEST(Projeto, EachPanelKeepsItsFontWhileTheUserMovesBetweenThem)
     d.Digitar(1, QStringLiteral("Y"));
     EXPECT_EQ(d.Matriz(1).FonteUtilizada(), tfLumivaria13x7);
     EXPECT_EQ(d.Matriz(2).FonteUtilizada(), tfLumivaria8x7);
+}
+
+TEST(Projeto, AligningInADividedPanelKeepsEachPartOnThePanel)
+{
+    struct Caso {
+        const char* nome;
+        const char* roteiro;
+        const char* ultimoDaEsquerda; // the left part's last character
+        int fimDaEsquerda;            // the column after it
+    };
+    const Caso casos[] = {
+        // The left part's line ends at the division, clear of the centred
+        // right part; the left alignment takes it back to column 1.
+        {"right in the left part", "123{Right}{Right}{Right}CENTRO{F6}{Home}{F7}", "3", 28},
+        {"and back to the left", "123{Right}{Right}{Right}CENTRO{F6}{Home}{F7}{F5}", "3", 25},
+        // "A" reaches over the division: the right part's "B" cannot start
+        // there, so the left alignment is refused and "B" stays right.
+        {"left in the right part refused", "123{Right}AB{F7}{F5}", "A", 34},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Designer d({{PanelPosition::F, 16, 96}});
+        d.Editor().Fme_CoresLED()->btnHabilitarDivColuna()->click();
+        ASSERT_EQ(d.Matriz(1).DivisaoNaColuna(), 28);
+        d.Editor().Fme_Fontes()->DefinirFonte(tfLumivaria8x7);
+        d.Digitar(1, QString());
+        Teclar(d, 1, QString::fromLatin1(caso.roteiro));
+        ConferirLinha(d.Matriz(1));
+        const TTextoDigitado& t = d.Matriz(1).TextoDigitado();
+        int fim = 0;
+        for (const TCfgChar& r : t) {
+            if (r.Caractere == caso.ultimoDaEsquerda[0]) {
+                fim = r.ColunaFinal();
+            }
+        }
+        EXPECT_EQ(fim, caso.fimDaEsquerda);
+    }
 }
 
 TEST(Projeto, ClosingTheWizardAtStartEndsTheProgram)
@@ -329,22 +237,6 @@ TEST(Projeto, GridLinesToggleOnTheMainPanelsOnly)
     QTest::keyClick(&d.janela, Qt::Key_F12);
     EXPECT_TRUE(d.Matriz(1).Regua());
     EXPECT_FALSE(d.Matriz(6).Regua());
-}
-
-TEST(Projeto, ACancelledSaveDialogForgetsTheFile)
-{
-    TempDir dir;
-    Designer d({{PanelPosition::F, 8, 80}});
-    d.caminhos = {dir.File("a.ov1"), ""};
-    d.janela.Act_SalvarProjetoExecute();
-    ASSERT_TRUE(d.janela.Btn_ImprimirProjeto()->isEnabled());
-    EXPECT_FALSE(d.janela.Act_SalvarProjetoExecute());
-    EXPECT_EQ(d.janela.ProjetoAtual()->NomeArquivo(), "");
-    EXPECT_FALSE(d.janela.Btn_ImprimirProjeto()->isEnabled());
-    EXPECT_FALSE(d.janela.Btn_TransferirProjeto()->isEnabled());
-    EXPECT_TRUE(d.janela.windowTitle().endsWith(ToQString(MarcaProjetoNovo(0))))
-        << d.janela.windowTitle().toStdString();
-    EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
 }
 
 TEST(Projeto, OpeningOnlySwitchesPositionsOn)

@@ -137,7 +137,7 @@ TEST_F(TextEntry, AlignmentWithinTheSegment)
         {"centre left of the division", 28, 1, taCenter, 6, 23},
         {"centre right of the division", 28, 40, taCenter, 54, 71},
         {"left right of the division", 28, 40, taLeftJustify, 28, 45},
-        {"right in the left segment", 28, 1, taRightJustify, 79, 96},
+        {"right in the left segment ends at the division", 28, 1, taRightJustify, 11, 28},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +150,55 @@ TEST_F(TextEntry, AlignmentWithinTheSegment)
         EXPECT_EQ(t[0].Coluna, c.firstCol);
         EXPECT_EQ(t[3].ColunaFinal(), c.cursorCol);
         EXPECT_EQ(p.m->ColunaCursor(), c.cursorCol);
+    }
+}
+
+// No two characters of one line share a column, and every one stays on the panel.
+void ExpectLineInvariant(const TFlexLed& m)
+{
+    const TTextoDigitado& t = m.TextoDigitado();
+    for (std::size_t a = 0; a < t.size(); ++a) {
+        EXPECT_GE(t[a].Coluna, 1) << t[a].Caractere;
+        EXPECT_LE(t[a].ColunaFinal() - 1, m.NroColunas()) << t[a].Caractere;
+        for (std::size_t b = 0; b < a; ++b) {
+            const bool rows = t[a].Linha <= t[b].LinhaFinal() && t[b].Linha <= t[a].LinhaFinal();
+            const bool cols = t[a].Coluna < t[b].ColunaFinal() && t[b].Coluna < t[a].ColunaFinal();
+            EXPECT_FALSE(rows && cols) << t[a].Caractere << " on " << t[b].Caractere;
+        }
+    }
+}
+
+TEST_F(TextEntry, AligningAPartKeepsItsLineOnThePanelAndOffTheOtherPart)
+{
+    struct Case {
+        const char* name;
+        const char* keys;
+        const char* records;
+        int beeps;
+    };
+    // 16 x 96 in 8x7 with the division at 28.
+    const Case cases[] = {
+        {"right in the left part beside a centred right part",
+         "123{Right}{Right}{Right}CENTRO{AlignCenter}{Home}{AlignCenter}{Home}{AlignRight}",
+         "1:1:4:8 2:1:12:8 3:1:20:8 C:1:39:8 E:1:47:8 N:1:55:8 T:1:63:8 R:1:71:8 O:1:79:8", 0},
+        {"then left in the left part",
+         "123{Right}{Right}{Right}CENTRO{AlignCenter}{Home}{AlignCenter}{Home}{AlignRight}"
+         "{AlignLeft}",
+         "1:1:1:8 2:1:9:8 3:1:17:8 C:1:39:8 E:1:47:8 N:1:55:8 T:1:63:8 R:1:71:8 O:1:79:8", 0},
+        // "A" starts left of the division and reaches over it: the right
+        // part's "B" cannot start at the division.
+        {"left in the right part would cover the left part's last character",
+         "123{Right}AB{AlignRight}{AlignLeft}", "1:1:1:8 2:1:9:8 3:1:17:8 A:1:26:8 B:1:88:8", 1},
+        {"centre in the right part after it", "123{Right}AB{AlignRight}{AlignCenter}",
+         "1:1:1:8 2:1:9:8 3:1:17:8 A:1:26:8 B:1:59:8", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel p(16, 96, F8, false, 28);
+        PlayKeys(*p.m, c.keys);
+        EXPECT_EQ(Records(*p.m), c.records);
+        EXPECT_EQ(p.host.beeps, c.beeps);
+        ExpectLineInvariant(*p.m);
     }
 }
 
