@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "editkind.h"
 #include "flexled.h"
 #include "ledpicturecache.h"
 #include "matrixhost.h"
@@ -48,6 +50,11 @@ public:
     bool ControlVisible() const override;
     void ResizeControl(int width, int height) override;
 
+    // Told before and after each key and each pencil stroke, which may
+    // change the matrix.
+    std::function<void(EditKind)> AoComecarEdicao;
+    std::function<void()> AoTerminarEdicao;
+
     // The cursor timer's tick, reachable so that a test need not wait.
     void TickCursor();
     bool CursorTimerActive() const { return mTimerCursor.isActive(); }
@@ -67,6 +74,7 @@ private:
     void PintarSobreposicoes(QPainter& p);
     QRect AreaSobreposicoes() const;
     void AjustarTamanho();
+    void TerminarTraco();
 
     std::unique_ptr<TFlexLed> mMatriz;
     LedPictureCache mFiguras;
@@ -76,4 +84,5 @@ private:
     QRect mUltimaAreaSobreposicoes;
     int mTag = 0;
     bool mSinkHabilitado = false;
+    bool mTracando = false;
 };

@@ -67,7 +67,9 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
       mBtnInicia(new QToolButton(mGbxSimulador)),
       mBtnFinaliza(new QToolButton(mGbxSimulador)),
       mTmrSimulador(new QTimer(this)),
-      mPopup(new QMenu(this))
+      mPopup(new QMenu(this)),
+      mActCopiarPainel(new QAction(this)),
+      mActColarPainel(new QAction(this))
 {
     setObjectName(QStringLiteral("Fme_Painel"));
     mCabecalho->setObjectName(QStringLiteral("Pnl_Cabecalho"));
@@ -105,6 +107,23 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
     mPopup->addAction(QStringLiteral("Alinha Direita\tF7"));
     mPopup->addSeparator();
     mPopup->addAction(mFmeRotativo->Act_Limpar());
+    mPopup->addSeparator();
+    mActCopiarPainel->setObjectName(QStringLiteral("Act_CopiarPainel"));
+    mActColarPainel->setObjectName(QStringLiteral("Act_ColarPainel"));
+    mActCopiarPainel->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    mActColarPainel->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    mActColarPainel->setEnabled(false);
+    for (QAction* acao : {mActCopiarPainel, mActColarPainel}) {
+        acao->setShortcutContext(Qt::WindowShortcut);
+        addAction(acao);
+        mPopup->addAction(acao);
+    }
+    // An entry is triggered after the menu hides: the menu's panel is
+    // forgotten only once that is done.
+    connect(mPopup, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { mPainelDoMenu = 0; }); });
+    connect(mActCopiarPainel, &QAction::triggered, this, [this] { CopiarPainel(PainelDoMenu()); });
+    connect(mActColarPainel, &QAction::triggered, this, [this] { ColarPainel(PainelDoMenu()); });
 
     AplicarAparencia(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     MontarPaineis(presentes);
@@ -223,6 +242,35 @@ void TFme_Painel::AplicarTextos()
     mGbxColunas->setTitle(KeyText("LINCOL_PRINCIPAL"));
     mBtnInicia->setText(KeyText("LIGASIMULADOR_PRINCIPAL"));
     mBtnFinaliza->setText(KeyText("DESLIGASIMULADOR_PRINCIPAL"));
+    mActCopiarPainel->setText(KeyText("COPIAR_PAINEL_PRINCIPAL"));
+    mActColarPainel->setText(KeyText("COLAR_PAINEL_PRINCIPAL"));
+    mCboModelo->setToolTip(KeyText("DICA_MODELO_PRINCIPAL"));
+    mSbtLinhas->setToolTip(KeyText("DICA_LINHAS_PRINCIPAL"));
+    mSbtColunas->setToolTip(KeyText("DICA_COLUNAS_PRINCIPAL"));
+    mBtnInicia->setToolTip(KeyText("DICA_LIGASIMULADOR_PRINCIPAL"));
+    mBtnFinaliza->setToolTip(KeyText("DICA_DESLIGASIMULADOR_PRINCIPAL"));
+
+}
+
+void TFme_Painel::DefinirAcoesHistorico(QAction* desfazer, QAction* refazer)
+{
+    if (!desfazer || !refazer) {
+        return;
+    }
+    QAction* primeira = mPopup->actions().value(0);
+    mPopup->insertAction(primeira, desfazer);
+    mPopup->insertAction(primeira, refazer);
+    mPopup->insertSeparator(primeira);
+}
+
+void TFme_Painel::DefinirTamanhoLed(int pixels)
+{
+    mTamanhoLed = std::clamp(pixels, kMenorLed, kMaiorLed);
+    ParaCadaMatriz([this](Posicao& p) {
+        p.matriz->Matriz().SetTamanhoLed(mTamanhoLed);
+        p.matriz->update();
+    });
+    Organizar();
 }
 
 void TFme_Painel::AplicarAparencia(const QString& nomeExecutavel)
@@ -257,6 +305,7 @@ void TFme_Painel::MontarPaineis(const Presencas& presentes)
                 posicao.rotulo->setObjectName(QStringLiteral("Lbl_Painel%1").arg(posicao.painel));
             }
             posicao.rotulo->setText(KeyText(posicao.chaveRotulo));
+            posicao.rotulo->setToolTip(KeyText("DICA_PAINEL_PRINCIPAL"));
             posicao.rotulo->adjustSize();
             posicao.rotulo->show();
             if (!posicao.matriz) {
@@ -266,10 +315,12 @@ void TFme_Painel::MontarPaineis(const Presencas& presentes)
             posicao.matriz->show();
             posicao.matriz->SetTag(posicao.painel);
             TFlexLed& m = posicao.matriz->Matriz();
-            m.SetTamanhoLed(7);
+            m.SetTamanhoLed(mTamanhoLed);
             m.OnRecebeFoco = [this, i](TFlexLed&) { AoReceberFoco(mPosicoes[i]); };
             m.AoAlterarPropriedade = [this, i](TFlexLed&) { AoReceberFoco(mPosicoes[i]); };
             m.AoClicarMouseOpcoes = [this](TFlexLed& matriz, int x, int y) { AoClicarOpcoes(matriz, x, y); };
+            posicao.matriz->AoComecarEdicao = [this](EditKind tipo) { ComecarEdicao(tipo); };
+            posicao.matriz->AoTerminarEdicao = [this] { TerminarEdicao(); };
         } else {
             delete posicao.rotulo;
             posicao.rotulo = nullptr;
@@ -284,28 +335,40 @@ void TFme_Painel::MontarPaineis(const Presencas& presentes)
 void TFme_Painel::LigarFerramentas()
 {
     mFmeFontes->AoAlterarFonte = [this](TFme_Fontes& f) {
-        if (LedMatrixWidget* ativo = PainelAtivo()) {
-            ativo->Matriz().SetFonteUtilizada(f.Fonte());
-        }
+        Editar(EditKind::Font, [&] {
+            if (LedMatrixWidget* ativo = PainelAtivo()) {
+                ativo->Matriz().SetFonteUtilizada(f.Fonte());
+            }
+        });
     };
     mFmeFontes->AoAlinhar = [this](TFme_Fontes&, int valor) {
-        if (LedMatrixWidget* ativo = PainelAtivo()) {
-            ativo->Matriz().SetAlinhamento(static_cast<TAlinhamento>(valor));
-        }
+        Editar(EditKind::Alignment, [&] {
+            if (LedMatrixWidget* ativo = PainelAtivo()) {
+                ativo->Matriz().SetAlinhamento(static_cast<TAlinhamento>(valor));
+            }
+        });
     };
     mFmeFontes->AoAlterarEspacamento = [this](TFme_Fontes&, int passo) {
         LedMatrixWidget* ativo = PainelAtivo();
         if (!ativo || passo == 0) {
             return;
         }
-        TFlexLed& m = ativo->Matriz();
-        if (passo > 0) {
-            m.AumentarDistancia(1, m.MaiorColunaCriada());
-        } else {
-            m.DiminuirDistancia(1, m.MaiorColunaCriada());
-        }
+        Editar(EditKind::Spacing, [&] {
+            TFlexLed& m = ativo->Matriz();
+            if (passo > 0) {
+                m.AumentarDistancia(1, m.MaiorColunaCriada());
+            } else {
+                m.DiminuirDistancia(1, m.MaiorColunaCriada());
+            }
+        });
     };
-    mFmeCoresLED->AoAlterar = [this](TFme_CoresLED&) { AoAlterarCores(); };
+    mFmeCoresLED->AoAlterar = [this](TFme_CoresLED&) {
+        // The frame tells of both; a new division column is the division's edit.
+        LedMatrixWidget* ativo = PainelAtivo();
+        const bool divisao =
+            ativo && ativo->Matriz().DivisaoNaColuna() != mFmeCoresLED->ColunaDivisao();
+        Editar(divisao ? EditKind::Division : EditKind::Colours, [this] { AoAlterarCores(); });
+    };
     mFmeGraficos->AoAlterar = [this](TFme_Graficos& g) {
         ParaCadaMatriz([&](Posicao& p) {
             TFlexLed& m = p.matriz->Matriz();
@@ -317,7 +380,12 @@ void TFme_Painel::LigarFerramentas()
             }
         });
     };
-    mFmeRolagem->AoAlterar = [this](TFme_Rolagem&) { AoAlterarRolagem(); };
+    mFmeRolagem->AoAlterar = [this](TFme_Rolagem&) {
+        Editar(EditKind::Scrolling, [this] { AoAlterarRolagem(); });
+    };
+    mFmeRotativo->AoEditar = [this](EditKind tipo, const std::function<void()>& edicao) {
+        Editar(tipo, edicao);
+    };
     mFmeRotativo->OnGuardarRotativo = [this](TFme_Rotativo&) { GuardarRotativo(); };
     mFmeRotativo->OnCarregarRotativo = [this](TFme_Rotativo&) { CarregarRotativo(); };
     mFmeRotativo->OnLimparRotativo = [this](TFme_Rotativo&) { LimparRotativo(); };
@@ -437,6 +505,7 @@ void TFme_Painel::Reiniciar(bool reiniciarFerramentas)
         });
     }
     ParaCadaMatriz([](Posicao& p) { p.matriz->Matriz().SetModo(ModoTexto); });
+    AtualizarMarcasSlots();
 }
 
 void TFme_Painel::Organizar()
@@ -488,6 +557,7 @@ void TFme_Painel::Vincular(LedMatrixWidget& widget)
     mFmeRotativo->SetGuardarAntesDeTrocar(true);
     // The time shown is the newly active panel's.
     mFmeRotativo->MostrarSlotAtual();
+    AtualizarMarcasSlots();
 }
 
 void TFme_Painel::AoReceberFoco(Posicao& posicao)
@@ -510,6 +580,7 @@ void TFme_Painel::AoClicarOpcoes(TFlexLed& matriz, int x, int y)
     }
     for (const auto& posicao : mPosicoes) {
         if (posicao.matriz && &posicao.matriz->Matriz() == &matriz) {
+            mPainelDoMenu = posicao.painel;
             mPopup->popup(posicao.matriz->mapToGlobal(QPoint(x, y)));
             return;
         }
@@ -526,7 +597,7 @@ void TFme_Painel::Cbo_ModeloChange()
     const AoSair reabilitar([this] { mCboModelo->setEnabled(true); });
     const store::TamanhoPainel& modelo = store::ModelosPainel()[static_cast<std::size_t>(indice)];
     PainelAtivo();
-    DefinirTamanho(mPainelAtivo, modelo.linhas, modelo.colunas);
+    Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, modelo.linhas, modelo.colunas); });
     Focar();
 }
 
@@ -534,7 +605,7 @@ void TFme_Painel::Sbt_LINHASTopClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, kMaxLinhas), m.NroColunas());
+        Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, kMaxLinhas), m.NroColunas()); });
     }
 }
 
@@ -542,7 +613,7 @@ void TFme_Painel::Sbt_LINHASBottomClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        DefinirTamanho(mPainelAtivo, std::max(m.NroLinhas() - 1, 1), m.NroColunas());
+        Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, std::max(m.NroLinhas() - 1, 1), m.NroColunas()); });
     }
 }
 
@@ -550,7 +621,7 @@ void TFme_Painel::Sbt_COLUNASTopClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, kMaxColunas));
+        Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, kMaxColunas)); });
     }
 }
 
@@ -558,6 +629,6 @@ void TFme_Painel::Sbt_COLUNASBottomClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::max(m.NroColunas() - 1, 1));
+        Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::max(m.NroColunas() - 1, 1)); });
     }
 }
