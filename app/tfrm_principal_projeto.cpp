@@ -8,8 +8,12 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include "aosair.h"
+#include "editorsettings.h"
+#include "idiomas.h"
+#include "qttranslation.h"
 #include "dtm_destino.h"
 #include "errorreport.h"
 #include "flexled.h"
@@ -107,6 +111,8 @@ WizardContext TFrm_Principal::Contexto()
         return ArquivoEscolhido{escolha.falhou, escolha.caminho};
     };
     contexto.pararTimerInicio = [this] { mTimer1->stop(); };
+    contexto.idiomaAlterado = [] { CarregarTraducoesQt(TIdiomas::IdiomaAtual()); };
+    contexto.projetosRecentes = EditorSettings::RecentProjects();
     return contexto;
 }
 
@@ -162,6 +168,9 @@ void TFrm_Principal::CriarEditor()
     projeto.Alterado = true;
     editor->OnSimulador = [this](TFme_Painel&) { SimuladorAlterado(); };
     editor->OnRotativoCarregado = [this](bool primeiro) { HabilitarHorario(primeiro); };
+    editor->DefinirTamanhoLed(EditorSettings::LedSize(TFme_Painel::kLedPadrao));
+    editor->DefinirHistorico(mHistorico);
+    editor->DefinirAcoesHistorico(Acao("Act_Desfazer"), Acao("Act_Refazer"));
 }
 
 // One column per active position after the number column, sharing the
@@ -249,6 +258,8 @@ void TFrm_Principal::Act_NovoProjetoExecute()
         mFmeDestinos->ReabrirTabela("");
     }
     ComecarNumeroNoFim();
+    // A new project starts with nothing to undo.
+    LimparHistorico();
 }
 
 void TFrm_Principal::Act_AbrirProjetoExecute()
@@ -272,6 +283,8 @@ void TFrm_Principal::Act_AbrirProjetoExecute()
         }
     }
     ComecarNumeroNoFim();
+    LimparHistorico();
+    LembrarProjeto(ArquivoParaAbrir);
 }
 
 void TFrm_Principal::AbrirArquivo()
@@ -326,6 +339,11 @@ bool TFrm_Principal::Act_SalvarProjetoExecute()
     mProjeto->DefinirNomeArquivo(escolha.caminho);
     const bool existe = mFmeDestinos->Dados().SalvarArquivo(escolha.caminho);
     mProjeto->Alterado = !existe;
+    if (existe) {
+        // The history stays; what is on disk is where it now stands.
+        mHistorico->setClean();
+        LembrarProjeto(escolha.caminho);
+    }
     // Saving rebuilt the list; it goes back to the editor's number.
     MostrarVinculo();
     if (existe) {
@@ -445,6 +463,8 @@ void TFrm_Principal::AdicionarPaineis()
     if (mVinculo.IsBound()) {
         CarregarNumero(mVinculo.Number());
     }
+    // The history spoke of the panels as they were.
+    LimparHistorico();
     QApplication::processEvents();
 }
 
@@ -483,4 +503,30 @@ void TFrm_Principal::SimuladorAlterado()
         mLblSalvando->hide();
     }
     QApplication::processEvents();
+}
+
+void TFrm_Principal::LembrarProjeto(const std::string& caminho)
+{
+    EditorSettings::AddRecentProject(caminho);
+}
+
+void TFrm_Principal::AbrirRecente(const std::string& caminho)
+{
+    ArquivoParaAbrir = caminho;
+    try {
+        Act_AbrirProjetoExecute();
+    } catch (const platform::UserError& erro) {
+        TMensagem::Mostrar(ErrorReportText(erro.what()), TMensagem::kErro);
+        if (!mProjeto) {
+            // Nothing is open any more: the wizard comes, as after a failed
+            // open from it.
+            if (ExecutarAssistenteAteAbrir() == kResultadoFechado) {
+                if (EncerrarPrograma) {
+                    EncerrarPrograma();
+                } else {
+                    QTimer::singleShot(0, this, &QWidget::close);
+                }
+            }
+        }
+    }
 }

@@ -37,7 +37,8 @@ Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
 void Designer::Digitar(int painel, const QString& texto)
 {
     LedMatrixWidget& widget = *Editor().Matriz(painel);
-    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    // At the panel's right end: the cursor goes to the end of the first line.
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget.width() - 2, 2));
     QTest::keyClicks(&widget, texto);
 }
 

@@ -73,7 +73,7 @@ class Designer {
     TDtm_Destino& Dados() { return Lista().Dados(); }
     TFlexLed& Matriz(int painel) { return Editor().Matriz(painel)->Matriz(); }
 
-    // A click on the panel, then the keys.
+    // A click at the panel's right end, then the keys.
     void Digitar(int painel, const QString& texto);
     void Clicar(QPushButton* botao);
     void SalvarDestino() { Clicar(Lista().Btn_SalvarDestino()); }
