@@ -128,7 +128,8 @@ public:
     // panel, slot or number; pasted larger than the target it is clipped,
     // with a beep when anything is left out.
     void CopiarPainel(int painel);
-    void ColarPainel(int painel);
+    // True when the panel was too small for all of it.
+    bool ColarPainel(int painel);
     QAction* Act_CopiarPainel() const noexcept { return mActCopiarPainel; }
     QAction* Act_ColarPainel() const noexcept { return mActColarPainel; }
 

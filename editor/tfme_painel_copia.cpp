@@ -3,7 +3,6 @@
 // slot or another number. A larger panel is clipped to the target as a
 // division clips a new slot's fixed part.
 #include <QAction>
-#include <QApplication>
 
 #include "flexled.h"
 #include "ledmatrixwidget.h"
@@ -44,12 +43,13 @@ void TFme_Painel::CopiarPainel(int painel)
     mActColarPainel->setEnabled(true);
 }
 
-void TFme_Painel::ColarPainel(int painel)
+bool TFme_Painel::ColarPainel(int painel)
 {
     LedMatrixWidget* widget = MatrizPresente(painel);
     if (!widget || !mPainelCopiado) {
-        return;
+        return false;
     }
+    bool cortado = false;
     Editar(EditKind::PastePanel, [&] {
         TFlexLed& m = widget->Matriz();
         // A scrolling panel takes the whole width; any other ends at its last column.
@@ -60,13 +60,15 @@ void TFme_Painel::ColarPainel(int painel)
         m.CarregarConteudo(recorte);
         m.IrParaFim();
         widget->update();
-        if (LedsAcesos(m) < mPainelCopiado->acesos
-            || static_cast<int>(m.TextoDigitado().size()) < mPainelCopiado->caracteres) {
-            QApplication::beep();
-        }
+        cortado = LedsAcesos(m) < mPainelCopiado->acesos
+                  || static_cast<int>(m.TextoDigitado().size()) < mPainelCopiado->caracteres;
     });
+    if (cortado) {
+        widget->Beep();
+    }
     DefinirPainelAtivo(painel);
     Focar();
+    return cortado;
 }
 
 int TFme_Painel::PainelDoMenu()
