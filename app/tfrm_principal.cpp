@@ -6,7 +6,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -17,6 +20,7 @@
 
 #include "application.h"
 #include "editorsettings.h"
+#include "gridcolumnfit.h"
 #include "qttranslation.h"
 #include "tfme_painel.h"
 #include "iconesferramentas.h"
@@ -37,6 +41,7 @@ constexpr int kLarguraBotao = 125;
 constexpr int kLarguraVoltar = 149;
 constexpr int kMargemDireita = 40;
 constexpr int kEspacoBotoes = 2;
+constexpr int kLarguraColuna0 = 55;
 // Steps the history keeps; older ones are dropped, which bounds its memory.
 constexpr int kPassosDesfazer = 200;
 
@@ -77,10 +82,25 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     mAreaTrabalho->setObjectName(QStringLiteral("Pnl_AreaTrabalho"));
     auto* area = new QVBoxLayout(mAreaTrabalho);
     area->setContentsMargins(0, 0, 0, 0);
+    // Narrower or lower than the editor needs, the work area scrolls rather
+    // than squeezing the editor's footer out of sight.
+    mRolagemTrabalho = new QScrollArea(mAreaTrabalho);
+    mRolagemTrabalho->setObjectName(QStringLiteral("Pnl_RolagemTrabalho"));
+    mRolagemTrabalho->setWidgetResizable(true);
+    mRolagemTrabalho->setFrameShape(QFrame::NoFrame);
+    area->addWidget(mRolagemTrabalho);
     mFmeDestinos = new TFme_Destinos(mSplitter);
     // Room for the buttons, the titles and five numbers.
     mFmeDestinos->setMinimumHeight(150);
+    // The number column as designed, or wide enough for its title in this
+    // program's font.
+    const QFontMetrics medidas(mFmeDestinos->Dbg_DestinosExtras()->horizontalHeader()->font());
+    mFmeDestinos->DefinirLarguraColuna(
+        0, std::max(kLarguraColuna0, medidas.horizontalAdvance(QStringLiteral("N\u00BA Destino")) + 14));
     mLarguraColuna0 = mFmeDestinos->LarguraColuna(0);
+    mAjusteColunas = new GridColumnFit(*mFmeDestinos->Dbg_DestinosExtras(), [this](int coluna, int largura) {
+        mFmeDestinos->DefinirLarguraColuna(coluna, largura);
+    });
     mSplitter->addWidget(mAreaTrabalho);
     mSplitter->addWidget(mFmeDestinos);
     mSplitter->setStretchFactor(0, 1);
@@ -479,6 +499,14 @@ void TFrm_Principal::AplicarTextos()
     mBtnImprimir->setText(T("IMPR_ARQ_PRINCIPAL"));
     mBtnTransferir->setText(T("GRAV_PEN_PRINCIPAL"));
     mBtnVoltar->setText(T("VOLTA_SEL_PRINCIPAL"));
+    // A caption longer than its button as designed widens the button.
+    for (auto [botao, largura] : {std::pair{mBtnSalvar, kLarguraBotao},
+                                  std::pair{mBtnImprimir, kLarguraBotao},
+                                  std::pair{mBtnTransferir, kLarguraBotao},
+                                  std::pair{mBtnVoltar, kLarguraVoltar}}) {
+        botao->resize(std::max(largura, botao->fontMetrics().horizontalAdvance(botao->text()) + 16),
+                      botao->height());
+    }
     mBtnSalvar->setToolTip(T("DICA_SALVA_HD_PRINCIPAL"));
     mBtnImprimir->setToolTip(T("DICA_IMPR_ARQ_PRINCIPAL"));
     mBtnTransferir->setToolTip(T("DICA_GRAV_PEN_PRINCIPAL"));
@@ -487,6 +515,7 @@ void TFrm_Principal::AplicarTextos()
     mTextoDesfazer = T("DESFAZER_PRINCIPAL");
     mTextoRefazer = T("REFAZER_PRINCIPAL");
     AtualizarAcoesHistorico();
+    PosicionarBotoes();
     mStatus[0]->setText(T("TELA3_PRINCIPAL"));
     mStatus[1]->setText(TextoVinculo());
     const int idioma = TIdiomas::IdiomaAtual();
@@ -593,7 +622,7 @@ TProjeto& TFrm_Principal::CriarProjeto(QWidget* editor)
     DestruirProjeto();
     mProjeto = std::make_unique<TProjeto>(editor);
     if (editor) {
-        mAreaTrabalho->layout()->addWidget(editor);
+        mRolagemTrabalho->setWidget(editor);
         editor->show();
     }
     mProjeto->AoDefinirNomeArquivo = [this](const TProjeto& projeto) {
@@ -609,6 +638,8 @@ void TFrm_Principal::DestruirProjeto()
     LimparHistorico();
     mProjeto.reset();
     mVinculo.Clear();
+    // No project, no position columns: only the number column's title stays.
+    mFmeDestinos->RemoverColunasDeRotulo();
     AtualizarAcoesHistorico();
 }
 

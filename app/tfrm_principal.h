@@ -20,6 +20,8 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class GridColumnFit;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -263,6 +265,8 @@ class TFrm_Principal final : public QMainWindow {
     std::map<std::string, QAction*> mAcoes;
 
     QWidget* mAreaTrabalho;
+    QScrollArea* mRolagemTrabalho;
+    GridColumnFit* mAjusteColunas;
     QSplitter* mSplitter;
     TFme_Destinos* mFmeDestinos;
     QWidget* mPnlBotoes;

@@ -20,6 +20,7 @@
 #include "frm_composicaopaineis.h"
 #include "frm_onibus.h"
 #include "frm_tipoonibus.h"
+#include "gridcolumnfit.h"
 #include "ledmatrixwidget.h"
 #include "mensagem.h"
 #include "qtext.h"
@@ -179,7 +180,9 @@ void TFrm_Principal::CriarEditor()
 void TFrm_Principal::MontarColunas(bool larguraDoArquivo)
 {
     TFme_Destinos& lista = *mFmeDestinos;
-    int folga = lista.Dbg_DestinosExtras()->width() - lista.LarguraColuna(0);
+    // Alone, the number column stretches over the whole grid: the share
+    // counts its designed width.
+    int folga = lista.Dbg_DestinosExtras()->viewport()->width() - mLarguraColuna0;
     lista.RemoverColunasDeRotulo();
     int ativos = 0;
     for (const TPropPainel& painel : mPaineis) {
@@ -224,6 +227,7 @@ void TFrm_Principal::MontarColunas(bool larguraDoArquivo)
         editor->DefinirPainelAtivo(primeiro);
     }
     lista.DefinirLarguraColuna(0, mLarguraColuna0);
+    mAjusteColunas->Fit();
 }
 
 void TFrm_Principal::AposOperacao(bool mostrarDestinos)

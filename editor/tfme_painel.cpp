@@ -79,6 +79,12 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
     mPopup->setObjectName(QStringLiteral("PopupMenu1"));
 
     MontarCabecalho();
+    // The tools carry long captions in Spanish ("Enciende Simulador",
+    // "Desplazamiento"); a slightly smaller type keeps the header within a
+    // 1024-pixel screen in every language.
+    QFont fonteCabecalho = mCabecalho->font();
+    fonteCabecalho.setPointSizeF(fonteCabecalho.pointSizeF() * 0.9);
+    mCabecalho->setFont(fonteCabecalho);
 
     mScrollBox->setWidget(mConteudoScroll);
     mScrollBox->setWidgetResizable(false);
@@ -524,7 +530,8 @@ void TFme_Painel::Organizar()
         }
     }
     mConteudoScroll->resize(largura + 10, topo);
-    mScrollBox->setMinimumHeight(std::min(topo + 2, 400));
+    // Room for a panel or two; below that the panels scroll in their box.
+    mScrollBox->setMinimumHeight(std::min(topo + 2, 160));
 }
 
 void TFme_Painel::Focar()
