@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QUndoCommand>
+#include <unordered_set>
 #include <vector>
 
 #include "editorbinding.h"
@@ -20,7 +21,10 @@ struct WorkSnapshot {
 
 // One change of the destination table, in the terms the table gives: the
 // rows of one number before and after, or a whole number opened among the
-// others or closed with the renumbering that goes with it.
+// others or closed with the renumbering that goes with it. The content
+// streams of the rows are kept packed (a 16 x 128 panel's is some 17 KB of
+// very regular text): Pack when the step is made, Unpacked when it is put
+// back.
 struct TableStep {
     enum class Kind { Rows, OpenNumber, CloseNumber };
     Kind kind = Kind::Rows;
@@ -28,6 +32,11 @@ struct TableStep {
     int number = 0;
     std::vector<store::MemTable::Values> before; // Rows, CloseNumber
     std::vector<store::MemTable::Values> after;  // Rows, OpenNumber
+
+    void Pack(const store::MemTable& table);
+    static std::vector<store::MemTable::Values>
+    Unpacked(const store::MemTable& table, const std::vector<store::MemTable::Values>& rows);
+    std::size_t Bytes() const;
 };
 
 // A command of the destination list, done already when it is pushed: the
@@ -46,6 +55,8 @@ class TableCommand : public QUndoCommand {
     void redo() override;
 
     const std::vector<TableStep>& Steps() const noexcept { return mSteps; }
+    // What the command keeps: its packed rows and the editor's pieces not in `counted`.
+    std::size_t BytesHeld(std::unordered_set<const void*>& counted) const;
 
   private:
     QPointer<TFrm_Principal> mJanela;

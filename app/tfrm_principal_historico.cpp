@@ -55,20 +55,22 @@ void TFrm_Principal::AplicarPasso(const TableStep& passo, bool desfazer)
 {
     MostrarTipoDaLista(passo.extra);
     TDtm_Destino& dados = mFmeDestinos->Dados();
+    const store::MemTable& tabela = dados.Cds_DestinosExtras();
     switch (passo.kind) {
     case TableStep::Kind::Rows:
-        dados.TrocarLinhasDoNumero(passo.number, desfazer ? passo.before : passo.after);
+        dados.TrocarLinhasDoNumero(passo.number,
+                                   TableStep::Unpacked(tabela, desfazer ? passo.before : passo.after));
         break;
     case TableStep::Kind::OpenNumber:
         if (desfazer) {
             dados.FecharNumero(passo.number);
         } else {
-            dados.AbrirNumero(passo.number, passo.after);
+            dados.AbrirNumero(passo.number, TableStep::Unpacked(tabela, passo.after));
         }
         break;
     case TableStep::Kind::CloseNumber:
         if (desfazer) {
-            dados.AbrirNumero(passo.number, passo.before);
+            dados.AbrirNumero(passo.number, TableStep::Unpacked(tabela, passo.before));
         } else {
             dados.FecharNumero(passo.number);
         }
@@ -148,7 +150,7 @@ void TFrm_Principal::MudarLinhas(const std::set<int>& numeros, const std::functi
     for (TableStep& passo : passos) {
         passo.after = dados.LinhasDoNumero(passo.number);
         if (passo.after != passo.before) {
-            mComandoAberto->AddStep(std::move(passo));
+            RegistrarPasso(std::move(passo));
         }
     }
 }
@@ -156,6 +158,7 @@ void TFrm_Principal::MudarLinhas(const std::set<int>& numeros, const std::functi
 void TFrm_Principal::RegistrarPasso(TableStep passo)
 {
     if (mComandoAberto) {
+        passo.Pack(mFmeDestinos->Dados().Cds_DestinosExtras());
         mComandoAberto->AddStep(std::move(passo));
     }
 }

@@ -36,7 +36,8 @@ TEST(Comodidades, TheZoomKeysSizeEveryPanelAndTheSizeIsKept)
     EXPECT_EQ(d.Matriz(1).TamanhoLed(), 9);
     QTest::keyClick(&d.janela, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(tamanho(), 8);
-    EXPECT_EQ(platform::ReadProfileString(EditorSettings::FilePath(), "EDITOR", "TAMANHO_LED", ""), "8");
+    EXPECT_EQ(platform::ReadProfileString(EditorSettings::FilePath(), "EDITOR", "TAMANHO_LED", ""),
+              "8");
     for (int i = 0; i < 20; ++i) {
         QTest::keyClick(&d.janela, Qt::Key_Minus, Qt::ControlModifier);
     }
@@ -132,7 +133,8 @@ TEST(Comodidades, QtsOwnTextsFollowTheProgramsLanguage)
 
 TEST(Comodidades, TheGridFitsTheSmallestScreenAndAClosedProjectLeavesNoColumns)
 {
-    Designer d({{PanelPosition::F, 16, 128}, {PanelPosition::L, 8, 80}, {PanelPosition::T, 13, 128}});
+    Designer d(
+        {{PanelPosition::F, 16, 128}, {PanelPosition::L, 8, 80}, {PanelPosition::T, 13, 128}});
     d.janela.resize(1024, 768);
     QCoreApplication::processEvents();
     QTableView& grade = *d.Lista().Dbg_DestinosExtras();

@@ -59,8 +59,8 @@ std::string Trabalho(Designer& d)
             continue;
         }
         const TFlexLed& m = widget->Matriz();
-        saida << "panel " << p << " " << m.NroLinhas() << "x" << m.NroColunas()
-              << " font " << static_cast<int>(m.FonteUtilizada()) << " colours " << m.CorLed() << "/"
+        saida << "panel " << p << " " << m.NroLinhas() << "x" << m.NroColunas() << " font "
+              << static_cast<int>(m.FonteUtilizada()) << " colours " << m.CorLed() << "/"
               << m.CorLedNaDivisao() << " division " << m.DivisaoNaColuna() << " scroll "
               << m.Rolagem() << " align " << m.Alinhamento() << "\n  " << m.GerarConteudoAceso()
               << "\n";
@@ -78,7 +78,8 @@ std::string Trabalho(Designer& d)
         saida << "row";
         for (std::size_t i = 0; i < valores.size(); ++i) {
             if (!std::holds_alternative<std::monostate>(valores[i])) {
-                saida << " " << tabela.Field(static_cast<int>(i)).name << "=" << ValorComoTexto(valores[i]);
+                saida << " " << tabela.Field(static_cast<int>(i)).name << "="
+                      << ValorComoTexto(valores[i]);
             }
         }
         saida << "\n";
@@ -110,7 +111,9 @@ void Tracar(Designer& d, int painel, int linha, int de, int ate)
 {
     LedMatrixWidget& w = *d.Editor().Matriz(painel);
     const int s = w.Matriz().TamanhoLed();
-    auto ponto = [&](int coluna) { return QPoint((coluna - 1) * s + s / 2, (linha - 1) * s + s / 2); };
+    auto ponto = [&](int coluna) {
+        return QPoint((coluna - 1) * s + s / 2, (linha - 1) * s + s / 2);
+    };
     QTest::mousePress(&w, Qt::LeftButton, {}, ponto(de));
     for (int c = de + 1; c <= ate; ++c) {
         QMouseEvent mover(QEvent::MouseMove, ponto(c), w.mapToGlobal(ponto(c)), Qt::NoButton,
@@ -233,7 +236,9 @@ TEST(Desfazer, EveryKindOfEditIsUndoneAndRedoneWholeInOneStep)
              d.Editor().CopiarPainel(2);
              d.Digitar(1, QStringLiteral("F"));
          },
-         [](Designer& d) { QTest::keyClick(&d.janela, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); }},
+         [](Designer& d) {
+             QTest::keyClick(&d.janela, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
         {"storing a destination", [](Designer& d) { d.Digitar(1, QStringLiteral("UM")); },
          [](Designer& d) { d.SalvarDestino(); }},
         {"storing again into a loaded number",
@@ -243,18 +248,35 @@ TEST(Desfazer, EveryKindOfEditIsUndoneAndRedoneWholeInOneStep)
              d.Digitar(1, QStringLiteral("X"));
          },
          [](Designer& d) { d.SalvarDestino(); }},
-        {"a new number inserted here", [](Designer& d) { TresDestinos(d); SelecionarLinha(d, 1); },
+        {"a new number inserted here",
+         [](Designer& d) {
+             TresDestinos(d);
+             SelecionarLinha(d, 1);
+         },
          [](Designer& d) { d.Lista().PopupMenu1()->actions().at(0)->trigger(); }},
-        {"a new number at the end", [](Designer& d) { TresDestinos(d); d.CarregarNumero(0); },
+        {"a new number at the end",
+         [](Designer& d) {
+             TresDestinos(d);
+             d.CarregarNumero(0);
+         },
          [](Designer& d) { d.Lista().PopupMenu1()->actions().at(2)->trigger(); }},
         {"removing a number renumbers the later ones",
-         [](Designer& d) { TresDestinos(d); SelecionarLinha(d, 0); },
+         [](Designer& d) {
+             TresDestinos(d);
+             SelecionarLinha(d, 0);
+         },
          [](Designer& d) { d.Clicar(d.Lista().Btn_RemoveDestino()); }},
         {"removing the number the editors show",
-         [](Designer& d) { TresDestinos(d); d.CarregarNumero(1); },
+         [](Designer& d) {
+             TresDestinos(d);
+             d.CarregarNumero(1);
+         },
          [](Designer& d) { QTest::keyClick(&d.janela, Qt::Key_F2, Qt::ControlModifier); }},
         {"opening a number with a double click",
-         [](Designer& d) { TresDestinos(d); d.Digitar(1, QStringLiteral("QUATRO")); },
+         [](Designer& d) {
+             TresDestinos(d);
+             d.Digitar(1, QStringLiteral("QUATRO"));
+         },
          [](Designer& d) {
              d.respostas.fila = {TMensagem::kResultadoNao};
              d.CarregarNumero(1);
@@ -308,7 +330,10 @@ TEST(Desfazer, UndoWalksBackThroughTypingStoringAndRemovingAcrossNumbers)
     passo([&] { d.SalvarDestino(); });
     passo([&] { d.CarregarNumero(0); });
     passo([&] { d.Digitar(1, QStringLiteral("X")); });
-    passo([&] { SelecionarLinha(d, 0); d.Clicar(d.Lista().Btn_RemoveDestino()); });
+    passo([&] {
+        SelecionarLinha(d, 0);
+        d.Clicar(d.Lista().Btn_RemoveDestino());
+    });
     for (std::size_t i = estados.size() - 1; i > 0; --i) {
         SCOPED_TRACE("undoing step " + std::to_string(i));
         Desfazer(d);
@@ -389,8 +414,9 @@ TEST(Desfazer, ThePanelMenuOffersUndoAndRedoAndTheirKeys)
     EXPECT_EQ(menu[1], refazer);
     EXPECT_TRUE(menu[2]->isSeparator());
     EXPECT_EQ(desfazer->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(refazer->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    EXPECT_EQ(refazer->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     d.Digitar(1, QStringLiteral("AB"));
     EXPECT_EQ(desfazer->text(), ToQString(Texto("DESFAZER_PRINCIPAL")) + " "
                                     + ToQString(Texto("EDICAO_DIGITACAO_PRINCIPAL")));

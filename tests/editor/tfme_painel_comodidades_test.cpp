@@ -52,7 +52,8 @@ TEST(Comodidades, APastedPanelTakesTheTextsAndLedsAndIsClippedToTheTarget)
         // The characters that start inside the target, and only they.
         std::string cabem;
         for (const TCfgChar& c : origem.Matriz().TextoDigitado()) {
-            if (c.Linha <= destino.Matriz().NroLinhas() && c.Coluna <= destino.Matriz().NroColunas()) {
+            if (c.Linha <= destino.Matriz().NroLinhas()
+                && c.Coluna <= destino.Matriz().NroColunas()) {
                 cabem += c.Caractere;
             }
         }
