@@ -249,6 +249,7 @@ class TFrm_Principal final : public QMainWindow {
     // The list on the kind, with the scrolling frame that goes with it.
     void MostrarTipoDaLista(bool extra);
     void LimparHistorico();
+    void PassoDoHistorico(bool desfazer);
     void LembrarProjeto(const std::string& caminho);
     void MontarMenuRecentes();
     // Where a file dialog starts: the project's folder and name with the

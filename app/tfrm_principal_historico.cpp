@@ -58,8 +58,8 @@ void TFrm_Principal::AplicarPasso(const TableStep& passo, bool desfazer)
     const store::MemTable& tabela = dados.Cds_DestinosExtras();
     switch (passo.kind) {
     case TableStep::Kind::Rows:
-        dados.TrocarLinhasDoNumero(passo.number,
-                                   TableStep::Unpacked(tabela, desfazer ? passo.before : passo.after));
+        dados.TrocarLinhasDoNumero(
+            passo.number, TableStep::Unpacked(tabela, desfazer ? passo.before : passo.after));
         break;
     case TableStep::Kind::OpenNumber:
         if (desfazer) {
@@ -172,22 +172,26 @@ void TFrm_Principal::LimparHistorico()
 
 void TFrm_Principal::Desfazer()
 {
-    if (!mProjeto || !mHistorico->canUndo()) {
-        return;
-    }
-    PararSimulador();
-    mFmeDestinos->CancelarEdicao();
-    mHistorico->undo();
+    PassoDoHistorico(true);
 }
 
 void TFrm_Principal::Refazer()
 {
-    if (!mProjeto || !mHistorico->canRedo()) {
+    PassoDoHistorico(false);
+}
+
+void TFrm_Principal::PassoDoHistorico(bool desfazer)
+{
+    if (!mProjeto || !(desfazer ? mHistorico->canUndo() : mHistorico->canRedo())) {
         return;
     }
     PararSimulador();
     mFmeDestinos->CancelarEdicao();
-    mHistorico->redo();
+    if (desfazer) {
+        mHistorico->undo();
+    } else {
+        mHistorico->redo();
+    }
 }
 
 bool TFrm_Principal::TrabalhoNaoSalvo()

@@ -3,14 +3,12 @@
 // ("Salvar Destino", one step holding the table rows it wrote), until the
 // history holds its 200 steps. Reports what the history holds and the time
 // to undo and redo all of it.
-#include <QApplication>
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <malloc.h>
 #include <unordered_set>
 
-#include "benchsupport.h"
+#include "benchapplication.h"
 #include "ledmatrixwidget.h"
 #include "mensagem.h"
 #include "paneleditcommand.h"
@@ -23,19 +21,6 @@
 namespace {
 
 constexpr int kPassos = 200;
-
-QApplication& Aplicacao()
-{
-    static int argc = 1;
-    static char nome[] = "bench_history";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* aplicacao = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        BenchProgramDirectory();
-        return new QApplication(argc, argv);
-    }();
-    return *aplicacao;
-}
 
 // Every question answered Yes, every note OK.
 class Sim final : public TMensagem::Hospedeiro {
@@ -91,7 +76,7 @@ void EncherHistorico(TFrm_Principal& janela)
 
 void BM_History200Steps(benchmark::State& state)
 {
-    Aplicacao();
+    BenchApplication();
     Sim sim;
     TMensagem::HospedeiroNoEscopo escopo(sim);
     auto janela = Janela();

@@ -4,14 +4,12 @@
 // panel. Reports the time to make, undo and redo the 200 steps, the bytes the
 // history holds (pieces shared between steps counted once) and the growth of
 // the heap.
-#include <QApplication>
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <malloc.h>
 #include <unordered_set>
 
-#include "benchsupport.h"
+#include "benchapplication.h"
 #include "ledmatrixwidget.h"
 #include "paneleditcommand.h"
 #include "tfme_painel.h"
@@ -20,19 +18,6 @@
 namespace {
 
 constexpr int kPassos = 200;
-
-QApplication& Aplicacao()
-{
-    static int argc = 1;
-    static char nome[] = "bench_undo";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* aplicacao = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        BenchProgramDirectory();
-        return new QApplication(argc, argv);
-    }();
-    return *aplicacao;
-}
 
 // The eleven panels, 16 x 128, each with a full line and its slot stored.
 std::unique_ptr<TFme_Painel> OnzePaineis(QUndoStack& historico)
@@ -99,7 +84,7 @@ std::size_t Heap()
 
 void BM_Make200Steps(benchmark::State& state)
 {
-    Aplicacao();
+    BenchApplication();
     QUndoStack historico;
     auto editor = OnzePaineis(historico);
     std::size_t bytes = 0;
@@ -128,7 +113,7 @@ BENCHMARK(BM_Make200Steps)->Unit(benchmark::kMillisecond);
 
 void BM_Undo200StepsThenRedo(benchmark::State& state, bool refazer)
 {
-    Aplicacao();
+    BenchApplication();
     QUndoStack historico;
     auto editor = OnzePaineis(historico);
     for (int i = 0; i < kPassos; ++i) {
