@@ -369,7 +369,8 @@ TEST(ImportGtfsCommand, ABadFeedNamesFileLineAndColumnAndWritesNothing)
     // Feeds that are no feed at all.
     mkdir(dir.File("empty").c_str(), 0755);
     WriteFile(dir.File("notzip.zip"), "route_id\nR1\n");
-    testsupport::WriteZip(dir.File("notrips.zip"), {{"routes.txt", kRoutes}, {"agency.txt", kAgencies}});
+    testsupport::WriteZip(dir.File("notrips.zip"),
+                          {{"routes.txt", kRoutes}, {"agency.txt", kAgencies}});
     const std::vector<std::pair<std::string, std::string>> feeds = {
         {"missing.zip", "missing.zip does not exist"},
         {"empty", "empty: the feed has no routes.txt"},
@@ -410,4 +411,131 @@ TEST(ImportGtfsCommand, KeepsAnExistingOutputAndNeverWritesOverItsInput)
     const auto help = RunCli({"import-gtfs", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(Has(help.out, "usage: letreiro-cli import-gtfs FEED -o PROJECT.ov1")) << help.out;
+}
+
+TEST(ImportGtfsCommand, ALayoutFileSetsWhatEachPanelShows)
+{
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"), kRoutes, kTrips);
+    WriteFile(dir.File("layout.ini"), "; the headsign alone, small, never scrolling\n"
+                                      "[F]\nshow = headsign\nfonts = 8x7\nscroll = no\n"
+                                      "align = left\n"
+                                      "[l]\nshow = none\n"
+                                      "[T]\nshow = long\nsize = 16x64\n"
+                                      "[A]\nshow = short\nsize = 8x40\n");
+    const auto imported = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                  "--layout", dir.File("layout.ini")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(Has(imported.err, "feed/trips.txt: line 6, column trip_headsign: \"Estação "
+                                  "Rodoviária Intermunicipal\" does not fit F in any font of its "
+                                  "list and may not scroll; destination 4 shows \"Estação "
+                                  "Rodoviária I\""))
+        << imported.err;
+    const auto listed = RunCli({"list", dir.File("p.ov1")});
+    EXPECT_TRUE(
+        Has(listed.out, "Frontal (Endereço:1)\tTraseiro (Endereço:3)\tAuxiliar (Endereço:4)\n"))
+        << listed.out;
+    EXPECT_TRUE(Has(listed.out, "\n3\tTerminal Sul\tCentro via Norte\t10\n")) << listed.out;
+
+    // Left alignment starts the text at column 1; the 8-row font sits in
+    // the middle of the 16 rows.
+    Picture expected(16, std::string());
+    Paste(expected, TypedText("Terminal Sul", 7), 5, 1);
+    Picture rendered = Rendered(dir.File("p.ov1"), 3, "F");
+    TrimDark(rendered);
+    TrimDark(expected);
+    EXPECT_EQ(rendered, expected);
+    ProjectRow row(dir.File("p.ov1"));
+    ASSERT_TRUE(row.Find(4, "T"));
+    EXPECT_EQ(row.Integer("NRO_LINHAS"), 16);
+    EXPECT_EQ(row.Integer("NRO_COLUNAS"), 64);
+    ASSERT_TRUE(row.Find(4, "A"));
+    EXPECT_EQ(row.Integer("NRO_COLUNAS"), 40);
+    EXPECT_FALSE(row.Find(4, "L"));
+}
+
+TEST(ImportGtfsCommand, ABadLayoutNamesItsSectionAndKey)
+{
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"), kRoutes, kTrips);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"[F]\nshow = all\n",
+         "[F] show: \"all\" is not valid; short, headsign, both, long or none"},
+        {"[X]\nshow = both\n", "[X]: no panel position is called so"},
+        {"[A]\nshow = both\n", "[A]: the free composition needs the size of this panel"},
+        {"[T]\nfonts = 16x7\n", "[T] fonts: no font of the list is at most 13 rows high"},
+        {"[F]\nfonts = 16x7, 9x9\n", "[F] fonts: \"9x9\" is no font"},
+        {"[F]\ncolor = red\n", "[F] color: unknown key"},
+        {"[T]\ndivision = 20\n", "[T] division: only show = both parts a panel with a division"},
+        {"[F]\ndivision = 128\n", "[F] division: \"128\" is not valid; auto, none or a column from "
+                                  "2 to 127"},
+        {"[F]\nsize = 10x10\n", "[F] size: \"10x10\" is not valid; a panel model"},
+        {"[F]\nscroll = maybe\n", "[F] scroll: \"maybe\" is not valid; yes or no"},
+        {"[F]\nalign = middle\n", "[F] align: \"middle\" is not valid; left, center or right"},
+        {"[F]\nshow = none\n[L]\nshow = none\n[T]\nshow = none\n", "the layout shows no panel"},
+        // The left of a division at 9 holds no short name of the feed.
+        {"[F]\ndivision = 9\n", "feed/routes.txt: line 4, column route_short_name: \"Q5\" is too "
+                                "wide for the left of F's division at column 9 in every font of "
+                                "its list"},
+    };
+    for (const auto& [layout, message] : cases) {
+        WriteFile(dir.File("layout.ini"), layout);
+        const auto result = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                    "--layout", dir.File("layout.ini")});
+        EXPECT_EQ(result.status, 1) << layout;
+        EXPECT_TRUE(Has(result.err, message)) << result.err;
+        EXPECT_FALSE(Exists(dir.File("p.ov1"))) << layout;
+    }
+    const auto vehicle = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                 "--vehicle", "3", "--layout", dir.File("missing.ini")});
+    EXPECT_TRUE(Has(vehicle.err, "cannot read the layout file")) << vehicle.err;
+    WriteFile(dir.File("layout.ini"), "[L]\nshow = both\n");
+    const auto noSide = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                "--vehicle", "3", "--layout", dir.File("layout.ini")});
+    EXPECT_TRUE(Has(noSide.err, "[L]: vehicle model 3 has no such panel")) << noSide.err;
+}
+
+TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
+{
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"), kRoutes, kTrips);
+    // The coach carries only an 8 x 80 front: the short names in 8x7, 16
+    // columns wide, still give the division at 28.
+    WriteFile(dir.File("extras.csv"), "kind,number,position,rows,cols,text\n"
+                                      "E,1,F,8,80,GARAGEM{AlignCenter}\n"
+                                      "E,2,F,8,80,{Time}\n");
+    const auto imported = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                  "--vehicle", "3", "--routes", "10,RQ", "--extras",
+                                  dir.File("extras.csv"), "--map", dir.File("m.csv")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(Has(imported.out, "imported 4 destinations (4 trips) and 2 extras into 6 panels"))
+        << imported.out;
+    EXPECT_TRUE(
+        Has(testsupport::ReadFile(dir.File("m.csv")), "\r\n1,R10,10,\"Centro, via Norte\""));
+    const auto listed = RunCli({"list", dir.File("p.ov1")});
+    EXPECT_TRUE(Has(listed.out, "Nº Destino\tFrontal (Endereço:1)\n1\t10Centro via Norte\n"))
+        << listed.out;
+    const auto extras = RunCli({"list", dir.File("p.ov1"), "--extras"});
+    EXPECT_TRUE(Has(extras.out, "\n1\tGARAGEM\n2\t00:00\n")) << extras.out;
+    ProjectRow row(dir.File("p.ov1"));
+    ASSERT_TRUE(row.Find(1, "F"));
+    EXPECT_EQ(row.Integer("TIPOONIBUS"), 2);
+    EXPECT_EQ(row.Integer("NRO_LINHAS"), 8);
+    EXPECT_EQ(row.Integer("DIV_COLUNA"), 28);
+
+    // Extras sit on the panels the destinations have, at their sizes.
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"D,1,F,8,80,X\n", "extras.csv: line 2, column kind: the destinations come from the feed"},
+        {"E,1,A,8,80,X\n", "extras.csv: line 2, column position: the project has no A panel"},
+        {"E,1,F,16,80,X\n", "extras.csv: line 2, column rows: the project's F panel is 8 x 80"},
+        {"E,2,F,8,80,X\n", "extras.csv: line 2, column number: extra 1 is missing"},
+    };
+    for (const auto& [line, message] : bad) {
+        WriteFile(dir.File("extras.csv"), "kind,number,position,rows,cols,text\n" + line);
+        const auto result = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("q.ov1"),
+                                    "--vehicle", "3", "--extras", dir.File("extras.csv")});
+        EXPECT_EQ(result.status, 1) << line;
+        EXPECT_TRUE(Has(result.err, message)) << result.err;
+        EXPECT_FALSE(Exists(dir.File("q.ov1")));
+    }
 }
