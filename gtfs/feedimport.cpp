@@ -40,6 +40,14 @@ std::vector<DestinationTexts> TextsOf(const TransitFeed& feed)
     return texts;
 }
 
+// A route may lack a short or a long name, and a destination a headsign
+// (a trip without one on a route without a long name): the panel then shows
+// the other name rather than nothing.
+const SignText* Shown(const SignText& wanted, const SignText& otherwise)
+{
+    return wanted.text.empty() && wanted.outside.empty() ? &otherwise : &wanted;
+}
+
 std::string Panel(const PositionLayout& layout)
 {
     return std::string(store::PanelCode(layout.position));
@@ -161,13 +169,13 @@ FeedImport ImportFeed(const FeedImportOptions& options)
             std::vector<const SignText*> main;
             switch (layout.content) {
             case SignContent::ShortName:
-                main = {&t.shortName};
+                main = {Shown(t.shortName, t.longName)};
                 break;
             case SignContent::Headsign:
-                main = {&t.headsign};
+                main = {Shown(t.headsign, t.shortName)};
                 break;
             case SignContent::LongName:
-                main = {&t.longName};
+                main = {Shown(t.longName, t.shortName)};
                 break;
             case SignContent::Both:
                 if (division > 0) {

@@ -539,3 +539,20 @@ TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
         EXPECT_FALSE(Exists(dir.File("q.ov1")));
     }
 }
+
+TEST(ImportGtfsCommand, APanelShowsTheOtherNameOfARouteThatLacksOne)
+{
+    // A route with no short name, another with no long name and a trip
+    // without a headsign: no panel stays blank.
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"),
+                    "route_id,route_short_name,route_long_name\n"
+                    "R1,,Circular\nR2,7,\n",
+                    "route_id,trip_id,trip_headsign\nR1,t1,\nR2,t2,\nR1,t3,Bairro\n");
+    const auto imported = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const auto listed = RunCli({"list", dir.File("p.ov1")});
+    EXPECT_TRUE(Has(listed.out,
+                    "\n1\tBairro\tBairro\tCircular\n2\tCircular\tCircular\tCircular\n3\t7\t7\t7\n"))
+        << listed.out;
+}
