@@ -134,7 +134,7 @@ PanelFitter::Typed PanelFitter::Type(int number, int firstFont, int division, bo
                                      const std::string& script) const
 {
     Typed typed;
-    import::RouteLine& line = typed.line;
+    RouteLine& line = typed.line;
     line.number = number;
     line.position = mLayout.position;
     line.rows = mLayout.rows;
@@ -165,61 +165,62 @@ void PanelFitter::ReportDrops(int number, const SignText& text, int font,
     }
 }
 
-import::RouteLine PanelFitter::Fit(int number, const SignText* left,
-                                   const std::vector<const SignText*>& main, int division,
-                                   std::vector<std::string>& warnings) const {
+RouteLine PanelFitter::Fit(int number, const SignText* left,
+                           const std::vector<const SignText*>& main, int division,
+                           std::vector<std::string>& warnings) const
+{
     const std::string leftText = left && division > 0 ? left->text : std::string();
-const int leftFont = leftText.empty() ? 0 : LeftFont(leftText, division - 1);
-const std::string mainText = Joined(main);
-const std::vector<int> fonts = BestFonts(mainText);
-const int first = leftFont != 0 ? leftFont : fonts.front();
-auto attempt = [&](const std::string& text, int font, bool scroll) {
-    return Type(number, first, division, scroll,
-                Script(mGlyphs.Typeable(leftFont, leftText), leftFont, division,
-                       mGlyphs.Typeable(font, text), font, scroll));
-};
-auto report = [&](int font) {
-    if (leftFont != 0) {
-        ReportDrops(number, *left, leftFont, warnings);
+    const int leftFont = leftText.empty() ? 0 : LeftFont(leftText, division - 1);
+    const std::string mainText = Joined(main);
+    const std::vector<int> fonts = BestFonts(mainText);
+    const int first = leftFont != 0 ? leftFont : fonts.front();
+    auto attempt = [&](const std::string& text, int font, bool scroll) {
+        return Type(number, first, division, scroll,
+                    Script(mGlyphs.Typeable(leftFont, leftText), leftFont, division,
+                           mGlyphs.Typeable(font, text), font, scroll));
+    };
+    auto report = [&](int font) {
+        if (leftFont != 0) {
+            ReportDrops(number, *left, leftFont, warnings);
+        }
+        for (const SignText* part : main) {
+            ReportDrops(number, *part, font, warnings);
+        }
+    };
+    // A text wider than the room it is typed into would beep for certain:
+    // only the others are typed.
+    const int room = mLayout.columns - division;
+    for (int font : fonts) {
+        if (mGlyphs.Width(font, mGlyphs.Typeable(font, mainText)) > room) {
+            continue;
+        }
+        Typed typed = attempt(mainText, font, false);
+        if (typed.fits) {
+            report(font);
+            return typed.line;
+        }
     }
-    for (const SignText* part : main) {
-        ReportDrops(number, *part, font, warnings);
+    if (mLayout.scroll) {
+        report(fonts.front());
+        return attempt(mainText, fonts.front(), true).line;
     }
-};
-// A text wider than the room it is typed into would beep for certain:
-// only the others are typed.
-const int room = mLayout.columns - division;
-for (int font : fonts) {
-    if (mGlyphs.Width(font, mGlyphs.Typeable(font, mainText)) > room) {
-        continue;
-    }
-    Typed typed = attempt(mainText, font, false);
-    if (typed.fits) {
-        report(font);
-        return typed.line;
-    }
-}
-if (mLayout.scroll) {
-    report(fonts.front());
-    return attempt(mainText, fonts.front(), true).line;
-}
-// Not allowed to scroll: the longest beginning that fits in the last font.
-const int font = fonts.back();
-report(font);
-std::string cut = mainText;
-Typed typed;
-do {
-    cut.pop_back();
-    while (!cut.empty() && cut.back() == ' ') {
+    // Not allowed to scroll: the longest beginning that fits in the last font.
+    const int font = fonts.back();
+    report(font);
+    std::string cut = mainText;
+    Typed typed;
+    do {
         cut.pop_back();
-    }
-    typed = attempt(cut, font, false);
-} while (!typed.fits && !cut.empty());
-warnings.push_back(main.back()->origin.Describe() + ": \"" + mainText + "\" does not fit "
-                   + std::string(store::PanelCode(mLayout.position))
-                   + " in any font of its list and may not scroll; destination "
-                   + std::to_string(number) + " shows \"" + cut + "\"");
-return typed.line;
-} // namespace gtfs
+        while (!cut.empty() && cut.back() == ' ') {
+            cut.pop_back();
+        }
+        typed = attempt(cut, font, false);
+    } while (!typed.fits && !cut.empty());
+    warnings.push_back(main.back()->origin.Describe() + ": \"" + mainText + "\" does not fit "
+                       + std::string(store::PanelCode(mLayout.position))
+                       + " in any font of its list and may not scroll; destination "
+                       + std::to_string(number) + " shows \"" + cut + "\"");
+    return typed.line;
+}
 
 } // namespace gtfs

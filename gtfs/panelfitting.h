@@ -10,6 +10,8 @@
 
 namespace gtfs {
 
+using import::RouteLine;
+
 // Chooses fonts for the texts of one panel position and types them on a
 // real matrix, as a user of the designer would: a text fits when typing it
 // gives no beep; fonts are tried in the layout's order; characters without
@@ -28,13 +30,12 @@ class PanelFitter final {
     // it fits, else scrolls in the first one that covers it when the layout
     // lets it scroll, else is cut to what fits. Every character left out and
     // every cut is described in `warnings`.
-    import::RouteLine Fit(int number, const SignText* left,
-                          const std::vector<const SignText*>& main, int division,
-                          std::vector<std::string>& warnings) const;
+    RouteLine Fit(int number, const SignText* left, const std::vector<const SignText*>& main,
+                  int division, std::vector<std::string>& warnings) const;
 
   private:
     struct Typed {
-        import::RouteLine line;
+        RouteLine line;
         bool fits = false;
     };
 
