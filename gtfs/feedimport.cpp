@@ -54,7 +54,7 @@ std::string Panel(const PositionLayout& layout)
 }
 
 // The division of a panel that shows both texts apart: from the widest short
-// name and a blank column, taken out to the designer's 28 or 32 when that
+// name and a blank column, taken up to the designer's 28 or 32 when that
 // leaves the panel's right half free; a given division must hold every short
 // name with a blank column.
 int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const GlyphTable& glyphs,

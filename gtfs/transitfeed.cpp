@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "cp1252.h"
 #include "feedfiles.h"
 #include "feedtable.h"
 #include "naturalorder.h"
@@ -12,6 +13,12 @@
 
 namespace gtfs {
 namespace {
+
+// A value of the feed quoted in a message, which is Windows-1252 text.
+std::string Quoted(const std::string& utf8)
+{
+    return "\"" + platform::Utf8ToCp1252(utf8) + "\"";
+}
 
 enum RouteColumn : std::size_t { kRouteId, kAgencyId, kShortName, kLongName };
 enum TripColumn : std::size_t { kTripRoute, kTripHeadsign };
@@ -34,7 +41,7 @@ std::vector<FeedRoute> ReadRoutes(const FeedFiles& feed)
                       }
                       const auto [seen, added] = lines.emplace(route.id, row.Line());
                       if (!added) {
-                          row.Fail(kRouteId, "route \"" + route.id + "\" is already on line "
+                          row.Fail(kRouteId, "route " + Quoted(route.id) + " is already on line "
                                                  + std::to_string(seen->second));
                       }
                       route.agencyId = row.Field(kAgencyId);
@@ -71,7 +78,7 @@ std::map<std::string, std::string> ReadAgencies(const FeedFiles& feed,
     for (const FeedRoute& route : routes) {
         if (!route.agencyId.empty() && !names.count(route.agencyId)) {
             throw import::ImportError(route.origin.path, route.origin.line, "agency_id",
-                                      "no agency \"" + route.agencyId + "\" in agency.txt");
+                                      "no agency " + Quoted(route.agencyId) + " in agency.txt");
         }
     }
     return names;
@@ -92,8 +99,8 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
         }
         if (!found) {
             throw platform::UserError(feed.PathOf("routes.txt")
-                                      + ": no route has the id or short name \"" + wanted
-                                      + "\" asked for with --routes");
+                                      + ": no route has the id or short name " + Quoted(wanted)
+                                      + " asked for with --routes");
         }
     }
     return chosen;
@@ -120,33 +127,34 @@ TransitFeed ReadTransitFeed(const FeedFiles& feed, const std::vector<std::string
     // Each route's headsigns seen so far; a trip costs two look-ups.
     std::vector<std::unordered_map<std::string, std::size_t>> headsigns(result.routes.size());
     const std::string tripsPath = feed.PathOf("trips.txt");
-    ReadFeedTable(
-        feed, "trips.txt", {{"route_id", true}, {"trip_headsign", false}}, [&](const FeedRow& row) {
-            const auto route = routeIndex.find(row.Field(kTripRoute));
-            if (route == routeIndex.end()) {
-                row.Fail(kTripRoute, "no route \"" + row.Field(kTripRoute) + "\" in routes.txt");
-            }
-            if (!chosen[route->second]) {
-                return;
-            }
-            ++result.trips;
-            const std::string& headsign = row.Field(kTripHeadsign);
-            const FeedRoute& r = result.routes[route->second];
-            const bool ownHeadsign = !headsign.empty();
-            const std::string& shown = ownHeadsign ? headsign : r.longName;
-            auto& seen = headsigns[route->second];
-            if (seen.count(shown)) {
-                return;
-            }
-            seen.emplace(shown, result.destinations.size());
-            FeedDestination destination;
-            destination.route = route->second;
-            destination.headsign = shown;
-            destination.origin = ownHeadsign
-                                     ? FeedOrigin{tripsPath, row.Line(), "trip_headsign"}
-                                     : FeedOrigin{r.origin.path, r.origin.line, "route_long_name"};
-            result.destinations.push_back(std::move(destination));
-        });
+    ReadFeedTable(feed, "trips.txt", {{"route_id", true}, {"trip_headsign", false}},
+                  [&](const FeedRow& row) {
+                      const auto route = routeIndex.find(row.Field(kTripRoute));
+                      if (route == routeIndex.end()) {
+                          row.Fail(kTripRoute,
+                                   "no route " + Quoted(row.Field(kTripRoute)) + " in routes.txt");
+                      }
+                      if (!chosen[route->second]) {
+                          return;
+                      }
+                      ++result.trips;
+                      const std::string& headsign = row.Field(kTripHeadsign);
+                      const FeedRoute& r = result.routes[route->second];
+                      const bool ownHeadsign = !headsign.empty();
+                      const std::string& shown = ownHeadsign ? headsign : r.longName;
+                      auto& seen = headsigns[route->second];
+                      if (seen.count(shown)) {
+                          return;
+                      }
+                      seen.emplace(shown, result.destinations.size());
+                      FeedDestination destination;
+                      destination.route = route->second;
+                      destination.headsign = shown;
+                      destination.origin =
+                          ownHeadsign ? FeedOrigin{tripsPath, row.Line(), "trip_headsign"}
+                                      : FeedOrigin{r.origin.path, r.origin.line, "route_long_name"};
+                      result.destinations.push_back(std::move(destination));
+                  });
     if (result.destinations.empty()) {
         throw platform::UserError(tripsPath + ": no trip runs on the selected routes");
     }
