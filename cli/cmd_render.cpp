@@ -19,8 +19,9 @@ std::vector<std::string> Draw(const std::string& content, int rows, int columns,
     matrix.SetNroColunas(columns);
     matrix.Pintar(nullptr);
     matrix.CarregarConteudo(content);
-    // A scrolling text runs on past the panel's last column.
-    const int shown = scrolls ? std::max(columns, matrix.MaiorColunaCriada() - 1) : columns;
+    // A scrolling text runs on past the panel's last column: loading makes
+    // the cells of the stored columns and no more.
+    const int shown = scrolls ? std::max(columns, matrix.MaiorColunaCriada()) : columns;
     std::vector<std::string> drawn;
     for (int row = 1; row <= rows; ++row) {
         std::string line;

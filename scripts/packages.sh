@@ -13,6 +13,8 @@ LETREIRO_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 fonts-dejavu-core
   # the project file
   libsqlite3-dev
+  # transit feeds in zip files
+  libzip-dev
 )
 
 install_packages() {
