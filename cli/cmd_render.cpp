@@ -1,12 +1,19 @@
 // letreiro-cli render: what the panels of one number show, each slot's
-// content loaded on a matrix of the panel's size and drawn as # and .
+// content loaded on a matrix of the panel's size and drawn as # and ., or
+// the whole bus as the designer shows it, in a PNG file.
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 #include "command.h"
 #include "destinationfields.h"
 #include "dtm_destino.h"
 #include "flexled.h"
+#include "gravacaopainel.h"
 #include "panelposition.h"
+#include "signpicture.h"
+#include "signpictures.h"
 #include "usererror.h"
 
 namespace {
@@ -33,10 +40,73 @@ std::vector<std::string> Draw(const std::string& content, int rows, int columns,
     return drawn;
 }
 
+// One PNG of the number, or, for several numbers, one per number in the
+// folder `output` (0001.png, ...).
+int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out)
+{
+    const NumbersAsked asked = ReadNumbersAsked(args);
+    const bool extras = args.Flag("extras");
+    const int slot = args.Integer("slot", 1, 1, store::kSlotCount);
+    const int ledSize = LedSizeOption(args);
+    int only = 0;
+    std::string text;
+    if (args.Value("position", text)) {
+        const auto position = store::PanelPositionFromCode(text);
+        if (!position) {
+            throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
+                             + "\"");
+        }
+        only = store::PanelNumber(*position);
+    }
+    const auto positional = args.Finish();
+    if (positional.size() != 1) {
+        throw UsageError("needs one project file");
+    }
+    TDtm_Destino dados;
+    OpenProjectFile(dados, positional[0]);
+    dados.DefinirExtra(extras);
+    StartOffscreenPainting();
+    if (!asked.Several()) {
+        const std::string file = WithDefaultExtension(output, ".png");
+        const QImage picture = OpenSignPicture(dados, asked.first, ledSize, true, only)->Draw(slot);
+        WritePng(picture, file);
+        out << "wrote " << file << ": " << picture.width() << " x " << picture.height()
+            << " pixels\n";
+        return 0;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(output, error);
+    if (error || !std::filesystem::is_directory(output)) {
+        throw platform::UserError("cannot make the folder " + output);
+    }
+    int written = 0;
+    int without = 0;
+    for (int number : ListNumbers(asked, dados)) {
+        if (store::LerPaineis(dados, number).empty()) {
+            ++without;
+            continue;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d.png", number);
+        WritePng(OpenSignPicture(dados, number, ledSize, true, only)->Draw(slot),
+                 (std::filesystem::path(output) / name).string());
+        ++written;
+    }
+    out << "wrote " << written << (written == 1 ? " picture" : " pictures") << " into " << output;
+    if (without > 0) {
+        out << " (" << without << (without == 1 ? " number has" : " numbers have") << " no panel)";
+    }
+    out << "\n";
+    return 0;
+}
+
 int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
 {
     CliArgs args(rawArgs);
     std::string text;
+    if (args.Value("png", text)) {
+        return RenderPictures(args, text, out);
+    }
     if (!args.Value("number", text)) {
         throw UsageError("--number is required");
     }
@@ -97,5 +167,9 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
 
 LETREIRO_CLI_COMMAND(
     "render",
-    "render PROJECT.ov1 --number N [--extras] [--position F|L|T|A|LA1..LA4|I1..I3] [--slot S]",
-    "draws what each panel of a destination or extra shows, as rows of # and .", RunRender);
+    "render PROJECT.ov1 --number N [--extras] [--position F|L|T|A|LA1..LA4|I1..I3] [--slot S] "
+    "[--png OUT.png [--led-size PX]]",
+    "draws what each panel of a destination or extra shows, as rows of # and ., or as the "
+    "designer shows the whole bus in a PNG file (--number A-B or --all: one file per number "
+    "in the folder OUT)",
+    RunRender);
