@@ -21,3 +21,13 @@ void PaintLed(QPainter& painter, const QRectF& square, const AparenciaLed& a, qr
         painter.drawRect(inner);
     }
 }
+
+void PaintLitLeds(QPainter& painter, const QVector<QPointF>& centres, TCor corLed, qreal side,
+                  qreal edge)
+{
+    // The edge is drawn centred on the inscribed circle: half of it lies
+    // inside, on each side, and the square's last edge-wide strip is outside.
+    const qreal diameter = side - 2 * edge;
+    painter.setPen(QPen(ToQColor(corLed), diameter, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPoints(centres.constData(), static_cast<int>(centres.size()));
+}

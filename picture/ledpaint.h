@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
+#include <QVector>
 
 #include "aparencialed.h"
 
@@ -12,3 +14,10 @@ class QPainter;
 // grid's outline. `edge` is that edge's width in the painter's units: one
 // pixel on screen.
 void PaintLed(QPainter& painter, const QRectF& square, const AparenciaLed& aparencia, qreal edge);
+
+// The same lit LEDs for a printer or a PDF file, where thousands of them
+// must stay small: each disc as one round dot, centred in its square and as
+// wide as the disc PaintLed leaves inside its edge. The background is the
+// caller's.
+void PaintLitLeds(QPainter& painter, const QVector<QPointF>& centres, TCor corLed, qreal side,
+                  qreal edge);

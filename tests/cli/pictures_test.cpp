@@ -186,3 +186,20 @@ TEST(PicturesCommand, BadRequestsAreRefusedWithTheirReason)
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(Has(help.out, "usage: letreiro-cli animate PROJECT.ov1 --number N")) << help.out;
 }
+
+TEST(PicturesCommand, ListingWithPicturesDrawsTheFrontsAsShapes)
+{
+    TempDir dir;
+    const std::string project = dir.File("p.ov1");
+    WriteProject(project, {{1, 1, "CENTRO"}, {1, 2, "BAIRRO"}, {3, 1, "42", false, 8, 64}});
+    const auto plain = RunCli({"listing", project, "-o", dir.File("plain.pdf")});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const auto pictures =
+        RunCli({"listing", project, "-o", dir.File("pictures.pdf"), "--pictures"});
+    ASSERT_EQ(pictures.status, 0) << pictures.err;
+    EXPECT_TRUE(Has(pictures.out, "pictures.pdf: 1 page, 2 destinations")) << pictures.out;
+    const std::string pdf = testsupport::ReadFile(dir.File("pictures.pdf"));
+    // The LEDs are drawn, as shapes and not as an embedded bitmap.
+    EXPECT_GT(pdf.size(), testsupport::ReadFile(dir.File("plain.pdf")).size() + 1000);
+    EXPECT_FALSE(Has(pdf, "/Subtype /Image"));
+}
