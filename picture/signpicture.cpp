@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "flexled.h"
+#include "panelposition.h"
+#include "qtext.h"
 #include "usererror.h"
 
 namespace {
@@ -61,7 +63,8 @@ SignPicture::SignPicture(std::vector<store::PainelGravado> panels, SignPictureOp
     int width = 0;
     for (store::PainelGravado& row : panels) {
         auto panel = std::make_unique<Panel>();
-        panel->caption = mOptions.caption ? mOptions.caption(row.painel) : QString();
+        panel->caption = mOptions.caption ? mOptions.caption(row.painel)
+                                          : KeyText(store::LabelColumnOfPanel(row.painel));
         panel->captionArea =
             QRect(kLeft, top, metrics.horizontalAdvance(panel->caption) + 2, mCaptionHeight);
         top += mCaptionHeight + kGap;

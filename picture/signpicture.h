@@ -24,7 +24,8 @@ struct SignPictureOptions {
     // Smoothed captions suit a still picture; an animation wants every pixel
     // in one of a few exact colours.
     bool smoothText = true;
-    // The caption over a panel number's matrix ("Frontal (Endereço:1)").
+    // The caption over a panel number's matrix; by default the editor's own
+    // ("Frontal (Endereço:1)") in the current language.
     std::function<QString(int panelNumber)> caption;
 };
 
