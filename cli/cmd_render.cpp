@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "command.h"
@@ -40,6 +41,33 @@ std::vector<std::string> Draw(const std::string& content, int rows, int columns,
     return drawn;
 }
 
+std::optional<PanelPosition> PositionOption(CliArgs& args)
+{
+    std::string text;
+    if (!args.Value("position", text)) {
+        return std::nullopt;
+    }
+    const auto position = store::PanelPositionFromCode(text);
+    if (!position) {
+        throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
+                         + "\"");
+    }
+    return position;
+}
+
+// Opens the one project file left among the arguments, showing the kind
+// asked for; gives its name.
+std::string OpenTheProject(CliArgs& args, TDtm_Destino& dados, bool extras)
+{
+    const auto positional = args.Finish();
+    if (positional.size() != 1) {
+        throw UsageError("needs one project file");
+    }
+    OpenProjectFile(dados, positional[0]);
+    dados.DefinirExtra(extras);
+    return positional[0];
+}
+
 // One PNG of the number, or, for several numbers, one per number in the
 // folder `output` (0001.png, ...).
 int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out)
@@ -48,23 +76,10 @@ int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out)
     const bool extras = args.Flag("extras");
     const int slot = args.Integer("slot", 1, 1, store::kSlotCount);
     const int ledSize = LedSizeOption(args);
-    int only = 0;
-    std::string text;
-    if (args.Value("position", text)) {
-        const auto position = store::PanelPositionFromCode(text);
-        if (!position) {
-            throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
-                             + "\"");
-        }
-        only = store::PanelNumber(*position);
-    }
-    const auto positional = args.Finish();
-    if (positional.size() != 1) {
-        throw UsageError("needs one project file");
-    }
+    const auto position = PositionOption(args);
+    const int only = position ? store::PanelNumber(*position) : 0;
     TDtm_Destino dados;
-    OpenProjectFile(dados, positional[0]);
-    dados.DefinirExtra(extras);
+    OpenTheProject(args, dados, extras);
     StartOffscreenPainting();
     if (!asked.Several()) {
         const std::string file = WithDefaultExtension(output, ".png");
@@ -114,22 +129,12 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const bool extras = args.Flag("extras");
     std::vector<PanelPosition> positions(store::AllPanelPositions().begin(),
                                          store::AllPanelPositions().end());
-    if (args.Value("position", text)) {
-        const auto position = store::PanelPositionFromCode(text);
-        if (!position) {
-            throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
-                             + "\"");
-        }
+    if (const auto position = PositionOption(args)) {
         positions = {*position};
     }
     const int onlySlot = args.Integer("slot", 0, 1, store::kSlotCount);
-    const auto positional = args.Finish();
-    if (positional.size() != 1) {
-        throw UsageError("needs one project file");
-    }
     TDtm_Destino dados;
-    OpenProjectFile(dados, positional[0]);
-    dados.DefinirExtra(extras);
+    const std::string project = OpenTheProject(args, dados, extras);
     store::MemTable& table = dados.Cds_DestinosExtras();
     const int panelField = table.RequireField("PAINEL");
     const int numberField = table.RequireField("NRO_DESTINO");
@@ -158,7 +163,7 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     }
     if (!found) {
         throw platform::UserError(std::string(extras ? "extra " : "destination ")
-                                  + std::to_string(number) + " has no panel in " + positional[0]);
+                                  + std::to_string(number) + " has no panel in " + project);
     }
     return 0;
 }

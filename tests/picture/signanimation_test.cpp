@@ -4,9 +4,11 @@
 #include <set>
 
 #include "decodedgif.h"
+#include "gifwriter.h"
 #include "signanimation.h"
 #include "signfixture.h"
 #include "testsupport.h"
+#include "usererror.h"
 
 using namespace signfixture;
 
@@ -135,4 +137,29 @@ TEST(SignAnimationTest, AScrollingFrameIsThePreviousMovedByItsColumns)
     // Frame 0 shows view column 2: the text's column 2 at the panel's first.
     const QPoint first = LedCentre(picture, 0, 1 + 2 % 8, 1, led);
     EXPECT_EQ(gif.Pixel(0, first.x(), first.y()), Rgb(Qt::red));
+}
+
+TEST(GifWriterTest, EqualFramesMergeAndLongDelaysGoOnInFramesThatChangeNothing)
+{
+    QImage red(8, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage spot = red;
+    spot.setPixelColor(5, 2, Qt::blue);
+    GifWriter writer(red.size());
+    writer.AddFrame(red, 10);
+    writer.AddFrame(red, 15); // the same picture: only longer
+    writer.AddFrame(spot, 70000);
+    writer.AddFrame(red, 5);
+    const auto gif = Decode(writer.Finish());
+    ASSERT_TRUE(gif.ok) << gif.error;
+    // 70000 hundredths do not fit the field's 16 bits: the rest follows in a
+    // frame that shows the same.
+    EXPECT_EQ(gif.delaysCs, (std::vector<int>{25, 65535, 4465, 5}));
+    EXPECT_EQ(gif.Pixel(1, 5, 2), Rgb(Qt::blue));
+    EXPECT_EQ(gif.Pixel(2, 5, 2), Rgb(Qt::blue));
+    EXPECT_EQ(gif.Pixel(3, 5, 2), Rgb(Qt::red));
+    EXPECT_EQ(gif.Pixel(3, 0, 0), Rgb(Qt::red));
+
+    GifWriter empty(red.size());
+    EXPECT_THROW(empty.Finish(), platform::UserError);
 }
