@@ -188,10 +188,10 @@ void GifWriter::WriteFrame(const QImage& frame, int delayCs)
     if (!CollectColours(frame, area, palette)) {
         throw platform::UserError("a frame of the animation has more than 256 colours");
     }
-    const bool ownColours = palette.size() > mPalette.size();
-    if (ownColours) {
-        palette.resize(std::min<std::size_t>(palette.size(), kMaxColours));
-    }
+    // giflib drops a frame's own colour table unfreed when the next frame
+    // has none: once one frame had its own, every later one carries one.
+    mOwnColours = mOwnColours || palette.size() > mPalette.size();
+    const bool ownColours = mOwnColours;
 
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;

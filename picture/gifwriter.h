@@ -42,5 +42,6 @@ class GifWriter final {
     QImage mPending;
     int mPendingDelay = 0;
     int mFrames = 0;
+    bool mOwnColours = false; // a frame had colours the file's palette lacks
     bool mFinished = false;
 };
