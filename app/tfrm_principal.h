@@ -127,6 +127,9 @@ class TFrm_Principal final : public QMainWindow {
     void InserirHorario(QObject*);
     void HabilitarFerramentasDestino(QObject*);
     void HabilitarHorario(bool primeiroSlot);
+    // "Gravar Animação": the simulation of the number shown as a GIF file,
+    // through a save dialog proposing "Destino N.gif" or "Extra N.gif".
+    void GravarAnimacao();
     void Fme_DestinosBtn_TextoDestinoClick();
     void Fme_DestinosBtn_TextoExtraClick();
     void Fme_DestinosBtn_HorarioSaidaClick();

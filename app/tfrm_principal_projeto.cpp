@@ -162,6 +162,7 @@ void TFrm_Principal::CriarEditor()
     projeto.Alterado = true;
     editor->OnSimulador = [this](TFme_Painel&) { SimuladorAlterado(); };
     editor->OnRotativoCarregado = [this](bool primeiro) { HabilitarHorario(primeiro); };
+    editor->OnGravarAnimacao = [this](TFme_Painel&) { GravarAnimacao(); };
 }
 
 // One column per active position after the number column, sharing the

@@ -11,8 +11,11 @@
 #include "cp1252.h"
 #include "dtm_destino.h"
 #include "exportacaoprojeto.h"
+#include "fittedmatrix.h"
+#include "gravacaopainel.h"
 #include "listingpainter.h"
 #include "listingpdf.h"
+#include "signpicture.h"
 #include "textos.h"
 #include "usererror.h"
 
@@ -38,6 +41,7 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
     const bool extras = args.Flag("extras");
+    const bool pictures = args.Flag("pictures");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one project file and -o FILE");
@@ -64,6 +68,19 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
 
     listing::ListingContent content{WindowTitle(project), QDateTime::currentDateTime(), present,
                                     listing::ReadListingRows(dados.Cds_Rotulos())};
+    if (pictures) {
+        // Slot 1 of the front panel, read when its row is drawn.
+        content.frontPicture = [&dados](QPainter& painter, const QRectF& room,
+                                        const listing::ListingRow& row) -> double {
+            store::PainelGravado front;
+            if (!store::LerPainel(dados, store::PanelNumber(PanelPosition::F), row.number.toInt(),
+                                  front)) {
+                return 0;
+            }
+            SignPicture picture({front}, SignPictureOptions{});
+            return PaintFittedMatrix(painter, picture.Matrix(0, 1), room).width();
+        };
+    }
     const listing::ListingPainter painter(std::move(content));
     const std::string file = WithDefaultExtension(output, ".PDF");
     listing::WriteListingPdf(painter, file);
@@ -76,5 +93,7 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
 } // namespace
 
 LETREIRO_CLI_COMMAND(
-    "listing", "listing PROJECT.ov1 -o FILE.pdf [--extras]",
-    "write the destination listing of a project (or its extra messages) as a PDF file", RunListing);
+    "listing", "listing PROJECT.ov1 -o FILE.pdf [--extras] [--pictures]",
+    "write the destination listing of a project (or its extra messages) as a PDF file; "
+    "--pictures draws the front panel's LEDs beside each label",
+    RunListing);

@@ -1,12 +1,20 @@
 // letreiro-cli render: what the panels of one number show, each slot's
-// content loaded on a matrix of the panel's size and drawn as # and .
+// content loaded on a matrix of the panel's size and drawn as # and ., or
+// the whole bus as the designer shows it, in a PNG file.
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "command.h"
 #include "destinationfields.h"
 #include "dtm_destino.h"
 #include "flexled.h"
+#include "gravacaopainel.h"
 #include "panelposition.h"
+#include "signpicture.h"
+#include "signpictures.h"
 #include "usererror.h"
 
 namespace {
@@ -34,10 +42,87 @@ std::vector<std::string> Draw(const std::string& content, int rows, int columns,
     return drawn;
 }
 
+std::optional<PanelPosition> PositionOption(CliArgs& args)
+{
+    std::string text;
+    if (!args.Value("position", text)) {
+        return std::nullopt;
+    }
+    const auto position = store::PanelPositionFromCode(text);
+    if (!position) {
+        throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
+                         + "\"");
+    }
+    return position;
+}
+
+// Opens the one project file left among the arguments, showing the kind
+// asked for; gives its name.
+std::string OpenTheProject(CliArgs& args, TDtm_Destino& dados, bool extras)
+{
+    const auto positional = args.Finish();
+    if (positional.size() != 1) {
+        throw UsageError("needs one project file");
+    }
+    OpenProjectFile(dados, positional[0]);
+    dados.DefinirExtra(extras);
+    return positional[0];
+}
+
+// One PNG of the number, or, for several numbers, one per number in the
+// folder `output` (0001.png, ...).
+int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out)
+{
+    const NumbersAsked asked = ReadNumbersAsked(args);
+    const bool extras = args.Flag("extras");
+    const int slot = args.Integer("slot", 1, 1, store::kSlotCount);
+    const int ledSize = LedSizeOption(args);
+    const auto position = PositionOption(args);
+    const int only = position ? store::PanelNumber(*position) : 0;
+    TDtm_Destino dados;
+    OpenTheProject(args, dados, extras);
+    StartOffscreenPainting();
+    if (!asked.Several()) {
+        const std::string file = WithDefaultExtension(output, ".png");
+        const QImage picture = OpenSignPicture(dados, asked.first, ledSize, true, only)->Draw(slot);
+        WritePng(picture, file);
+        out << "wrote " << file << ": " << picture.width() << " x " << picture.height()
+            << " pixels\n";
+        return 0;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(output, error);
+    if (error || !std::filesystem::is_directory(output)) {
+        throw platform::UserError("cannot make the folder " + output);
+    }
+    int written = 0;
+    int without = 0;
+    for (int number : ListNumbers(asked, dados)) {
+        if (store::LerPaineis(dados, number).empty()) {
+            ++without;
+            continue;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d.png", number);
+        WritePng(OpenSignPicture(dados, number, ledSize, true, only)->Draw(slot),
+                 (std::filesystem::path(output) / name).string());
+        ++written;
+    }
+    out << "wrote " << written << (written == 1 ? " picture" : " pictures") << " into " << output;
+    if (without > 0) {
+        out << " (" << without << (without == 1 ? " number has" : " numbers have") << " no panel)";
+    }
+    out << "\n";
+    return 0;
+}
+
 int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
 {
     CliArgs args(rawArgs);
     std::string text;
+    if (args.Value("png", text)) {
+        return RenderPictures(args, text, out);
+    }
     if (!args.Value("number", text)) {
         throw UsageError("--number is required");
     }
@@ -45,22 +130,12 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const bool extras = args.Flag("extras");
     std::vector<PanelPosition> positions(store::AllPanelPositions().begin(),
                                          store::AllPanelPositions().end());
-    if (args.Value("position", text)) {
-        const auto position = store::PanelPositionFromCode(text);
-        if (!position) {
-            throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
-                             + "\"");
-        }
+    if (const auto position = PositionOption(args)) {
         positions = {*position};
     }
     const int onlySlot = args.Integer("slot", 0, 1, store::kSlotCount);
-    const auto positional = args.Finish();
-    if (positional.size() != 1) {
-        throw UsageError("needs one project file");
-    }
     TDtm_Destino dados;
-    OpenProjectFile(dados, positional[0]);
-    dados.DefinirExtra(extras);
+    const std::string project = OpenTheProject(args, dados, extras);
     store::MemTable& table = dados.Cds_DestinosExtras();
     const int panelField = table.RequireField("PAINEL");
     const int numberField = table.RequireField("NRO_DESTINO");
@@ -89,7 +164,7 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     }
     if (!found) {
         throw platform::UserError(std::string(extras ? "extra " : "destination ")
-                                  + std::to_string(number) + " has no panel in " + positional[0]);
+                                  + std::to_string(number) + " has no panel in " + project);
     }
     return 0;
 }
@@ -98,5 +173,9 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
 
 LETREIRO_CLI_COMMAND(
     "render",
-    "render PROJECT.ov1 --number N [--extras] [--position F|L|T|A|LA1..LA4|I1..I3] [--slot S]",
-    "draws what each panel of a destination or extra shows, as rows of # and .", RunRender);
+    "render PROJECT.ov1 --number N [--extras] [--position F|L|T|A|LA1..LA4|I1..I3] [--slot S] "
+    "[--png OUT.png [--led-size PX]]",
+    "draws what each panel of a destination or extra shows, as rows of # and ., or as the "
+    "designer shows the whole bus in a PNG file (--number A-B or --all: one file per number "
+    "in the folder OUT)",
+    RunRender);

@@ -66,6 +66,7 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
       mLblColunas(new QLabel(mGbxColunas)),
       mBtnInicia(new QToolButton(mGbxSimulador)),
       mBtnFinaliza(new QToolButton(mGbxSimulador)),
+      mBtnGravarAnimacao(new QToolButton(mGbxSimulador)),
       mTmrSimulador(new QTimer(this)),
       mPopup(new QMenu(this))
 {
@@ -188,6 +189,15 @@ void TFme_Painel::MontarCabecalho()
     mBtnFinaliza->setChecked(true);
     connect(mBtnInicia, &QToolButton::clicked, this, [this] { Btn_IniciaSimuladorClick(); });
     connect(mBtnFinaliza, &QToolButton::clicked, this, [this] { Btn_FinalizaSimuladorClick(); });
+    mBtnGravarAnimacao->setObjectName(QStringLiteral("Btn_GravarAnimacao"));
+    mBtnGravarAnimacao->setFocusPolicy(Qt::NoFocus);
+    mBtnGravarAnimacao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    simulador->addWidget(mBtnGravarAnimacao);
+    connect(mBtnGravarAnimacao, &QToolButton::clicked, this, [this] {
+        if (OnGravarAnimacao) {
+            OnGravarAnimacao(*this);
+        }
+    });
 
     // The inner panel stays centred however wide the header is.
     auto* interno = new QWidget(mCabecalho);
@@ -223,6 +233,7 @@ void TFme_Painel::AplicarTextos()
     mGbxColunas->setTitle(KeyText("LINCOL_PRINCIPAL"));
     mBtnInicia->setText(KeyText("LIGASIMULADOR_PRINCIPAL"));
     mBtnFinaliza->setText(KeyText("DESLIGASIMULADOR_PRINCIPAL"));
+    mBtnGravarAnimacao->setText(KeyText("GRAVARANIMACAO_PRINCIPAL"));
 }
 
 void TFme_Painel::AplicarAparencia(const QString& nomeExecutavel)

@@ -180,6 +180,35 @@ void TFlexLed::InserirHorario()
     Repintar();
 }
 
+void TFlexLed::MostrarHorario(std::string_view horario)
+{
+    // The field's digits take the digits of `horario` in turn, each drawn in
+    // its own font where the old one stood; the separators stay.
+    std::size_t proximo = 0;
+    for (TCfgChar& registro : mTexto) {
+        if (!registro.Horario || registro.Caractere < '0' || registro.Caractere > '9') {
+            continue;
+        }
+        while (proximo < horario.size() && (horario[proximo] < '0' || horario[proximo] > '9')) {
+            ++proximo;
+        }
+        if (proximo >= horario.size()) {
+            break;
+        }
+        const char digito = horario[proximo++];
+        std::string glifo;
+        int h = 0;
+        if (!LerGlifo(registro.Fonte, static_cast<unsigned char>(digito), glifo)
+            || !AlturaFonte(registro.Fonte, h) || ColunasGlifo(glifo, h) > registro.Largura) {
+            continue;
+        }
+        ApagarCelulas(registro);
+        registro.Caractere = digito;
+        DesenharGlifo(glifo, h, registro.Linha, registro.Coluna);
+    }
+    Repintar();
+}
+
 void TFlexLed::CaracterePressionado(char caractere)
 {
     if (mModo != ModoTexto || !DigitacaoAtiva()) {

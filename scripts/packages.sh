@@ -15,6 +15,8 @@ LETREIRO_PACKAGES=(
   libsqlite3-dev
   # transit feeds in zip files
   libzip-dev
+  # the animated pictures of the signs
+  libgif-dev
 )
 
 install_packages() {

@@ -14,7 +14,9 @@
 #include <tuple>
 
 #include "controllerfilereader.h"
+#include "decodedgif.h"
 #include "designerfixture.h"
+#include "filechoice.h"
 #include "dtm_destino.h"
 #include "flexled.h"
 #include "ledmatrixwidget.h"
@@ -565,6 +567,42 @@ TEST(Projeto, TheSimulatorShowsItsNoticeAndStopsForSaveAndPrint)
             EXPECT_EQ(listagens, 0);
         }
     }
+}
+
+TEST(Projeto, TheSimulatorWritesTheNumberShownAsAnAnimation)
+{
+    TempDir dir;
+    Designer d({{PanelPosition::F, 16, 64}, {PanelPosition::T, 8, 32}});
+    d.Digitar(1, QStringLiteral("CENTRO"));
+    d.Editor().Fme_Rotativo()->Act_ProximoExecute();
+    d.Digitar(1, QStringLiteral("BAIRRO"));
+    ASSERT_EQ(d.Editor().Fme_Rotativo()->SlotAtual(), 2);
+    const std::string shown = d.Matriz(1).GerarConteudo(16, 64);
+
+    FileDialogRequest pedido;
+    d.janela.ExecutarDialogo = [&](const FileDialogRequest& r) {
+        pedido = r;
+        return ToQString(dir.File("animacao"));
+    };
+    QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
+    EXPECT_TRUE(pedido.save);
+    EXPECT_EQ(pedido.name, QStringLiteral("Destino 1.gif"));
+    EXPECT_EQ(pedido.title, ToQString(Texto("GRAVARANIMACAO_PRINCIPAL")));
+
+    // Slot 1 then the slot being typed, 2 s each, looping; the front's LEDs
+    // of the typed slot are in it although it was never stored.
+    const auto gif = testsupport::DecodeGif(dir.File("animacao.gif"));
+    ASSERT_TRUE(gif.ok) << gif.error;
+    EXPECT_TRUE(gif.loopsForever);
+    EXPECT_EQ(gif.delaysCs, (std::vector<int>{200, 200}));
+    EXPECT_NE(gif.canvases[0], gif.canvases[1]);
+    // The editor is left as it was.
+    EXPECT_EQ(d.Editor().Fme_Rotativo()->SlotAtual(), 2);
+    EXPECT_EQ(d.Matriz(1).GerarConteudo(16, 64), shown);
+
+    // A cancelled dialog writes nothing.
+    d.janela.ExecutarDialogo = [&](const FileDialogRequest&) { return QString(); };
+    QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
 }
 
 } // namespace
