@@ -169,6 +169,7 @@ class TFrm_Principal final : public QMainWindow {
     WizardContext Contexto();
     int ExecutarAssistente();
     void CriarEditor();
+    void AvisarColunasAusentes(const class TDtm_Destino& dados);
     void MontarColunas(bool larguraDoArquivo);
     void AposOperacao(bool mostrarDestinos);
     void PararSimulador();

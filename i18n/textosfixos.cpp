@@ -84,6 +84,16 @@ std::string TextoEstadoPrevia(int idioma, EstadoPrevia estado)
     }
 }
 
+std::string AvisoColunaAusente(int idioma, const std::string& coluna)
+{
+    return Escolher(idioma, "AVISO: o arquivo do projeto não tem a coluna ",
+                    "AVISO: el archivo del proyecto no tiene la columna ",
+                    "WARNING: the project file has no column ")
+           + coluna
+           + Escolher(idioma, "; ela fica vazia em todas as linhas.",
+                      "; queda vacía en todas las filas.", "; it is empty on every row.");
+}
+
 std::string MotivoFalhaGravacao(int idioma, int erro, bool substituindo)
 {
     std::string motivo;

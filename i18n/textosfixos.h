@@ -27,6 +27,9 @@ std::string SufixoPaginasPrevia(int idioma, int paginas);
 enum class EstadoPrevia { Pronto, Ocupado, Concluido };
 std::string TextoEstadoPrevia(int idioma, EstadoPrevia estado);
 
+// A column the opened project file lacks: every row holds it empty.
+std::string AvisoColunaAusente(int idioma, const std::string& coluna);
+
 // Why a file could not be written, for the system's error number (errno):
 // the usual reasons in the language, any other as the system words it. On a
 // full disk while `substituindo` an older file, it adds that the new file

@@ -410,7 +410,7 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
     file.Commit();
 }
 
-void ProjectFile::Read(const std::string& path, MemTable& table)
+std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& table)
 {
     Reader reader(path);
     CheckHeader(reader);
@@ -436,6 +436,12 @@ void ProjectFile::Read(const std::string& path, MemTable& table)
         const int field = table.FieldIndex(upper);
         targets.push_back(field >= 0 && !table.Field(field).calculated ? field : -1);
     }
+    std::vector<std::string> missing;
+    for (int field : StoredFields(table)) {
+        if (std::find(targets.begin(), targets.end(), field) == targets.end()) {
+            missing.push_back(table.Field(field).name);
+        }
+    }
 
     long row = 0;
     for (;;) {
@@ -458,6 +464,7 @@ void ProjectFile::Read(const std::string& path, MemTable& table)
         }
         table.Post();
     }
+    return missing;
 }
 
 } // namespace store
