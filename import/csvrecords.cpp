@@ -1,6 +1,6 @@
 #include "csvrecords.h"
 
-#include "usererror.h"
+#include "importerror.h"
 
 namespace import {
 
@@ -9,29 +9,6 @@ char CsvSeparator(const std::string& text)
     const std::string header = text.substr(0, text.find('\n'));
     return header.find(',') == std::string::npos && header.find(';') != std::string::npos ? ';'
                                                                                           : ',';
-}
-
-bool IsUtf8(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80         ? 1
-                                   : (lead >> 5) == 6  ? 2
-                                   : (lead >> 4) == 14 ? 3
-                                   : (lead >> 3) == 30 ? 4
-                                                       : 0;
-        if (length == 0 || i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
 }
 
 std::vector<CsvRecord> ReadCsvRecords(const std::string& text, char separator,
@@ -80,8 +57,7 @@ std::vector<CsvRecord> ReadCsvRecords(const std::string& text, char separator,
         }
     }
     if (quoted) {
-        throw platform::UserError(path + ": line " + std::to_string(record.line)
-                                  + ": a quoted field is not closed");
+        throw ImportError(path, record.line, "", "a quoted field is not closed");
     }
     endRecord();
     return records;

@@ -15,12 +15,10 @@ struct CsvRecord {
 char CsvSeparator(const std::string& text);
 
 // Separated records; a quoted field may hold separators, line breaks and
-// doubled quotes. Blank lines are skipped. An unclosed quote raises the
-// user's error naming `path` and the line where the record starts.
+// doubled quotes. Blank lines are skipped. An unclosed quote raises
+// ImportError naming `path` and the line where the record starts.
 std::vector<CsvRecord> ReadCsvRecords(const std::string& text, char separator,
                                       const std::string& path);
-
-bool IsUtf8(const std::string& text);
 
 // The text with blanks and tabs removed from both ends.
 std::string Trimmed(std::string text);
