@@ -1,17 +1,21 @@
 // letreiro-cli render: what the panels of one number show, each slot's
 // content loaded on a matrix of the panel's size and drawn as # and .
+#include <algorithm>
 #include <ostream>
 
+#include "codificacao.h"
 #include "command.h"
 #include "destinationfields.h"
 #include "dtm_destino.h"
 #include "flexled.h"
 #include "panelposition.h"
-#include "usererror.h"
+#include "sentido.h"
 
 namespace {
 
-std::vector<std::string> Draw(const std::string& content, int rows, int columns, bool scrolls)
+// The content loaded on a matrix of the panel's size, drawn over `shown`
+// columns.
+std::vector<std::string> Draw(const std::string& content, int rows, int columns, long long shown)
 {
     MatrixHost host;
     TFlexLed matrix(&host);
@@ -19,8 +23,6 @@ std::vector<std::string> Draw(const std::string& content, int rows, int columns,
     matrix.SetNroColunas(columns);
     matrix.Pintar(nullptr);
     matrix.CarregarConteudo(content);
-    // A scrolling text runs on past the panel's last column.
-    const int shown = scrolls ? std::max(columns, matrix.MaiorColunaCriada() - 1) : columns;
     std::vector<std::string> drawn;
     for (int row = 1; row <= rows; ++row) {
         std::string line;
@@ -33,7 +35,7 @@ std::vector<std::string> Draw(const std::string& content, int rows, int columns,
     return drawn;
 }
 
-int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
+int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {
     CliArgs args(rawArgs);
     std::string text;
@@ -58,7 +60,7 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         throw UsageError("needs one project file");
     }
     TDtm_Destino dados;
-    OpenProjectFile(dados, positional[0]);
+    OpenProjectFile(dados, positional[0], err);
     dados.DefinirExtra(extras);
     store::MemTable& table = dados.Cds_DestinosExtras();
     const int panelField = table.RequireField("PAINEL");
@@ -80,15 +82,23 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
             out << store::PanelCode(position) << " slot " << slot << ", " << rows << " x "
                 << columns << ", label \""
                 << ToTerminal(dados.CampoNumerado("ROTULO", slot).AsString()) << "\"\n";
-            for (const std::string& line :
-                 Draw(content.AsString(), rows, columns, dados.Campo("ROLAGEM").AsBoolean())) {
+            // As many columns as the controller file holds of one slot: a
+            // scrolling text runs on past the panel's last column.
+            const bool moves = !extras
+                               && RolagemDoCodigoArquivo(
+                                      dados.CampoNumerado("SENTIDO_ROTATIVO", 1).AsInteger())
+                                      != tsNenhum;
+            const long long shown = std::max<long long>(
+                columns, codificacao::ColunasDoBloco(
+                             moves, dados.Campo("TAMANHO_MENSAGEM").AsInteger(), columns, 1));
+            for (const std::string& line : Draw(content.AsString(), rows, columns, shown)) {
                 out << line << "\n";
             }
         }
     }
     if (!found) {
-        throw platform::UserError(std::string(extras ? "extra " : "destination ")
-                                  + std::to_string(number) + " has no panel in " + positional[0]);
+        throw CommandError(std::string(extras ? "extra " : "destination ") + std::to_string(number)
+                           + " has no panel in " + positional[0]);
     }
     return 0;
 }
