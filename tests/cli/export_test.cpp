@@ -7,16 +7,12 @@
 #include "testsupport.h"
 
 using projectfixture::WriteProject;
+using testsupport::Has;
 using testsupport::ReadFile;
 using testsupport::RunCli;
 using testsupport::TempDir;
 
 namespace {
-
-bool Has(const std::string& text, const std::string& piece)
-{
-    return text.find(piece) != std::string::npos;
-}
 
 // The text `inspect` prints for the block whose first line starts with `header`.
 std::string Block(const std::string& shown, const std::string& header)

@@ -4,16 +4,12 @@
 
 #include "testsupport.h"
 
+using testsupport::Has;
 using testsupport::RunCli;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
 namespace {
-
-bool Has(const std::string& text, const std::string& piece)
-{
-    return text.find(piece) != std::string::npos;
-}
 
 // The lit cells `type` prints for keys on a panel, one line per row.
 std::string TypedCells(const std::string& keys, int rows, int columns)

@@ -10,17 +10,13 @@
 #include "testsupport.h"
 
 using projectfixture::WriteProject;
+using testsupport::Has;
 using testsupport::ReadFile;
 using testsupport::RunCli;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
 namespace {
-
-bool Has(const std::string& text, const std::string& piece)
-{
-    return text.find(piece) != std::string::npos;
-}
 
 // A folder with a project, a route list and the commands that write files.
 class WritingCommands : public ::testing::Test {
