@@ -273,7 +273,8 @@ void TFrm_Principal::AvisarColunasAusentes(const TDtm_Destino& dados)
     // user must hear of it once: an export of such a project may be empty.
     std::string aviso;
     for (const std::string& coluna : dados.ColunasAusentes()) {
-        aviso += (aviso.empty() ? "" : "\r\n") + AvisoColunaAusente(TIdiomas::IdiomaAtual(), coluna);
+        aviso +=
+            (aviso.empty() ? "" : "\r\n") + AvisoColunaAusente(TIdiomas::IdiomaAtual(), coluna);
     }
     if (!aviso.empty()) {
         TMensagem::Mostrar(aviso, TMensagem::kAviso);

@@ -53,17 +53,17 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         for (const auto& problem : reader.Problems()) {
             Warning(err) << problem.Utf8() << "\n";
         }
-        throw CommandError(Counted(static_cast<long long>(reader.Problems().size()), "bad line",
-                                   "bad lines")
-                           + "; nothing written");
+        throw CommandError(
+            Counted(static_cast<long long>(reader.Problems().size()), "bad line", "bad lines")
+            + "; nothing written");
     }
     TDtm_Destino dados;
     dados.AbrirTabela("");
     const int panels = import::BuildProject(
         dados, lines, store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle)));
     dados.SalvarArquivo(output);
-    out << "imported " << Counted(static_cast<long long>(lines.size()), "line", "lines")
-        << " into " << Counted(panels, "panel", "panels") << ": " << output << "\n";
+    out << "imported " << Counted(static_cast<long long>(lines.size()), "line", "lines") << " into "
+        << Counted(panels, "panel", "panels") << ": " << output << "\n";
     return 0;
 }
 

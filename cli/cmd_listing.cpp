@@ -26,8 +26,8 @@ std::string FullPath(const std::string& path)
 // shows it; the path stays as the terminal wrote it.
 QString WindowTitle(const std::string& project)
 {
-    return QString::fromStdString(ToTerminal(Texto("TITULO_PRINCIPAL")) + " [ "
-                                  + FullPath(project) + " ]");
+    return QString::fromStdString(ToTerminal(Texto("TITULO_PRINCIPAL")) + " [ " + FullPath(project)
+                                  + " ]");
 }
 
 int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)

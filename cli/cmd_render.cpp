@@ -84,10 +84,10 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
                 << ToTerminal(dados.CampoNumerado("ROTULO", slot).AsString()) << "\"\n";
             // As many columns as the controller file holds of one slot: a
             // scrolling text runs on past the panel's last column.
-            const bool moves = !extras
-                               && RolagemDoCodigoArquivo(
-                                      dados.CampoNumerado("SENTIDO_ROTATIVO", 1).AsInteger())
-                                      != tsNenhum;
+            const bool moves =
+                !extras
+                && RolagemDoCodigoArquivo(dados.CampoNumerado("SENTIDO_ROTATIVO", 1).AsInteger())
+                       != tsNenhum;
             const long long shown = std::max<long long>(
                 columns, codificacao::ColunasDoBloco(
                              moves, dados.Campo("TAMANHO_MENSAGEM").AsInteger(), columns, 1));

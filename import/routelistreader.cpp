@@ -222,8 +222,8 @@ void RouteListReader::Type(RouteLine& line, const std::string& text)
 {
     // The matrix types Windows-1252: say what cannot go on the sign at all.
     const std::string keys = platform::Utf8ToCp1252(text, [&](char32_t codePoint) {
-        mWarnings.push_back(mPath + ": line " + std::to_string(line.line) + ", column text: "
-                            + platform::DescribeCodePoint(codePoint)
+        mWarnings.push_back(mPath + ": line " + std::to_string(line.line)
+                            + ", column text: " + platform::DescribeCodePoint(codePoint)
                             + " has no Windows-1252 code; it is left out");
     });
     int beeps = 0;
@@ -267,8 +267,7 @@ void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines)
                                "the panel's other slot on line " + std::to_string(first->line)
                                    + " has another size"));
         } else if (first && (first->division != s.division || first->scroll != s.scroll)) {
-            Report(ImportError(mPath, s.line,
-                               first->division != s.division ? "division" : "scroll",
+            Report(ImportError(mPath, s.line, first->division != s.division ? "division" : "scroll",
                                "the panel's other slot on line " + std::to_string(first->line)
                                    + " differs"));
         } else if (!first) {

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
-#include <sqlite3.h>
 #include <functional>
 #include <map>
 #include <set>
+#include <sqlite3.h>
 #include <tuple>
 
 #include "controllerfilereader.h"
@@ -397,7 +397,8 @@ TEST(Projeto, OpeningAProjectMissingColumnsWarnsOncePerColumn)
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(dir.File("p.ov1").c_str(), &db), SQLITE_OK);
         for (const char* coluna : {"TAMANHO_MENSAGEM", "FONTE_HORARIO"}) {
-            const std::string sql = std::string("ALTER TABLE Cds_DestinosExtras DROP COLUMN ") + coluna;
+            const std::string sql =
+                std::string("ALTER TABLE Cds_DestinosExtras DROP COLUMN ") + coluna;
             EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         }
         sqlite3_close(db);

@@ -166,8 +166,7 @@ TEST(ExportCommand, AProjectMissingAColumnIsNamedAndNeverExportsEmpty)
         if (!c.exports) {
             EXPECT_TRUE(Has(exported.err, "nenhum destino do projeto tem painel e n\xC3\xBAmero"))
                 << exported.err;
-            EXPECT_TRUE(Has(exported.err, std::string("as colunas: ") + c.column))
-                << exported.err;
+            EXPECT_TRUE(Has(exported.err, std::string("as colunas: ") + c.column)) << exported.err;
             EXPECT_EQ(access(output.c_str(), F_OK), -1);
         }
     }
@@ -180,7 +179,8 @@ TEST(ExportCommand, APanelWithExtrasOnlyIsNamedWithItsPosition)
     WriteProject(project, {{1, 1, "CENTRO"}, {14, 1, "PROXIMA PARADA", true, 8, 96}});
     const auto result = RunCli({"export", project, "-o", dir.File("p.ovn")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(Has(result.err, "I1 (endere\xC3\xA7o 14) tem extras mas nenhum destino")) << result.err;
+    EXPECT_TRUE(Has(result.err, "I1 (endere\xC3\xA7o 14) tem extras mas nenhum destino"))
+        << result.err;
     EXPECT_FALSE(Has(result.err, "= 0")) << result.err;
 }
 

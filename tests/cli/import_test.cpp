@@ -173,7 +173,8 @@ TEST(ImportCommand, StoresRowsAsTheDesignerDoes)
 TEST(ImportCommand, RouteListsThatNeedAWord)
 {
     TempDir dir;
-    const std::string header = "kind,number,position,rows,cols,slot,time,font,division,scroll,text\n";
+    const std::string header =
+        "kind,number,position,rows,cols,slot,time,font,division,scroll,text\n";
     struct Case {
         const char* name;
         std::string csv;
@@ -182,29 +183,48 @@ TEST(ImportCommand, RouteListsThatNeedAWord)
         std::string listed = {};           // a piece of `list` after it imported
     };
     const std::vector<Case> cases = {
-        {"a font taller than the panel", header + "D,1,L,8,80,,,13,,,AB\n", 1,
+        {"a font taller than the panel",
+         header + "D,1,L,8,80,,,13,,,AB\n",
+         1,
          {"line 2, column text: the text does not fit a panel of 8 x 80"}},
-        {"a second line below the last row", header + "D,1,F,16,128,,,7,,,AB{Enter}CD\n", 1,
+        {"a second line below the last row",
+         header + "D,1,F,16,128,,,7,,,AB{Enter}CD\n",
+         1,
          {"line 2, column text: the text does not fit a panel of 16 x 128"}},
         {"a panel with extras only",
-         header + "D,1,F,16,128,,,,,,CENTRO\nD,1,L,8,80,,,,,,CENTRO\n"
-                  "E,1,I1,8,96,,,,,,{Font:5}PROXIMA PARADA\n",
+         header
+             + "D,1,F,16,128,,,,,,CENTRO\nD,1,L,8,80,,,,,,CENTRO\n"
+               "E,1,I1,8,96,,,,,,{Font:5}PROXIMA PARADA\n",
          1,
          {"line 4, column position: position I1 has extras but no destination; the sign takes a "
           "panel's size from its destinations"}},
-        {"more columns than the controller file holds", header + "D,1,F,16,256,,,,,,A\n", 1,
+        {"more columns than the controller file holds",
+         header + "D,1,F,16,256,,,,,,A\n",
+         1,
          {"line 2, column cols: must lie between 1 and 255, not 256"}},
-        {"more rows than the controller file holds", header + "D,1,F,17,128,,,,,,A\n", 1,
+        {"more rows than the controller file holds",
+         header + "D,1,F,17,128,,,,,,A\n",
+         1,
          {"line 2, column rows: must lie between 1 and 16, not 17"}},
-        {"a full-width digit echoed as written", header + "D,\xEF\xBC\x91,F,8,128,,,,,,A\n", 1,
+        {"a full-width digit echoed as written",
+         header + "D,\xEF\xBC\x91,F,8,128,,,,,,A\n",
+         1,
          {"line 2, column number: needs a whole number, not \"\xEF\xBC\x91\"\n"}},
-        {"a character Windows-1252 lacks", header + "D,1,F,8,128,,,,,,A\xE2\x86\x92" "B\n", 0,
+        {"a character Windows-1252 lacks",
+         header
+             + "D,1,F,8,128,,,,,,A\xE2\x86\x92"
+               "B\n",
+         0,
          {"line 2, column text: \xE2\x86\x92 (U+2192) has no Windows-1252 code; it is left out"},
          "\n1\tAB\n"},
-        {"a Windows-1252 file", header + "D,1,F,8,128,,,,,,LAPA\nD,2,F,8,128,,,,,,S\xC3O JOS\xC9\n",
-         0, {"read as Windows-1252: line 3 is not UTF-8"}, "\n2\tS\xC3\x83O JOS\xC3\x89\n"},
+        {"a Windows-1252 file",
+         header + "D,1,F,8,128,,,,,,LAPA\nD,2,F,8,128,,,,,,S\xC3O JOS\xC9\n",
+         0,
+         {"read as Windows-1252: line 3 is not UTF-8"},
+         "\n2\tS\xC3\x83O JOS\xC3\x89\n"},
         {"a UTF-8 file with a stray Windows-1252 line",
-         header + "D,1,F,8,128,,,,,,S\xC3\x83O JOS\xC3\x89\nD,2,F,8,128,,,,,,JOS\xC9\n", 1,
+         header + "D,1,F,8,128,,,,,,S\xC3\x83O JOS\xC3\x89\nD,2,F,8,128,,,,,,JOS\xC9\n",
+         1,
          {"line 3: not UTF-8, though line 2 is: the file mixes two encodings"}},
     };
     for (const Case& c : cases) {
@@ -240,13 +260,12 @@ TEST(ImportCommand, KeepGoingNamesEveryBadLineAndWritesNothing)
     EXPECT_TRUE(Has(stopped.err, "line 3,")) << stopped.err;
     EXPECT_FALSE(Has(stopped.err, "line 4,")) << "without --keep-going the first stops it";
 
-    const auto all =
-        RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--keep-going"});
+    const auto all = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--keep-going"});
     EXPECT_EQ(all.status, 1);
-    for (const char* piece : {"line 3, column position: unknown position \"Z\"",
-                              "line 4, column text: the text does not fit",
-                              "line 5, column text: unknown key {Nope}",
-                              "3 bad lines; nothing written"}) {
+    for (const char* piece :
+         {"line 3, column position: unknown position \"Z\"",
+          "line 4, column text: the text does not fit", "line 5, column text: unknown key {Nope}",
+          "3 bad lines; nothing written"}) {
         EXPECT_TRUE(Has(all.err, piece)) << piece << "\n" << all.err;
     }
     // One bad line does not make its number look missing to the next.

@@ -85,8 +85,8 @@ TEST_F(WritingCommands, NeverWriteOverTheirInputEvenWhenForced)
             for (bool force : {false, true}) {
                 const auto refused = Run(w.args, output, force);
                 EXPECT_EQ(refused.status, 1) << output;
-                EXPECT_TRUE(Has(refused.err, output + " is the input file " + w.input
-                                                 + "; nothing written"))
+                EXPECT_TRUE(Has(refused.err,
+                                output + " is the input file " + w.input + "; nothing written"))
                     << refused.err;
                 EXPECT_EQ(ReadFile(w.input), before);
             }
@@ -124,8 +124,7 @@ TEST_F(WritingCommands, SayWhyAFileCannotBeWritten)
             EXPECT_TRUE(Has(inEnglish.err, "Unable to write to " + c.output + ": " + c.english))
                 << inEnglish.err;
             const auto inPortuguese = RunCli(args, portuguese.Path());
-            EXPECT_TRUE(Has(inPortuguese.err, c.output + ": " + c.portuguese))
-                << inPortuguese.err;
+            EXPECT_TRUE(Has(inPortuguese.err, c.output + ": " + c.portuguese)) << inPortuguese.err;
         }
     }
 }

@@ -156,10 +156,10 @@ TEST_F(TypeCommand, AColumnEndingInTwoStillTakesItsColumn)
                                         "66=11111101010101000000\r\n");
     const auto r = Type({"--rows", "5", "--cols", "20", "--font", "1", "AB"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Lines(r.out, "record: "),
-              (std::vector<std::string>{
-                  "record: 1 row=1 col=1 width=4 height=5 font=1 time=0 char=A",
-                  "record: 2 row=1 col=5 width=4 height=5 font=1 time=0 char=B"}));
+    EXPECT_EQ(
+        Lines(r.out, "record: "),
+        (std::vector<std::string>{"record: 1 row=1 col=1 width=4 height=5 font=1 time=0 char=A",
+                                  "record: 2 row=1 col=5 width=4 height=5 font=1 time=0 char=B"}));
     EXPECT_EQ(Lines(r.out, "label: "), std::vector<std::string>{"label: AB"});
 
     // The font picture draws the third column over the second, as typed.
@@ -171,7 +171,9 @@ TEST_F(TypeCommand, AColumnEndingInTwoStillTakesItsColumn)
 
 TEST_F(TypeCommand, NamesCharactersWindows1252Lacks)
 {
-    const auto r = Type({"--rows", "8", "--cols", "40", "B\xE2\x86\x92" "C"});
+    const auto r = Type({"--rows", "8", "--cols", "40",
+                         "B\xE2\x86\x92"
+                         "C"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Lines(r.out, "label: "), std::vector<std::string>{"label: BC"});
     EXPECT_EQ(r.err, "letreiro-cli type: \xE2\x86\x92 (U+2192) has no Windows-1252 code; it is "

@@ -139,8 +139,9 @@ TEST_F(TextEntry, AColumnEndingInTwoIsDrawnOverButCounted)
     // A: "11111" "01002" "00100" "00000": the third column is drawn over the
     // second, the glyph still advances four columns. B: "11111" "10101"
     // "10101" "00000".
-    testsupport::WriteFile(TFlexLed::CaminhoFontes(), "[Lumivaria 5x5]\r\n65=11111010020010000000\r\n"
-                                                      "66=11111101011010100000\r\n");
+    testsupport::WriteFile(TFlexLed::CaminhoFontes(),
+                           "[Lumivaria 5x5]\r\n65=11111010020010000000\r\n"
+                           "66=11111101011010100000\r\n");
     Panel p(5, 20, F5);
     PlayKeys(*p.m, "A");
     EXPECT_EQ(p.m->ColunaCursor(), 5) << "the cursor stands after the whole advance width";

@@ -232,10 +232,12 @@ TEST_F(ProjectFileTest, OlderSchemaOpensByColumnName)
     for (const char* present : {"NRO_DESTINO", "PAINEL", "EXTRA", "ROTULO1", "COR_PADRAO"}) {
         EXPECT_EQ(std::count(missing.begin(), missing.end(), present), 0) << present;
     }
-    for (const char* absent : {"FONTE_HORARIO", "TAMANHO_MENSAGEM", "TIPOONIBUS", "CONFIG_PAINEL1"}) {
+    for (const char* absent :
+         {"FONTE_HORARIO", "TAMANHO_MENSAGEM", "TIPOONIBUS", "CONFIG_PAINEL1"}) {
         EXPECT_EQ(std::count(missing.begin(), missing.end(), absent), 1) << absent;
     }
-    EXPECT_EQ(std::count(missing.begin(), missing.end(), "ROTULO"), 0) << "calculated, never stored";
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "ROTULO"), 0)
+        << "calculated, never stored";
     EXPECT_EQ(dtm.Campo("TIPOONIBUS").AsInteger(), 1) << "a missing column keeps its default";
     EXPECT_TRUE(dtm.Campo("ROTULO1").IsNull());
 
