@@ -182,6 +182,7 @@ class TFrm_Principal final : public QMainWindow {
     int ExecutarAssistente();
     void AbrirArquivo();
     void CriarEditor();
+    void AvisarColunasAusentes(const class TDtm_Destino& dados);
     void MontarColunas(bool larguraDoArquivo);
     void AposOperacao(bool mostrarDestinos);
     void PararSimulador();

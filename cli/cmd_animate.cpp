@@ -15,16 +15,12 @@
 namespace {
 
 constexpr const char* kUsage = "animate PROJECT.ov1 --number N [--extras] -o OUT.gif "
-                               "[--led-size PX] [--seconds S]";
+                               "[--led-size PX] [--seconds S] [--force]";
 // An hour of animation is far past any cycle worth sending.
 constexpr int kLongestSeconds = 3600;
 
-int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
+int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {
-    if (std::find(rawArgs.begin(), rawArgs.end(), "--help") != rawArgs.end()) {
-        out << "usage: letreiro-cli " << kUsage << "\n";
-        return 0;
-    }
     std::vector<std::string> argsLeft = rawArgs;
     const std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
@@ -36,19 +32,21 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const bool extras = args.Flag("extras");
     const int ledSize = LedSizeOption(args);
     const int seconds = args.Integer("seconds", 0, 1, kLongestSeconds);
+    const bool force = args.Flag("force");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one project file and -o OUT.gif");
     }
+    const std::string file = WithDefaultExtension(output, ".gif");
+    CheckOutputFile(file, {positional[0]}, force);
     TDtm_Destino dados;
-    OpenProjectFile(dados, positional[0]);
+    OpenProjectFile(dados, positional[0], err);
     dados.DefinirExtra(extras);
     StartOffscreenPainting();
     const auto picture = OpenSignPicture(dados, number, ledSize, false);
     // Without a chosen panel the slots follow the first one's times, as in
     // the designer before a panel is clicked.
     const animation::Result gif = animation::EncodeAnimation(*picture, 1, seconds * 1000);
-    const std::string file = WithDefaultExtension(output, ".gif");
     platform::WriteFileAtomically(file, gif.bytes);
     char length[32];
     std::snprintf(length, sizeof length, "%.2f s", gif.lengthMs / 1000.0);

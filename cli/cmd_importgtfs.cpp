@@ -3,7 +3,6 @@
 // typed on real matrices, so the project holds what the designer would make.
 #include <optional>
 #include <ostream>
-#include <sys/stat.h>
 
 #include "command.h"
 #include "dtm_destino.h"
@@ -34,47 +33,8 @@ std::vector<std::string> SplitList(const std::string& text)
     return items;
 }
 
-bool SameFile(const std::string& a, const std::string& b)
-{
-    struct stat sa {};
-    struct stat sb {};
-    if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) {
-        return a == b;
-    }
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-// A file the command writes: never one it reads, and an existing one only
-// with --force.
-void CheckOutput(const std::string& output, const std::vector<std::string>& inputs, bool force)
-{
-    for (const std::string& input : inputs) {
-        if (!input.empty() && SameFile(output, input)) {
-            throw platform::UserError(output + " is also read by this import; nothing written");
-        }
-    }
-    struct stat st {};
-    if (stat(output.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || !force)) {
-        throw platform::UserError(S_ISDIR(st.st_mode)
-                                      ? output + " is a folder; nothing written"
-                                      : output + " exists; nothing written (--force replaces it)");
-    }
-}
-
 int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {
-    for (const std::string& arg : rawArgs) {
-        if (arg == "--help" || arg == "-h") {
-            out << "usage: letreiro-cli " << kUsage
-                << "\n\nOne destination per route and headsign of the feed (a zip file or a "
-                   "folder), numbered in the order of the route short names. CODE is the "
-                   "vehicle model (1 to 8; 8, the default, is a free composition with a 16 x 128 "
-                   "front, an 8 x 80 side and a 13 x 32 rear). LAYOUT.ini sets, per position, "
-                   "show, fonts, division, scroll, align and size; --map writes the table of "
-                   "numbers for drivers; --extras adds extras from a route list.\n";
-            return 0;
-        }
-    }
     std::vector<std::string> argsLeft = rawArgs;
     std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
@@ -101,12 +61,12 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
     for (const char* file : {"/routes.txt", "/trips.txt", "/agency.txt"}) {
         inputs.push_back(options.feed + file);
     }
-    CheckOutput(output, inputs, force);
+    CheckOutputFile(output, inputs, force);
     if (!map.empty()) {
-        if (SameFile(map, output)) {
+        if (map == output) {
             throw UsageError("the map and the project need two files");
         }
-        CheckOutput(map, inputs, force);
+        CheckOutputFile(map, inputs, force);
     }
 
     const gtfs::FeedImport imported = gtfs::ImportFeed(options);

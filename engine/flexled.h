@@ -244,6 +244,7 @@ class TFlexLed {
     void Abaixo();
     void Acima();
     int BordaMaisProxima(const TCfgChar& registro, int coluna) const;
+    bool CursorAposLinhaCheia(int indice) const;
 
     void AcaoNoPonto();
     void Repintar();

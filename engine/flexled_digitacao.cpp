@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "fitrules.h"
+
 void TFlexLed::AtivarDigitacao()
 {
     if (mOcupado || mModo != ModoTexto || (mHost && !mHost->ControlEnabled())) {
@@ -113,10 +115,15 @@ void TFlexLed::DigitarCaractere(char caractere, bool horario)
     const int s = mColunaCursor;
     const int r = mLinhaCursor;
 
+    // A glyph the panel cannot show whole is refused, at the bottom as at
+    // the right edge: the sign would show only part of its letters.
+    if (!fitrules::GlyphFitsRows(r, h, mNroLinhas)) {
+        Bipe();
+        return;
+    }
     if (mRolagem == tsNenhum) {
         const TCfgChar* ultimo = UltimoDaFaixa(r, h);
-        const int fim = (ultimo ? ultimo->ColunaFinal() : s) + n - 1;
-        if (fim > mNroColunas) {
+        if (!fitrules::GlyphFitsColumns(ultimo ? ultimo->ColunaFinal() : 0, s, n, mNroColunas)) {
             Bipe();
             return;
         }
@@ -145,7 +152,9 @@ void TFlexLed::DigitarCaractere(char caractere, bool horario)
     }
 
     const auto desenho = DesenharGlifo(glifo, h, r, s);
-    mColunaCursor = desenho.second;
+    // The cursor goes past the whole advance width, as the record counts
+    // it: a column ending in '2' is drawn over, but still takes a column.
+    mColunaCursor = s + desenho.first;
     SeguirCursor(desenho.first);
 
     int onde = RegistroEm(r, s);

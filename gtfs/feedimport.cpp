@@ -113,6 +113,11 @@ std::vector<import::RouteLine> ReadExtras(const std::string& path,
         throw platform::UserError("cannot read the extras file " + path);
     }
     import::RouteListReader reader(path);
+    std::set<PanelPosition> positions;
+    for (const PositionLayout& panel : layout) {
+        positions.insert(panel.position);
+    }
+    reader.SetDestinationPositions(positions);
     std::vector<import::RouteLine> lines = reader.Read(text);
     for (const import::RouteLine& line : lines) {
         if (!line.extra) {

@@ -1,6 +1,6 @@
 #include "csvrecords.h"
 
-#include "usererror.h"
+#include "importerror.h"
 
 namespace import {
 
@@ -91,8 +91,7 @@ void CsvRecordParser::Feed(std::string_view piece)
 void CsvRecordParser::Finish(const std::string& path)
 {
     if (mQuoted && !mQuotePending) {
-        throw platform::UserError(path + ": line " + std::to_string(mRecord.line)
-                                  + ": a quoted field is not closed");
+        throw ImportError(path, mRecord.line, "", "a quoted field is not closed");
     }
     mQuoted = mQuotePending = false;
     EndRecord();

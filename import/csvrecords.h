@@ -26,7 +26,7 @@ class CsvRecordParser final {
     CsvRecordParser(char separator, RecordHandler onRecord);
 
     void Feed(std::string_view piece);
-    // Ends the last record. An unclosed quote raises the user's error
+    // Ends the last record. An unclosed quote raises ImportError
     // naming `path` and the line where the record starts.
     void Finish(const std::string& path);
 

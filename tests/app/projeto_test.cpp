@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sqlite3.h>
 #include <tuple>
 
 #include "controllerfilereader.h"
@@ -275,6 +276,44 @@ TEST(Projeto, OpeningOnlySwitchesPositionsOn)
     EXPECT_EQ(d.Lista().LarguraColuna(1), guardada);
 }
 
+TEST(Projeto, OpeningAProjectMissingColumnsWarnsOncePerColumn)
+{
+    TempDir dir;
+    {
+        Designer d({{PanelPosition::F, 8, 80}});
+        d.Digitar(1, QStringLiteral("A"));
+        d.SalvarDestino();
+        d.caminhos = {dir.File("p.ov1")};
+        d.janela.Act_SalvarProjetoExecute();
+    }
+    {
+        // An older tool's file: two columns fewer.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.File("p.ov1").c_str(), &db), SQLITE_OK);
+        for (const char* coluna : {"TAMANHO_MENSAGEM", "FONTE_HORARIO"}) {
+            const std::string sql =
+                std::string("ALTER TABLE Cds_DestinosExtras DROP COLUMN ") + coluna;
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        sqlite3_close(db);
+    }
+    Designer d({{PanelPosition::F, 8, 80}});
+    d.respostas.fila = {TMensagem::kResultadoNao};
+    d.respostas.textos.clear();
+    d.janela.ArquivoParaAbrir = dir.File("p.ov1");
+    d.janela.Act_AbrirProjetoExecute();
+    ASSERT_NE(d.janela.Editor(), nullptr) << "the project still opens";
+    int avisos = 0;
+    for (const std::string& texto : d.respostas.textos) {
+        if (texto.find("TAMANHO_MENSAGEM") != std::string::npos) {
+            ++avisos;
+            EXPECT_EQ(texto, AvisoColunaAusente(0, "FONTE_HORARIO") + "\r\n"
+                                 + AvisoColunaAusente(0, "TAMANHO_MENSAGEM"));
+        }
+    }
+    EXPECT_EQ(avisos, 1);
+}
+
 TEST(Projeto, AddingPanelsCancelledLeavesTheProjectAsItWas)
 {
     Designer d({{PanelPosition::F, 8, 80}});
@@ -481,10 +520,11 @@ TEST(Projeto, AnOpenedFileGivesEachPanelTheFontOfItsVehicle)
         const int codigo = static_cast<int>(caso.modelo);
         SCOPED_TRACE("vehicle " + std::to_string(codigo));
         TempDir dir;
-        std::string rotas = "kind,number,position,rows,cols,text\n";
+        // Typed in 5x5, which every panel here can show whole.
+        std::string rotas = "kind,number,position,rows,cols,font,text\n";
         for (const Painel& p : caso.paineis) {
             rotas += std::string("D,1,") + p.codigo + "," + std::to_string(p.linhas) + ","
-                     + std::to_string(p.colunas) + ",A\n";
+                     + std::to_string(p.colunas) + ",1,A\n";
         }
         WriteFile(dir.File("rotas.csv"), rotas);
         const auto importado =

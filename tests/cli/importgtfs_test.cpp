@@ -404,13 +404,12 @@ TEST(ImportGtfsCommand, KeepsAnExistingOutputAndNeverWritesOverItsInput)
         const std::string before = testsupport::ReadFile(input);
         const auto refused = RunCli({"import-gtfs", dir.File("feed"), "-o", input, "--force"});
         EXPECT_EQ(refused.status, 1);
-        EXPECT_TRUE(Has(refused.err, "is also read by this import; nothing written"))
-            << refused.err;
+        EXPECT_TRUE(Has(refused.err, "is the input file")) << refused.err;
         EXPECT_EQ(testsupport::ReadFile(input), before);
     }
     const auto help = RunCli({"import-gtfs", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(Has(help.out, "usage: letreiro-cli import-gtfs FEED -o PROJECT.ov1")) << help.out;
+    EXPECT_TRUE(Has(help.out, "Usage: letreiro-cli import-gtfs FEED -o PROJECT.ov1")) << help.out;
 }
 
 TEST(ImportGtfsCommand, ALayoutFileSetsWhatEachPanelShows)
@@ -526,7 +525,8 @@ TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
     // Extras sit on the panels the destinations have, at their sizes.
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"D,1,F,8,80,X\n", "extras.csv: line 2, column kind: the destinations come from the feed"},
-        {"E,1,A,8,80,X\n", "extras.csv: line 2, column position: the project has no A panel"},
+        {"E,1,A,8,80,X\n",
+         "extras.csv: line 2, column position: position A has extras but no destination"},
         {"E,1,F,16,80,X\n", "extras.csv: line 2, column rows: the project's F panel is 8 x 80"},
         {"E,2,F,8,80,X\n", "extras.csv: line 2, column number: extra 1 is missing"},
     };

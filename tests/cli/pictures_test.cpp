@@ -184,7 +184,7 @@ TEST(PicturesCommand, BadRequestsAreRefusedWithTheirReason)
     }
     const auto help = RunCli({"animate", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(Has(help.out, "usage: letreiro-cli animate PROJECT.ov1 --number N")) << help.out;
+    EXPECT_TRUE(Has(help.out, "Usage: letreiro-cli animate PROJECT.ov1 --number N")) << help.out;
 }
 
 TEST(PicturesCommand, ListingWithPicturesDrawsTheFrontsAsShapes)
