@@ -15,7 +15,9 @@ QString RunFileDialog(const FileDialogRequest& request)
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.proposed.isEmpty()) {
         const QFileInfo proposto(request.proposed);
-        dialogo.setDirectory(proposto.absolutePath());
+        if (!proposto.isRelative()) {
+            dialogo.setDirectory(proposto.absolutePath());
+        }
         if (!request.proposed.endsWith(QLatin1Char('/'))) {
             dialogo.selectFile(proposto.fileName());
         }

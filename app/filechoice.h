@@ -10,7 +10,8 @@ struct FileDialogRequest {
     QString filter;    // in the "Description|*.ext|Description|*.*" form of the texts
     QString extension; // with its dot, ".ov1"
     // Where the dialog starts: a folder ending in "/", or a file whose
-    // folder it opens and whose name it proposes; empty: Qt's choice.
+    // folder it opens and whose name it proposes (a name alone: Qt's
+    // folder); empty: Qt's choice.
     QString proposed;
 };
 

@@ -138,6 +138,9 @@ class TFrm_Principal final : public QMainWindow {
     void InserirHorario(QObject*);
     void HabilitarFerramentasDestino(QObject*);
     void HabilitarHorario(bool primeiroSlot);
+    // "Gravar Animação": the simulation of the number shown as a GIF file,
+    // through a save dialog proposing "Destino N.gif" or "Extra N.gif".
+    void GravarAnimacao();
     void Fme_DestinosBtn_TextoDestinoClick();
     void Fme_DestinosBtn_TextoExtraClick();
     void Fme_DestinosBtn_HorarioSaidaClick();
@@ -205,6 +208,7 @@ class TFrm_Principal final : public QMainWindow {
     int ExecutarAssistente();
     void AbrirArquivo();
     void CriarEditor();
+    void AvisarColunasAusentes(const class TDtm_Destino& dados);
     void MontarColunas(bool larguraDoArquivo);
     void AposOperacao(bool mostrarDestinos);
     void PararSimulador();

@@ -11,21 +11,22 @@
 #include <QUndoStack>
 
 #include "aosair.h"
-#include "editorsettings.h"
-#include "idiomas.h"
-#include "qttranslation.h"
 #include "dtm_destino.h"
+#include "editorsettings.h"
 #include "errorreport.h"
 #include "flexled.h"
 #include "frm_composicaopaineis.h"
 #include "frm_onibus.h"
 #include "frm_tipoonibus.h"
 #include "gridcolumnfit.h"
+#include "idiomas.h"
 #include "ledmatrixwidget.h"
 #include "mensagem.h"
 #include "qtext.h"
+#include "qttranslation.h"
 #include "rpt_listagemdestinos.h"
 #include "textos.h"
+#include "textosfixos.h"
 #include "tfme_destinos.h"
 #include "tfme_painel.h"
 #include "tfme_rotativo.h"
@@ -172,6 +173,7 @@ void TFrm_Principal::CriarEditor()
     editor->DefinirTamanhoLed(EditorSettings::LedSize(TFme_Painel::kLedPadrao));
     editor->DefinirHistorico(mHistorico);
     editor->DefinirAcoesHistorico(Acao("Act_Desfazer"), Acao("Act_Refazer"));
+    editor->OnGravarAnimacao = [this](TFme_Painel&) { GravarAnimacao(); };
 }
 
 // One column per active position after the number column, sharing the
@@ -317,6 +319,21 @@ void TFrm_Principal::AbrirArquivo()
     CriarEditor();
     MontarColunas(true);
     mProjeto->DefinirNomeArquivo(ArquivoParaAbrir);
+    AvisarColunasAusentes(dados);
+}
+
+void TFrm_Principal::AvisarColunasAusentes(const TDtm_Destino& dados)
+{
+    // The file still opens (an older schema may lack a column), but the
+    // user must hear of it once: an export of such a project may be empty.
+    std::string aviso;
+    for (const std::string& coluna : dados.ColunasAusentes()) {
+        aviso +=
+            (aviso.empty() ? "" : "\r\n") + AvisoColunaAusente(TIdiomas::IdiomaAtual(), coluna);
+    }
+    if (!aviso.empty()) {
+        TMensagem::Mostrar(aviso, TMensagem::kAviso);
+    }
 }
 
 void TFrm_Principal::PararSimulador()

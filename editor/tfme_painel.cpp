@@ -24,9 +24,9 @@
 #include "idiomas.h"
 #include "ledmatrixwidget.h"
 #include "modeloonibus.h"
+#include "qtext.h"
 #include "spinarrows.h"
 #include "textosfixos.h"
-#include "qtext.h"
 #include "tfme_coresled.h"
 #include "tfme_fontes.h"
 #include "tfme_graficos.h"
@@ -40,35 +40,32 @@ namespace {
 constexpr int kMaxLinhas = 32;
 constexpr int kMaxColunas = 256;
 
-}  // namespace
+} // namespace
 
 TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
-    : QWidget(parent),
-      mPosicoes{{{1, "ROTULO1"}, {2, "ROTULO2"}, {3, "ROTULO3"}, {4, "ROTULO4"},
-                 {6, "ROTULO6"}, {8, "ROTULO8"}, {10, "ROTULO10"}, {12, "ROTULO12"},
-                 {14, "ROTULO14"}, {15, "ROTULO15"}, {16, "ROTULO16"}}},
-      mCabecalho(new QFrame(this)),
-      mRodape(new QFrame(this)),
-      mScrollBox(new QScrollArea(this)),
-      mConteudoScroll(new QWidget),
-      mFmeGraficos(new TFme_Graficos),
-      mFmeCoresLED(new TFme_CoresLED),
-      mFmeRolagem(new TFme_Rolagem),
-      mFmeFontes(new TFme_Fontes),
-      mFmeRotativo(new TFme_Rotativo(mRodape)),
-      mGbxModelo(new QGroupBox),
-      mGbxColunas(new QGroupBox),
-      mGbxSimulador(new QGroupBox),
+    : QWidget(parent), mPosicoes{{{1, "ROTULO1"},
+                                  {2, "ROTULO2"},
+                                  {3, "ROTULO3"},
+                                  {4, "ROTULO4"},
+                                  {6, "ROTULO6"},
+                                  {8, "ROTULO8"},
+                                  {10, "ROTULO10"},
+                                  {12, "ROTULO12"},
+                                  {14, "ROTULO14"},
+                                  {15, "ROTULO15"},
+                                  {16, "ROTULO16"}}},
+      mCabecalho(new QFrame(this)), mRodape(new QFrame(this)), mScrollBox(new QScrollArea(this)),
+      mConteudoScroll(new QWidget), mFmeGraficos(new TFme_Graficos),
+      mFmeCoresLED(new TFme_CoresLED), mFmeRolagem(new TFme_Rolagem), mFmeFontes(new TFme_Fontes),
+      mFmeRotativo(new TFme_Rotativo(mRodape)), mGbxModelo(new QGroupBox),
+      mGbxColunas(new QGroupBox), mGbxSimulador(new QGroupBox),
       mCboModelo(new QComboBox(mGbxModelo)),
       mSbtLinhas(new SpinArrows(QStringLiteral("Sbt_LINHAS"), mGbxColunas)),
       mSbtColunas(new SpinArrows(QStringLiteral("Sbt_COLUNAS"), mGbxColunas)),
-      mLblLinhas(new QLabel(mGbxColunas)),
-      mLblColunas(new QLabel(mGbxColunas)),
-      mBtnInicia(new QToolButton(mGbxSimulador)),
-      mBtnFinaliza(new QToolButton(mGbxSimulador)),
-      mTmrSimulador(new QTimer(this)),
-      mPopup(new QMenu(this)),
-      mActCopiarPainel(new QAction(this)),
+      mLblLinhas(new QLabel(mGbxColunas)), mLblColunas(new QLabel(mGbxColunas)),
+      mBtnInicia(new QToolButton(mGbxSimulador)), mBtnFinaliza(new QToolButton(mGbxSimulador)),
+      mBtnGravarAnimacao(new QToolButton(mGbxSimulador)), mTmrSimulador(new QTimer(this)),
+      mPopup(new QMenu(this)), mActCopiarPainel(new QAction(this)),
       mActColarPainel(new QAction(this))
 {
     setObjectName(QStringLiteral("Fme_Painel"));
@@ -182,7 +179,8 @@ void TFme_Painel::MontarCabecalho()
     mCboModelo->setFocusPolicy(Qt::NoFocus);
     mCboModelo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     mCboModelo->setMinimumContentsLength(11);
-    connect(mCboModelo, QOverload<int>::of(&QComboBox::activated), this, [this] { Cbo_ModeloChange(); });
+    connect(mCboModelo, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { Cbo_ModeloChange(); });
 
     auto* tamanho = new QGridLayout(mGbxColunas);
     tamanho->setContentsMargins(3, 2, 3, 2);
@@ -197,7 +195,8 @@ void TFme_Painel::MontarCabecalho()
     connect(mSbtLinhas->Cima(), &QToolButton::clicked, this, [this] { Sbt_LINHASTopClick(); });
     connect(mSbtLinhas->Baixo(), &QToolButton::clicked, this, [this] { Sbt_LINHASBottomClick(); });
     connect(mSbtColunas->Cima(), &QToolButton::clicked, this, [this] { Sbt_COLUNASTopClick(); });
-    connect(mSbtColunas->Baixo(), &QToolButton::clicked, this, [this] { Sbt_COLUNASBottomClick(); });
+    connect(mSbtColunas->Baixo(), &QToolButton::clicked, this,
+            [this] { Sbt_COLUNASBottomClick(); });
 
     auto* simulador = new QVBoxLayout(mGbxSimulador);
     simulador->setContentsMargins(3, 2, 3, 2);
@@ -213,6 +212,15 @@ void TFme_Painel::MontarCabecalho()
     mBtnFinaliza->setChecked(true);
     connect(mBtnInicia, &QToolButton::clicked, this, [this] { Btn_IniciaSimuladorClick(); });
     connect(mBtnFinaliza, &QToolButton::clicked, this, [this] { Btn_FinalizaSimuladorClick(); });
+    mBtnGravarAnimacao->setObjectName(QStringLiteral("Btn_GravarAnimacao"));
+    mBtnGravarAnimacao->setFocusPolicy(Qt::NoFocus);
+    mBtnGravarAnimacao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    simulador->addWidget(mBtnGravarAnimacao);
+    connect(mBtnGravarAnimacao, &QToolButton::clicked, this, [this] {
+        if (OnGravarAnimacao) {
+            OnGravarAnimacao(*this);
+        }
+    });
 
     // The inner panel stays centred however wide the header is.
     auto* interno = new QWidget(mCabecalho);
@@ -223,7 +231,8 @@ void TFme_Painel::MontarCabecalho()
     // The tools keep their size: a narrow window clips the header rather
     // than squeezing its buttons into unreadable slivers.
     ferramentas->setSizeConstraint(QLayout::SetFixedSize);
-    for (QWidget* w : std::initializer_list<QWidget*>{mFmeGraficos, mFmeCoresLED, mFmeRolagem, mFmeFontes}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{mFmeGraficos, mFmeCoresLED, mFmeRolagem, mFmeFontes}) {
         ferramentas->addWidget(w);
     }
     // The model and its rows and columns share one column, so the header
@@ -255,7 +264,8 @@ void TFme_Painel::AplicarTextos()
     mSbtColunas->setToolTip(KeyText("DICA_COLUNAS_PRINCIPAL"));
     mBtnInicia->setToolTip(KeyText("DICA_LIGASIMULADOR_PRINCIPAL"));
     mBtnFinaliza->setToolTip(KeyText("DICA_DESLIGASIMULADOR_PRINCIPAL"));
-
+    mBtnGravarAnimacao->setText(KeyText("GRAVARANIMACAO_PRINCIPAL"));
+    mBtnGravarAnimacao->setToolTip(KeyText("DICA_GRAVARANIMACAO_PRINCIPAL"));
 }
 
 void TFme_Painel::DefinirAcoesHistorico(QAction* desfazer, QAction* refazer)
@@ -289,7 +299,9 @@ void TFme_Painel::AplicarAparencia(const QString& nomeExecutavel)
         QPalette p = w->palette();
         p.setColor(QPalette::Window, cabecalho);
         // Group captions stay legible on the dark blue.
-        p.setColor(QPalette::WindowText, variante ? QApplication::palette().color(QPalette::WindowText) : QColor(Qt::white));
+        p.setColor(QPalette::WindowText, variante
+                                             ? QApplication::palette().color(QPalette::WindowText)
+                                             : QColor(Qt::white));
         w->setPalette(p);
         w->setAutoFillBackground(true);
     }
@@ -324,7 +336,9 @@ void TFme_Painel::MontarPaineis(const Presencas& presentes)
             m.SetTamanhoLed(mTamanhoLed);
             m.OnRecebeFoco = [this, i](TFlexLed&) { AoReceberFoco(mPosicoes[i]); };
             m.AoAlterarPropriedade = [this, i](TFlexLed&) { AoReceberFoco(mPosicoes[i]); };
-            m.AoClicarMouseOpcoes = [this](TFlexLed& matriz, int x, int y) { AoClicarOpcoes(matriz, x, y); };
+            m.AoClicarMouseOpcoes = [this](TFlexLed& matriz, int x, int y) {
+                AoClicarOpcoes(matriz, x, y);
+            };
             posicao.matriz->AoComecarEdicao = [this](EditKind tipo) { ComecarEdicao(tipo); };
             posicao.matriz->AoTerminarEdicao = [this] { TerminarEdicao(); };
         } else {
@@ -404,7 +418,8 @@ PaineisAtivos TFme_Painel::RetornaPainelAtivo() const
     for (std::size_t i = 0; i < mPosicoes.size(); ++i) {
         resposta.presentes[i] = mPosicoes[i].matriz != nullptr;
     }
-    const bool algum = std::any_of(resposta.presentes.begin(), resposta.presentes.end(), [](bool b) { return b; });
+    const bool algum =
+        std::any_of(resposta.presentes.begin(), resposta.presentes.end(), [](bool b) { return b; });
     resposta.painelAtivo = algum ? mPainelAtivo : 0;
     return resposta;
 }
@@ -522,7 +537,8 @@ void TFme_Painel::Organizar()
         if (!posicao.matriz) {
             continue;
         }
-        for (QWidget* w : {static_cast<QWidget*>(posicao.rotulo), static_cast<QWidget*>(posicao.matriz)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(posicao.rotulo), static_cast<QWidget*>(posicao.matriz)}) {
             const QSize tamanho = w == posicao.rotulo ? w->sizeHint() : w->size();
             w->setGeometry(10, topo, tamanho.width(), tamanho.height());
             topo += tamanho.height() + 1;
@@ -604,7 +620,8 @@ void TFme_Painel::Cbo_ModeloChange()
     const AoSair reabilitar([this] { mCboModelo->setEnabled(true); });
     const store::TamanhoPainel& modelo = store::ModelosPainel()[static_cast<std::size_t>(indice)];
     PainelAtivo();
-    Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, modelo.linhas, modelo.colunas); });
+    Editar(EditKind::PanelSize,
+           [&] { DefinirTamanho(mPainelAtivo, modelo.linhas, modelo.colunas); });
     Focar();
 }
 
@@ -612,7 +629,9 @@ void TFme_Painel::Sbt_LINHASTopClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, kMaxLinhas), m.NroColunas()); });
+        Editar(EditKind::PanelSize, [&] {
+            DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, kMaxLinhas), m.NroColunas());
+        });
     }
 }
 
@@ -620,7 +639,9 @@ void TFme_Painel::Sbt_LINHASBottomClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, std::max(m.NroLinhas() - 1, 1), m.NroColunas()); });
+        Editar(EditKind::PanelSize, [&] {
+            DefinirTamanho(mPainelAtivo, std::max(m.NroLinhas() - 1, 1), m.NroColunas());
+        });
     }
 }
 
@@ -628,7 +649,9 @@ void TFme_Painel::Sbt_COLUNASTopClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, kMaxColunas)); });
+        Editar(EditKind::PanelSize, [&] {
+            DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, kMaxColunas));
+        });
     }
 }
 
@@ -636,6 +659,8 @@ void TFme_Painel::Sbt_COLUNASBottomClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        Editar(EditKind::PanelSize, [&] { DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::max(m.NroColunas() - 1, 1)); });
+        Editar(EditKind::PanelSize, [&] {
+            DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::max(m.NroColunas() - 1, 1));
+        });
     }
 }

@@ -48,6 +48,8 @@ public:
     std::function<void(TFme_Painel&)> OnSimulador;
     // After a rotating slot was loaded: whether it is slot 1.
     std::function<void(bool)> OnRotativoCarregado;
+    // "Gravar Animação": the owner writes the simulation of the number shown.
+    std::function<void(TFme_Painel&)> OnGravarAnimacao;
     // When set, a matrix that gets the focus or changes a property becomes
     // the active one and the tool frames follow it. The owner clears it
     // while it loads a destination.
@@ -154,6 +156,7 @@ public:
     QLabel* Lbl_COLUNAS1() const noexcept { return mLblColunas; }
     QToolButton* Btn_IniciaSimulador() const noexcept { return mBtnInicia; }
     QToolButton* Btn_FinalizaSimulador() const noexcept { return mBtnFinaliza; }
+    QToolButton* Btn_GravarAnimacao() const noexcept { return mBtnGravarAnimacao; }
     QTimer* Tmr_Simulador() const noexcept { return mTmrSimulador; }
     QMenu* PopupMenu1() const noexcept { return mPopup; }
     QLabel* Rotulo(int painel) const;
@@ -244,6 +247,7 @@ private:
     QLabel* mLblColunas;
     QToolButton* mBtnInicia;
     QToolButton* mBtnFinaliza;
+    QToolButton* mBtnGravarAnimacao;
     QTimer* mTmrSimulador;
     QMenu* mPopup;
     QAction* mActCopiarPainel;

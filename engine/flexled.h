@@ -134,6 +134,9 @@ class TFlexLed {
     void DigitarCaractere(char caractere, bool horario);
     void DigitarNaFonte(TTipoFonte fonte, char caractere, bool horario);
     void InserirHorario();
+    // Shows `horario` ("08:45") in the departure-time field, as the sign
+    // fills it in; the field keeps its place and width.
+    void MostrarHorario(std::string_view horario);
     void AumentarDistancia(int colunaInicial, int colunaFinal);
     void DiminuirDistancia(int colunaInicial, int colunaFinal);
     void IrParaFim();
@@ -245,6 +248,7 @@ class TFlexLed {
     void Abaixo();
     void Acima();
     int BordaMaisProxima(const TCfgChar& registro, int coluna) const;
+    bool CursorAposLinhaCheia(int indice) const;
 
     void AcaoNoPonto();
     // Puts the cursor on the boundary between characters of the line at the

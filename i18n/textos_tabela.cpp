@@ -83,6 +83,7 @@ const std::vector<EntradaTexto> kTabela = {
     {"LINCOL_PRINCIPAL", V::Comum, {"Linhas/Colunas", "Líneas/Columnas", "Lines/Columns"}},
     {"LIGASIMULADOR_PRINCIPAL", V::Comum, {"Liga Simulador", "Enciende Simulador", "Turn ON Simulator"}},
     {"DESLIGASIMULADOR_PRINCIPAL", V::Comum, {"Desliga Simulador", "Apaga Simulador", "Turn OFF Simulator"}},
+    {"GRAVARANIMACAO_PRINCIPAL", V::Comum, {"Gravar Animação", "Grabar Animación", "Save Animation"}},
 
     // Rotating texts.
     {"PROXIMO_ROTATIVO", V::Comum, {"Próximo", "Próximo", "Next"}},

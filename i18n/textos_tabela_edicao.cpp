@@ -105,6 +105,10 @@ const std::vector<EntradaTexto> kTabelaEdicao = {
     {"DICA_DESLIGASIMULADOR_PRINCIPAL", V::Comum,
      {"Parar a simulação e voltar a editar", "Detener la simulación y volver a editar",
       "Stop the simulation and edit again"}},
+    {"DICA_GRAVARANIMACAO_PRINCIPAL", V::Comum,
+     {"Gravar o que a simulação mostra num arquivo GIF",
+      "Grabar lo que muestra la simulación en un archivo GIF",
+      "Save what the simulation shows as a GIF file"}},
     {"DICA_HABILITAR_GRAFICO", V::Comum,
      {"Desenhar LED por LED com o mouse", "Dibujar LED por LED con el ratón", "Draw LED by LED with the mouse"}},
     {"DICA_DESABILITAR_GRAFICO", V::Comum,
@@ -158,7 +162,7 @@ const std::vector<EntradaTexto> kTabelaEdicao = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 const std::vector<EntradaTexto>& TabelaTextosEdicao()
 {

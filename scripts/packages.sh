@@ -15,6 +15,10 @@ LETREIRO_PACKAGES=(
   qt6-translations-l10n
   # the project file
   libsqlite3-dev
+  # transit feeds in zip files
+  libzip-dev
+  # the animated pictures of the signs
+  libgif-dev
 )
 
 install_packages() {

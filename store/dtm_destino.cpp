@@ -96,6 +96,7 @@ bool TDtm_Destino::AbrirTabela(const std::string& fileName)
     if (!mDestinos.IsOpen()) {
         if (Trimmed(fileName).empty()) {
             mDestinos.Open();
+            mColunasAusentes.clear();
         } else if (FileExists(fileName)) {
             CarregarArquivo(fileName);
         }
@@ -405,8 +406,9 @@ void TDtm_Destino::LoadRows(const std::string& fileName)
     MemTable loaded(store::kDestinationTableName, store::DestinationTableFields());
     ConfigureDestinationTable(loaded, mModoExtra);
     loaded.Open();
-    store::ProjectFile::Read(fileName, loaded);
+    std::vector<std::string> ausentes = store::ProjectFile::Read(fileName, loaded);
     mDestinos.TakeRowsFrom(loaded);
+    mColunasAusentes = std::move(ausentes);
 }
 
 bool TDtm_Destino::CarregarArquivo(const std::string& fileName)

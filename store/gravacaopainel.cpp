@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dtm_destino.h"
+#include "panelposition.h"
 
 namespace store {
 
@@ -172,6 +173,18 @@ bool LerPainel(TDtm_Destino& dados, int painel, int numero, PainelGravado& lido)
     }
     lido = std::move(linha);
     return true;
+}
+
+std::vector<PainelGravado> LerPaineis(TDtm_Destino& dados, int numero)
+{
+    std::vector<PainelGravado> paineis;
+    for (PanelPosition posicao : AllPanelPositions()) {
+        PainelGravado lido;
+        if (LerPainel(dados, PanelNumber(posicao), numero, lido)) {
+            paineis.push_back(std::move(lido));
+        }
+    }
+    return paineis;
 }
 
 } // namespace store

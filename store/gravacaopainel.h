@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "destinationfields.h"
 
@@ -60,5 +61,8 @@ void EscreverCamposPainel(TDtm_Destino& dados, const PainelGravado& painel);
 // size, colours, division, scrolling and the slots whose content is stored.
 // False, with `lido` untouched, when there is no such row.
 bool LerPainel(TDtm_Destino& dados, int painel, int numero, PainelGravado& lido);
+
+// Every panel of number `numero` of the shown kind, in position order.
+std::vector<PainelGravado> LerPaineis(TDtm_Destino& dados, int numero);
 
 } // namespace store

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -11,11 +12,14 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sqlite3.h>
 #include <tuple>
 
 #include "controllerfilereader.h"
+#include "decodedgif.h"
 #include "designerfixture.h"
 #include "dtm_destino.h"
+#include "filechoice.h"
 #include "flexled.h"
 #include "ledmatrixwidget.h"
 #include "mensagem.h"
@@ -273,6 +277,44 @@ TEST(Projeto, OpeningOnlySwitchesPositionsOn)
     EXPECT_EQ(d.Lista().LarguraColuna(1), guardada);
 }
 
+TEST(Projeto, OpeningAProjectMissingColumnsWarnsOncePerColumn)
+{
+    TempDir dir;
+    {
+        Designer d({{PanelPosition::F, 8, 80}});
+        d.Digitar(1, QStringLiteral("A"));
+        d.SalvarDestino();
+        d.caminhos = {dir.File("p.ov1")};
+        d.janela.Act_SalvarProjetoExecute();
+    }
+    {
+        // An older tool's file: two columns fewer.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.File("p.ov1").c_str(), &db), SQLITE_OK);
+        for (const char* coluna : {"TAMANHO_MENSAGEM", "FONTE_HORARIO"}) {
+            const std::string sql =
+                std::string("ALTER TABLE Cds_DestinosExtras DROP COLUMN ") + coluna;
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        sqlite3_close(db);
+    }
+    Designer d({{PanelPosition::F, 8, 80}});
+    d.respostas.fila = {TMensagem::kResultadoNao};
+    d.respostas.textos.clear();
+    d.janela.ArquivoParaAbrir = dir.File("p.ov1");
+    d.janela.Act_AbrirProjetoExecute();
+    ASSERT_NE(d.janela.Editor(), nullptr) << "the project still opens";
+    int avisos = 0;
+    for (const std::string& texto : d.respostas.textos) {
+        if (texto.find("TAMANHO_MENSAGEM") != std::string::npos) {
+            ++avisos;
+            EXPECT_EQ(texto, AvisoColunaAusente(0, "FONTE_HORARIO") + "\r\n"
+                                 + AvisoColunaAusente(0, "TAMANHO_MENSAGEM"));
+        }
+    }
+    EXPECT_EQ(avisos, 1);
+}
+
 TEST(Projeto, AddingPanelsCancelledLeavesTheProjectAsItWas)
 {
     Designer d({{PanelPosition::F, 8, 80}});
@@ -479,10 +521,11 @@ TEST(Projeto, AnOpenedFileGivesEachPanelTheFontOfItsVehicle)
         const int codigo = static_cast<int>(caso.modelo);
         SCOPED_TRACE("vehicle " + std::to_string(codigo));
         TempDir dir;
-        std::string rotas = "kind,number,position,rows,cols,text\n";
+        // Typed in 5x5, which every panel here can show whole.
+        std::string rotas = "kind,number,position,rows,cols,font,text\n";
         for (const Painel& p : caso.paineis) {
             rotas += std::string("D,1,") + p.codigo + "," + std::to_string(p.linhas) + ","
-                     + std::to_string(p.colunas) + ",A\n";
+                     + std::to_string(p.colunas) + ",1,A\n";
         }
         WriteFile(dir.File("rotas.csv"), rotas);
         const auto importado =
@@ -565,6 +608,42 @@ TEST(Projeto, TheSimulatorShowsItsNoticeAndStopsForSaveAndPrint)
             EXPECT_EQ(listagens, 0);
         }
     }
+}
+
+TEST(Projeto, TheSimulatorWritesTheNumberShownAsAnAnimation)
+{
+    TempDir dir;
+    Designer d({{PanelPosition::F, 16, 64}, {PanelPosition::T, 8, 32}});
+    d.Digitar(1, QStringLiteral("CENTRO"));
+    d.Editor().Fme_Rotativo()->Act_ProximoExecute();
+    d.Digitar(1, QStringLiteral("BAIRRO"));
+    ASSERT_EQ(d.Editor().Fme_Rotativo()->SlotAtual(), 2);
+    const std::string shown = d.Matriz(1).GerarConteudo(16, 64);
+
+    FileDialogRequest pedido;
+    d.janela.ExecutarDialogo = [&](const FileDialogRequest& r) {
+        pedido = r;
+        return ToQString(dir.File("animacao"));
+    };
+    QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
+    EXPECT_TRUE(pedido.save);
+    EXPECT_EQ(QFileInfo(pedido.proposed).fileName(), QStringLiteral("Destino 1.gif"));
+    EXPECT_EQ(pedido.title, ToQString(Texto("GRAVARANIMACAO_PRINCIPAL")));
+
+    // Slot 1 then the slot being typed, 2 s each, looping; the front's LEDs
+    // of the typed slot are in it although it was never stored.
+    const auto gif = testsupport::DecodeGif(dir.File("animacao.gif"));
+    ASSERT_TRUE(gif.ok) << gif.error;
+    EXPECT_TRUE(gif.loopsForever);
+    EXPECT_EQ(gif.delaysCs, (std::vector<int>{200, 200}));
+    EXPECT_NE(gif.canvases[0], gif.canvases[1]);
+    // The editor is left as it was.
+    EXPECT_EQ(d.Editor().Fme_Rotativo()->SlotAtual(), 2);
+    EXPECT_EQ(d.Matriz(1).GerarConteudo(16, 64), shown);
+
+    // A cancelled dialog writes nothing.
+    d.janela.ExecutarDialogo = [&](const FileDialogRequest&) { return QString(); };
+    QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
 }
 
 } // namespace
