@@ -3,20 +3,25 @@
 // in the program's language, and a layout that fits the smallest screen.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <set>
 
 #include "designerfixture.h"
 #include "editorsettings.h"
 #include "inifile.h"
 #include "qttranslation.h"
+#include "tfme_fontes.h"
+#include "tfme_rotativo.h"
 #include "tprojeto.h"
 
 namespace {
@@ -159,6 +164,55 @@ TEST(Comodidades, TheGridFitsTheSmallestScreenAndAClosedProjectLeavesNoColumns)
     d.respostas.fila = {kNao};
     ASSERT_TRUE(d.janela.Act_FecharProjetoExecute());
     EXPECT_EQ(grade.horizontalHeader()->count(), 1) << "no stale position columns";
+}
+
+// Every button the user sees, of the window and of the editors, has a hint
+// in the language shown, and the hints of the commands with a key name it.
+TEST(Comodidades, EveryButtonHasAHintInEachLanguageNamingItsKey)
+{
+    std::set<QString> porIdioma;
+    for (int idioma : {0, 1, 2}) {
+        SCOPED_TRACE(idioma);
+        Designer d({{PanelPosition::F, 16, 128}, {PanelPosition::L, 8, 80}}, idioma);
+        d.janela.resize(1024, 768);
+        d.janela.show();
+        QCoreApplication::processEvents();
+        int vistos = 0;
+        for (QAbstractButton* botao : d.janela.findChildren<QAbstractButton*>()) {
+            // The grid's corner button is Qt's own, with nothing to say.
+            if (!botao->isVisible() || botao->inherits("QTableCornerButton")) {
+                continue;
+            }
+            ++vistos;
+            // A part without a hint of its own shows its owner's, as a spin
+            // box's arrows or a group's choices do.
+            QString dica;
+            for (QWidget* w = botao; w && w != &d.janela && dica.isEmpty(); w = w->parentWidget()) {
+                dica = w->toolTip().trimmed();
+            }
+            EXPECT_FALSE(dica.isEmpty()) << botao->objectName().toStdString() << " \""
+                                         << botao->text().toStdString() << "\" has no hint";
+        }
+        EXPECT_GT(vistos, 10);
+
+        const std::pair<QString, const char*> teclas[] = {
+            {d.Lista().Btn_SalvarDestino()->toolTip(), "(F2)"},
+            {d.Lista().Btn_RemoveDestino()->toolTip(), "(Ctrl+F2)"},
+            {d.Editor().Fme_Rotativo()->Act_Proximo()->toolTip(), "(F3)"},
+            {d.Editor().Fme_Rotativo()->Act_Anterior()->toolTip(), "(Ctrl+F3)"},
+            {d.Editor().Fme_Fontes()->Btn_AlinhaEsquerda()->toolTip(), "(F5)"},
+            {d.Editor().Fme_Fontes()->Btn_AlinhaCentro()->toolTip(), "(F6)"},
+            {d.Editor().Fme_Fontes()->Btn_AlinhaDireita()->toolTip(), "(F7)"},
+            {d.Editor().Fme_Rotativo()->Act_Limpar()->toolTip(), "(F8)"},
+            {d.janela.Acao("Act_Desfazer")->toolTip(), "(Ctrl+Z)"},
+            {d.janela.Acao("Act_Refazer")->toolTip(), "(Ctrl+Y, Ctrl+Shift+Z)"},
+        };
+        for (const auto& [dica, tecla] : teclas) {
+            EXPECT_TRUE(dica.contains(QLatin1String(tecla))) << dica.toStdString();
+        }
+        porIdioma.insert(d.Editor().Fme_Fontes()->Btn_AlinhaCentro()->toolTip());
+    }
+    EXPECT_EQ(porIdioma.size(), 3u) << "each language has its own hints";
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "idiomas.h"
+
 using store::MemTable;
 
-Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
+Designer::Designer(const std::vector<Posicao>& paineis, int idioma) : escopo(respostas)
 {
     janela.Timer1()->stop();
     janela.ExecutarDialogo = [this](const FileDialogRequest&) {
@@ -18,7 +20,10 @@ Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
         }
         return caminho;
     };
-    janela.ExecutarTipoOnibus = [paineis](WizardContext& contexto, QWidget*) {
+    janela.ExecutarTipoOnibus = [paineis, idioma](WizardContext& contexto, QWidget*) {
+        if (idioma != 0) {
+            TIdiomas::DefinirIdioma(idioma);
+        }
         contexto.modeloOnibus = ModeloOnibus::moAvulso;
         for (const Posicao& p : paineis) {
             TPropPainel& registro = store::Registro(contexto.paineis, p.posicao);

@@ -66,7 +66,8 @@ struct Posicao {
 // answer from `caminhos` (an empty one is a cancelled dialog).
 class Designer {
   public:
-    explicit Designer(const std::vector<Posicao>& paineis);
+    // idioma: the language picked by a flag in the wizard's first step.
+    explicit Designer(const std::vector<Posicao>& paineis, int idioma = 0);
 
     TFme_Painel& Editor() { return *janela.Editor(); }
     TFme_Destinos& Lista() { return *janela.Fme_Destinos(); }
