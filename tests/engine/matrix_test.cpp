@@ -364,7 +364,7 @@ TEST_F(Matrix, RightButtonGoesToTheOptionsEventWhenAssigned)
 TEST_F(Matrix, TextModeClickPlacesTheCursorOnTheNearestBoundaryOfItsLine)
 {
     // "AB" in 8x7 on 8-pixel LEDs: boundaries at columns 1, 9 and 17; a
-    // second line "C" from row 10.
+    // second line "C" on rows 10 to 17 of a panel of 24.
     struct Case {
         const char* name;
         int x, y;
@@ -377,12 +377,12 @@ TEST_F(Matrix, TextModeClickPlacesTheCursorOnTheNearestBoundaryOfItsLine)
         {"the middle of A goes to its start", 36, 4, 1, 1, "X:1:1:8 A:1:9:8 B:1:17:8 C:10:1:8"},
         {"right of the text", 236, 4, 17, 1, "A:1:1:8 B:1:9:8 C:10:1:8 X:1:17:8"},
         {"on the second line", 12, 90, 1, 10, "A:1:1:8 B:1:9:8 X:10:1:8 C:10:9:8"},
-        {"a row without text goes to the end", 100, 127, 9, 10,
+        {"a row without text goes to the end", 100, 170, 9, 10,
          "A:1:1:8 B:1:9:8 C:10:1:8 X:10:9:8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel p(16, 32, tfLumivaria8x7);
+        Panel p(24, 32, tfLumivaria8x7);
         PlayKeys(*p.m, "AB{Enter}C{Home}");
         p.m->DesativarDigitacao();
         p.m->PonteiroMovido(c.x, c.y);
