@@ -3,6 +3,7 @@
 // ("Salvar Destino", one step holding the table rows it wrote), until the
 // history holds its 200 steps. Reports what the history holds and the time
 // to undo and redo all of it.
+#include <QApplication>
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -76,7 +77,7 @@ void EncherHistorico(TFrm_Principal& janela)
 
 void BM_History200Steps(benchmark::State& state)
 {
-    BenchApplication();
+    BenchApplication<QApplication>();
     Sim sim;
     TMensagem::HospedeiroNoEscopo escopo(sim);
     auto janela = Janela();

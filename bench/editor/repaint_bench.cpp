@@ -1,5 +1,6 @@
 // What the simulator's 5 ms scroll step costs on screen: painting a whole
 // 16 x 128 matrix, offscreen, into an image.
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -28,7 +29,7 @@ void Preparar(LedMatrixWidget& widget)
 
 void BM_FullRepaint16x128(benchmark::State& state)
 {
-    BenchApplication();
+    BenchApplication<QApplication>();
     LedMatrixWidget widget;
     Preparar(widget);
     QImage imagem(widget.Matriz().Largura(), widget.Matriz().Altura(), QImage::Format_RGB32);
@@ -44,7 +45,7 @@ BENCHMARK(BM_FullRepaint16x128)->Unit(benchmark::kMicrosecond);
 // One scroll step: the view moves one column and the whole panel repaints.
 void BM_ScrollStep16x128(benchmark::State& state)
 {
-    BenchApplication();
+    BenchApplication<QApplication>();
     LedMatrixWidget widget;
     Preparar(widget);
     widget.Matriz().SetModo(ModoSimulador);
@@ -68,7 +69,7 @@ namespace {
 // The model's share: walking the view's cells and their looks, nothing drawn.
 void BM_PaintWalkOnly16x128(benchmark::State& state)
 {
-    BenchApplication();
+    BenchApplication<QApplication>();
     LedMatrixWidget widget;
     Preparar(widget);
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 // panel. Reports the time to make, undo and redo the 200 steps, the bytes the
 // history holds (pieces shared between steps counted once) and the growth of
 // the heap.
+#include <QApplication>
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -84,7 +85,7 @@ std::size_t Heap()
 
 void BM_Make200Steps(benchmark::State& state)
 {
-    BenchApplication();
+    BenchApplication<QApplication>();
     QUndoStack historico;
     auto editor = OnzePaineis(historico);
     std::size_t bytes = 0;
@@ -113,7 +114,7 @@ BENCHMARK(BM_Make200Steps)->Unit(benchmark::kMillisecond);
 
 void BM_Undo200StepsThenRedo(benchmark::State& state, bool refazer)
 {
-    BenchApplication();
+    BenchApplication<QApplication>();
     QUndoStack historico;
     auto editor = OnzePaineis(historico);
     for (int i = 0; i < kPassos; ++i) {
