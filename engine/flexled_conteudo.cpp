@@ -73,6 +73,37 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
             texto += led->Acesa() ? "-T" : "-F";
         }
     }
+    AcrescentarCaracteres(texto);
+    return texto;
+}
+
+std::string TFlexLed::GerarConteudoAceso() const
+{
+    // In column then row order, whatever order the cells were made in, so
+    // that two matrices that look the same give the same text.
+    std::vector<std::pair<int, int>> acesas;
+    for (const TLed& led : mLeds.Cells()) {
+        if (led.Acesa()) {
+            acesas.emplace_back(led.Coluna, led.Linha);
+        }
+    }
+    std::sort(acesas.begin(), acesas.end());
+    std::string texto;
+    for (const auto& [coluna, linha] : acesas) {
+        if (!texto.empty()) {
+            texto += '|';
+        }
+        AcrescentarNumero(texto, linha);
+        texto += '-';
+        AcrescentarNumero(texto, coluna);
+        texto += "-T";
+    }
+    AcrescentarCaracteres(texto);
+    return texto;
+}
+
+void TFlexLed::AcrescentarCaracteres(std::string& texto) const
+{
     if (!mTexto.empty()) {
         if (!VazioAposAparar(texto)) {
             texto += '(';
@@ -95,7 +126,6 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
         }
         texto += ')';
     }
-    return texto;
 }
 
 std::optional<std::string> TFlexLed::SalvarNoStream(int linhas, int colunas)

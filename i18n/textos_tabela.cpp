@@ -248,5 +248,11 @@ const std::vector<EntradaTexto> kTabela = {
 
 const std::vector<EntradaTexto>& TabelaTextos()
 {
-    return kTabela;
+    static const std::vector<EntradaTexto> todas = [] {
+        std::vector<EntradaTexto> juntas = kTabela;
+        const std::vector<EntradaTexto>& edicao = TabelaTextosEdicao();
+        juntas.insert(juntas.end(), edicao.begin(), edicao.end());
+        return juntas;
+    }();
+    return todas;
 }

@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "idiomas.h"
+
 using store::MemTable;
 
-Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
+Designer::Designer(const std::vector<Posicao>& paineis, int idioma) : escopo(respostas)
 {
     janela.Timer1()->stop();
     janela.ExecutarDialogo = [this](const FileDialogRequest&) {
@@ -18,7 +20,10 @@ Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
         }
         return caminho;
     };
-    janela.ExecutarTipoOnibus = [paineis](WizardContext& contexto, QWidget*) {
+    janela.ExecutarTipoOnibus = [paineis, idioma](WizardContext& contexto, QWidget*) {
+        if (idioma != 0) {
+            TIdiomas::DefinirIdioma(idioma);
+        }
         contexto.modeloOnibus = ModeloOnibus::moAvulso;
         for (const Posicao& p : paineis) {
             TPropPainel& registro = store::Registro(contexto.paineis, p.posicao);
@@ -37,7 +42,8 @@ Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
 void Designer::Digitar(int painel, const QString& texto)
 {
     LedMatrixWidget& widget = *Editor().Matriz(painel);
-    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    // At the panel's right end: the cursor goes to the end of the first line.
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget.width() - 2, 2));
     QTest::keyClicks(&widget, texto);
 }
 

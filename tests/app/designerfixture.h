@@ -66,14 +66,15 @@ struct Posicao {
 // answer from `caminhos` (an empty one is a cancelled dialog).
 class Designer {
   public:
-    explicit Designer(const std::vector<Posicao>& paineis);
+    // idioma: the language picked by a flag in the wizard's first step.
+    explicit Designer(const std::vector<Posicao>& paineis, int idioma = 0);
 
     TFme_Painel& Editor() { return *janela.Editor(); }
     TFme_Destinos& Lista() { return *janela.Fme_Destinos(); }
     TDtm_Destino& Dados() { return Lista().Dados(); }
     TFlexLed& Matriz(int painel) { return Editor().Matriz(painel)->Matriz(); }
 
-    // A click on the panel, then the keys.
+    // A click at the panel's right end, then the keys.
     void Digitar(int painel, const QString& texto);
     void Clicar(QPushButton* botao);
     void SalvarDestino() { Clicar(Lista().Btn_SalvarDestino()); }

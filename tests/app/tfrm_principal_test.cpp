@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 #include <stdexcept>
 
@@ -80,19 +81,38 @@ TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
 
 TEST_F(MainWindow, ProjectButtonsAreLaidOutFromTheRightEdge)
 {
-    TFrm_Principal janela;
-    janela.resize(1024, 740);
-    janela.CriarProjeto(new QWidget);
-    janela.AtualizarEstado();
-    janela.show();
-    EXPECT_EQ(janela.btn_VolaraSelecao()->width(), 149);
-    EXPECT_EQ(janela.btn_VolaraSelecao()->x(), 835);
-    EXPECT_EQ(janela.Btn_TransferirProjeto()->x(), 708);
-    EXPECT_EQ(janela.Btn_ImprimirProjeto()->x(), 581);
-    EXPECT_EQ(janela.Btn_SalvarProjeto()->x(), 454);
-    EXPECT_EQ(janela.Btn_SalvarProjeto()->width(), 125);
-    EXPECT_EQ(janela.Pnl_Botoes()->height(), 27);
-    EXPECT_EQ(janela.Pnl_Botoes()->width(), 1024);
+    // 125 and 149 pixels as designed, wider where this font needs more for
+    // the caption ("Gravar en el PenDrive", "Saving into Pen Drive"); 40
+    // pixels from the right edge, 2 between them, then undo, redo and the
+    // recent projects.
+    for (int idioma : {0, 1, 2}) {
+        SCOPED_TRACE(idioma);
+        TIdiomas::DefinirIdioma(idioma);
+        TFrm_Principal janela;
+        janela.resize(1024, 740);
+        janela.CriarProjeto(new QWidget);
+        janela.AtualizarEstado();
+        janela.show();
+        int direita = 1024 - 40;
+        const std::pair<QWidget*, int> botoes[] = {
+            {janela.btn_VolaraSelecao(), 149},     {janela.Btn_TransferirProjeto(), 125},
+            {janela.Btn_ImprimirProjeto(), 125},   {janela.Btn_SalvarProjeto(), 125},
+        };
+        for (const auto& [botao, projetada] : botoes) {
+            const auto* b = static_cast<QPushButton*>(botao);
+            EXPECT_GE(b->width(), projetada) << b->text().toStdString();
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 12)
+                << b->text().toStdString() << " is cut";
+            EXPECT_EQ(b->x() + b->width(), direita) << b->text().toStdString();
+            direita = b->x() - 2;
+        }
+        EXPECT_LT(janela.Btn_Refazer()->x() + janela.Btn_Refazer()->width(), janela.Btn_SalvarProjeto()->x());
+        EXPECT_LT(janela.Btn_Desfazer()->x(), janela.Btn_Refazer()->x());
+        EXPECT_LT(janela.Btn_Recentes()->x(), janela.Btn_Desfazer()->x());
+        EXPECT_LE(janela.Lbl_Salvando()->x() + janela.Lbl_Salvando()->width(), janela.Btn_Recentes()->x());
+        EXPECT_EQ(janela.Pnl_Botoes()->height(), 27);
+        EXPECT_EQ(janela.Pnl_Botoes()->width(), 1024);
+    }
 }
 
 TEST_F(MainWindow, TheTitleShowsTheFileOrTheNewProjectMarker)

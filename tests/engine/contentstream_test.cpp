@@ -111,6 +111,30 @@ TEST_F(ContentStream, RoundTripKeepsEveryCellAndRecord)
     EXPECT_EQ(r.m->TextoDigitado()[1].Largura, 4);
 }
 
+TEST_F(ContentStream, TheLitTextReadsBackAsTheSamePanelWhicheverCellsWereMade)
+{
+    Panel p(16, 96, F8);
+    PlayKeys(*p.m, "AB{Time}{Enter}{Font:1}C-A");
+    p.m->Led(16, 96, true)->SetAcesa(true);
+    p.m->Led(12, 50, true)->SetAcesa(true);
+    const std::string lit = p.m->GerarConteudoAceso();
+    EXPECT_LT(lit.size() * 4, p.m->GerarConteudo(16, 96).size()) << "dark cells are left out";
+
+    Panel q(16, 96, F5);
+    Load(*q.m, lit);
+    EXPECT_EQ(q.m->GerarConteudo(16, 96), p.m->GerarConteudo(16, 96));
+    EXPECT_EQ(Records(*q.m), Records(*p.m));
+    EXPECT_EQ(Flags(*q.m), Flags(*p.m));
+    // Cells made in another order, and dark cells made beyond the panel,
+    // give the same text.
+    q.m->Led(3, 200, true);
+    q.m->Pintar(nullptr);
+    EXPECT_EQ(q.m->GerarConteudoAceso(), lit);
+
+    Panel empty(16, 96, F5);
+    EXPECT_EQ(empty.m->GerarConteudoAceso(), "");
+}
+
 TEST_F(ContentStream, ReadingSetsTheCursorAndKeepsWhatIsThere)
 {
     struct Case {
