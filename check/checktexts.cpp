@@ -282,6 +282,6 @@ CheckTexts::Words CheckTexts::SlowScroll(int passMs, int columns, int stepMs, in
                            "(%2 columnas a %3 ms cada una), más de %4 s",
                            "one pass of the scrolling text takes %1 s in the simulator (%2 "
                            "columns at %3 ms each), more than %4 s"},
-                          {N(passMs / 1000), N(columns), N(stepMs), N(longestMs / 1000)}),
+                          {N((passMs + 999) / 1000), N(columns), N(stepMs), N(longestMs / 1000)}),
             TextoNoIdioma(mIdioma, {"Encurte o texto.", "Acorte el texto.", "Shorten the text."})};
 }
