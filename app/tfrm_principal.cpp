@@ -77,6 +77,7 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     setCentralWidget(central);
     MontarBarraStatus();
     MontarAcoes();
+    MontarVerificacao();
 
     mFmeDestinos->AoClicarTextoDestino = [this] { Fme_DestinosBtn_TextoDestinoClick(); };
     mFmeDestinos->AoClicarTextoExtra = [this] { Fme_DestinosBtn_TextoExtraClick(); };
@@ -252,7 +253,7 @@ void TFrm_Principal::AtualizarEstado()
           "Act_SalvarComoProjeto", "Act_ImprimirProjeto", "Act_ExcluirTexto", "Act_AdicinaTexto",
           "Act_ModoTexto", "Act_ModoGrafico", "Act_AlinhaEsquerda", "Act_AlinhaCentro",
           "Act_AlinhaDireita", "Act_ExpadirEspaco", "Act_ComprimeEspaco", "Act_InverteLeds",
-          "Act_CarregaTexto"}) {
+          "Act_CarregaTexto", "Act_VerificarProjeto"}) {
         Acao(nome)->setEnabled(projeto);
     }
 
@@ -266,6 +267,7 @@ void TFrm_Principal::AtualizarEstado()
     mBtnImprimir->setVisible(projeto);
     mBtnImprimir->setEnabled(comArquivo);
     mBtnSalvar->setVisible(projeto);
+    mBtnVerificar->setVisible(projeto);
     PosicionarBotoes();
 }
 
@@ -307,6 +309,8 @@ void TFrm_Principal::PosicionarBotoes()
     mBtnImprimir->move(x, y);
     x -= kEspacoBotoes + mBtnSalvar->width();
     mBtnSalvar->move(x, y);
+    x -= kEspacoBotoes + mBtnVerificar->width();
+    mBtnVerificar->move(x, y);
 }
 
 void TFrm_Principal::AplicarTextos()
@@ -317,6 +321,8 @@ void TFrm_Principal::AplicarTextos()
     mBtnImprimir->setText(T("IMPR_ARQ_PRINCIPAL"));
     mBtnTransferir->setText(T("GRAV_PEN_PRINCIPAL"));
     mBtnVoltar->setText(T("VOLTA_SEL_PRINCIPAL"));
+    mBtnVerificar->setText(T("VERIFICAR_PRINCIPAL"));
+    Acao("Act_VerificarProjeto")->setText(T("VERIFICAR_PRINCIPAL"));
     mStatus[0]->setText(T("TELA3_PRINCIPAL"));
     mStatus[1]->setText(TextoVinculo());
     const int idioma = TIdiomas::IdiomaAtual();

@@ -23,6 +23,9 @@ class QTimer;
 class TFme_Destinos;
 class TFme_Painel;
 class TProjeto;
+class TFrm_Verificacao;
+struct CheckReport;
+struct Finding;
 namespace store {
 class MemTable;
 }
@@ -101,6 +104,14 @@ class TFrm_Principal final : public QMainWindow {
     void Act_ImprimirProjetoExecute();
     void Act_TransferirProjetoExecute();
     void Act_VoltarASelecaoExecute();
+    // "Verificar Projeto": the check of the project in a window.
+    void Act_VerificarProjetoExecute();
+    // Before the pen-drive export; false when the export stops there.
+    bool VerificarAntesDeGravar();
+    // The number and slot of a finding in the editor, on its panel.
+    void AbrirAchado(const Finding& achado);
+    // Runs the check's window; tests drive it in its place.
+    std::function<int(TFrm_Verificacao&)> ExecutarVerificacao;
     void AdicionarPaineis();
     void Timer1Timer();
     void ExportarEndereco(int endereco, class TGeracaoArquivo& gerador);
@@ -160,6 +171,7 @@ class TFrm_Principal final : public QMainWindow {
     QPushButton* Btn_ImprimirProjeto() const noexcept { return mBtnImprimir; }
     QPushButton* Btn_TransferirProjeto() const noexcept { return mBtnTransferir; }
     QPushButton* btn_VolaraSelecao() const noexcept { return mBtnVoltar; }
+    QPushButton* Btn_VerificarProjeto() const noexcept { return mBtnVerificar; }
     QLabel* PainelStatus(int index) const { return mStatus.at(static_cast<std::size_t>(index)); }
     QTimer* Timer1() const noexcept { return mTimer1; }
 
@@ -174,6 +186,9 @@ class TFrm_Principal final : public QMainWindow {
     void MontarAcoes();
     void MontarBarraBotoes();
     void MontarBarraStatus();
+    void MontarVerificacao();
+    CheckReport VerificarProjeto();
+    bool MostrarVerificacao(CheckReport relatorio, bool antesDeGravar);
     void LigarEventosLista();
     void PosicionarBotoes();
     void AtualizarTitulo();
@@ -216,6 +231,7 @@ class TFrm_Principal final : public QMainWindow {
     QPushButton* mBtnImprimir;
     QPushButton* mBtnTransferir;
     QPushButton* mBtnVoltar;
+    QPushButton* mBtnVerificar = nullptr;
     std::array<QLabel*, 3> mStatus{};
     QTimer* mTimer1;
     int mLarguraColuna0 = 55;

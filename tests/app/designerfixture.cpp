@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "tfrm_verificacao.h"
+
 using store::MemTable;
 
 Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
@@ -28,6 +30,19 @@ Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
         return kResultadoAceito;
     };
     janela.EncerrarPrograma = [this] { encerrado = true; };
+    janela.ExecutarVerificacao = [this](TFrm_Verificacao& janelaVerificacao) {
+        verificacoes.push_back(janelaVerificacao.windowTitle());
+        janelaVerificacao.show();
+        [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janelaVerificacao);
+        if (verificar) {
+            verificar(janelaVerificacao);
+        } else {
+            QPushButton* gravar = janelaVerificacao.Btn_GravarAssimMesmo();
+            Clicar(gravar ? gravar : janelaVerificacao.Btn_Voltar());
+        }
+        janelaVerificacao.hide();
+        return janelaVerificacao.result();
+    };
     janela.resize(1200, 860);
     janela.show();
     [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janela);

@@ -38,7 +38,8 @@ const char* const kAcoesDeProjeto[] = {
     "Act_SalvarProjeto",   "Act_FecharProjeto",  "Act_TransferirProjeto", "Act_SalvarComoProjeto",
     "Act_ImprimirProjeto", "Act_ExcluirTexto",   "Act_AdicinaTexto",      "Act_ModoTexto",
     "Act_ModoGrafico",     "Act_AlinhaEsquerda", "Act_AlinhaCentro",      "Act_AlinhaDireita",
-    "Act_ExpadirEspaco",   "Act_ComprimeEspaco", "Act_InverteLeds",       "Act_CarregaTexto"};
+    "Act_ExpadirEspaco",   "Act_ComprimeEspaco", "Act_InverteLeds",       "Act_CarregaTexto",
+    "Act_VerificarProjeto"};
 
 TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
 {
@@ -50,8 +51,9 @@ TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
     }
     EXPECT_TRUE(janela.Acao("Act_NovoProjeto")->isEnabled());
     EXPECT_TRUE(janela.Acao("Act_AbrirProjeto")->isEnabled());
-    for (QPushButton* botao : {janela.Btn_SalvarProjeto(), janela.Btn_ImprimirProjeto(),
-                               janela.Btn_TransferirProjeto(), janela.btn_VolaraSelecao()}) {
+    for (QPushButton* botao :
+         {janela.Btn_SalvarProjeto(), janela.Btn_ImprimirProjeto(), janela.Btn_TransferirProjeto(),
+          janela.btn_VolaraSelecao(), janela.Btn_VerificarProjeto()}) {
         EXPECT_FALSE(botao->isVisible()) << botao->objectName().toStdString();
     }
     EXPECT_FALSE(janela.Lbl_Salvando()->isVisible());
@@ -68,6 +70,7 @@ TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
     EXPECT_TRUE(janela.Fme_Destinos()->Btn_SalvarDestino()->isEnabled());
     EXPECT_TRUE(janela.Fme_Destinos()->Dbg_DestinosExtras()->isEnabled());
     EXPECT_TRUE(janela.Btn_SalvarProjeto()->isVisible());
+    EXPECT_TRUE(janela.Btn_VerificarProjeto()->isVisible());
     EXPECT_FALSE(janela.Btn_ImprimirProjeto()->isEnabled()) << "no file yet";
     EXPECT_FALSE(janela.Btn_TransferirProjeto()->isEnabled());
 
@@ -90,6 +93,7 @@ TEST_F(MainWindow, ProjectButtonsAreLaidOutFromTheRightEdge)
     EXPECT_EQ(janela.Btn_TransferirProjeto()->x(), 708);
     EXPECT_EQ(janela.Btn_ImprimirProjeto()->x(), 581);
     EXPECT_EQ(janela.Btn_SalvarProjeto()->x(), 454);
+    EXPECT_EQ(janela.Btn_VerificarProjeto()->x(), 327);
     EXPECT_EQ(janela.Btn_SalvarProjeto()->width(), 125);
     EXPECT_EQ(janela.Pnl_Botoes()->height(), 27);
     EXPECT_EQ(janela.Pnl_Botoes()->width(), 1024);
