@@ -31,6 +31,13 @@ QString Frase(const std::string& texto)
     return frase;
 }
 
+// The finding's reason, then what the user can do about it.
+QString Detalhe(const Finding& achado)
+{
+    return Frase(achado.message) + QStringLiteral(".\n") + T("O_QUE_FAZER_VERIFICACAO")
+           + QStringLiteral(" ") + ToQString(achado.action);
+}
+
 QString Contagem(int n, const char* singular, const char* plural)
 {
     return QStringLiteral("%1 %2").arg(n).arg(T(n == 1 ? singular : plural));
@@ -141,8 +148,7 @@ void TFrm_Verificacao::PreencherLista()
             item->setText(kRotativo, QString::number(achado.slot));
         }
         item->setText(kMensagem, Frase(achado.message));
-        item->setToolTip(kMensagem, Frase(achado.message) + QStringLiteral("\n")
-                                        + T("O_QUE_FAZER_VERIFICACAO") + ToQString(achado.action));
+        item->setToolTip(kMensagem, Detalhe(achado));
     }
     for (int coluna : {kCodigo, kNumero, kPainel, kRotativo}) {
         mLista->resizeColumnToContents(coluna);
@@ -158,6 +164,5 @@ void TFrm_Verificacao::MostrarDetalhe()
     }
     const Finding& achado =
         mRelatorio.findings[static_cast<std::size_t>(item->data(kCodigo, Qt::UserRole).toInt())];
-    mDetalhe->setText(Frase(achado.message) + QStringLiteral(".\n") + T("O_QUE_FAZER_VERIFICACAO")
-                      + ToQString(achado.action));
+    mDetalhe->setText(Detalhe(achado));
 }

@@ -28,7 +28,7 @@ class LeitorNumero final {
     void Acrescentar(char c, int campo, int registro, std::size_t posicao)
     {
         if (c < '0' || c > '9') {
-            throw ErroConteudo("Content text: \"" + std::string(1, c) + "\" is not a digit, in the "
+            throw ErroConteudo("Content text: " + Mostrado(c) + " is not a digit, in the "
                                + Nome(campo) + " of record " + std::to_string(registro) + " (byte "
                                + std::to_string(posicao + 1) + ")");
         }
@@ -43,6 +43,17 @@ class LeitorNumero final {
 
   private:
     static std::string Nome(int campo) { return campo == 1 ? "row" : "column"; }
+    // A control byte shows as its code: printed as it is, it would vanish
+    // from the message or garble the terminal.
+    static std::string Mostrado(char c)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static const char kHex[] = "0123456789ABCDEF";
+            return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 0xF];
+        }
+        return "\"" + std::string(1, c) + "\"";
+    }
 
     std::int64_t mValor = 0;
 };

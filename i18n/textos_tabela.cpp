@@ -228,7 +228,7 @@ const std::vector<EntradaTexto> kTabela = {
     {"COL_PAINEL_VERIFICACAO", V::Comum, {"Painel", "Panel", "Panel"}},
     {"COL_ROTATIVO_VERIFICACAO", V::Comum, {"Rotativo", "Rotativo", "Slot"}},
     {"COL_MENSAGEM_VERIFICACAO", V::Comum, {"Mensagem", "Mensaje", "Message"}},
-    {"O_QUE_FAZER_VERIFICACAO", V::Comum, {"O que fazer: ", "Qué hacer: ", "What to do: "}},
+    {"O_QUE_FAZER_VERIFICACAO", V::Comum, {"O que fazer:", "Qué hacer:", "What to do:"}},
     {"DICA_VERIFICACAO", V::Comum,
      {"Clique duas vezes numa linha para abrir o número no editor.",
       "Haga doble clic en una línea para abrir el número en el editor.",

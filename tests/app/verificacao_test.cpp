@@ -106,6 +106,12 @@ TEST(Verificacao, AFindingDoubleClickedOpensItsNumberSlotAndPanel)
         std::vector<std::string> linhas;
         d.verificar = [&](TFrm_Verificacao& janela) {
             linhas = Linhas(janela);
+            // The first finding is shown below the list with what to do.
+            EXPECT_TRUE(janela.Lbl_Detalhe()->text().contains(
+                QString::fromUtf8("tempo de exposição 0") + QStringLiteral(":")))
+                << janela.Lbl_Detalhe()->text().toStdString();
+            EXPECT_TRUE(janela.Lbl_Detalhe()->text().contains(QStringLiteral(".\nO que fazer: ")))
+                << janela.Lbl_Detalhe()->text().toStdString();
             DuploClique(janela, QString::fromLatin1(caso.codigo));
             EXPECT_FALSE(janela.isVisible()) << "the window closes on a double click";
         };
