@@ -3,8 +3,10 @@
 // the export stopped on errors and asked about warnings.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -115,7 +117,15 @@ TEST(Verificacao, AFindingDoubleClickedOpensItsNumberSlotAndPanel)
             DuploClique(janela, QString::fromLatin1(caso.codigo));
             EXPECT_FALSE(janela.isVisible()) << "the window closes on a double click";
         };
-        d.Clicar(d.janela.Btn_VerificarProjeto());
+        // From the button for a destination, from the list's popup menu
+        // for an extra.
+        QAction* acao = d.janela.Acao("Act_VerificarProjeto");
+        ASSERT_TRUE(d.Lista().PopupMenu1()->actions().contains(acao));
+        if (caso.extra) {
+            acao->trigger();
+        } else {
+            d.Clicar(d.janela.Btn_VerificarProjeto());
+        }
 
         EXPECT_EQ(linhas, (std::vector<std::string>{"W-STILL|Destino 2|Lateral (Endereços:2 e 5)|2",
                                                     "W-BLANK|Extra 1|Lateral (Endereços:2 e 5)|"}));
