@@ -4,14 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableView>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -21,16 +21,16 @@
 #include "application.h"
 #include "editorsettings.h"
 #include "gridcolumnfit.h"
-#include "qttranslation.h"
-#include "tfme_painel.h"
 #include "iconesferramentas.h"
 #include "idiomas.h"
 #include "letreiro_version.h"
 #include "qtext.h"
+#include "qttranslation.h"
+#include "tablecommands.h"
 #include "textos.h"
 #include "textosfixos.h"
-#include "tablecommands.h"
 #include "tfme_destinos.h"
+#include "tfme_painel.h"
 #include "tprojeto.h"
 #include "usererror.h"
 
@@ -96,11 +96,13 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     // program's font.
     const QFontMetrics medidas(mFmeDestinos->Dbg_DestinosExtras()->horizontalHeader()->font());
     mFmeDestinos->DefinirLarguraColuna(
-        0, std::max(kLarguraColuna0, medidas.horizontalAdvance(QStringLiteral("N\u00BA Destino")) + 14));
+        0, std::max(kLarguraColuna0,
+                    medidas.horizontalAdvance(QStringLiteral("N\u00BA Destino")) + 14));
     mLarguraColuna0 = mFmeDestinos->LarguraColuna(0);
-    mAjusteColunas = new GridColumnFit(*mFmeDestinos->Dbg_DestinosExtras(), [this](int coluna, int largura) {
-        mFmeDestinos->DefinirLarguraColuna(coluna, largura);
-    });
+    mAjusteColunas =
+        new GridColumnFit(*mFmeDestinos->Dbg_DestinosExtras(), [this](int coluna, int largura) {
+            mFmeDestinos->DefinirLarguraColuna(coluna, largura);
+        });
     mSplitter->addWidget(mAreaTrabalho);
     mSplitter->addWidget(mFmeDestinos);
     mSplitter->setStretchFactor(0, 1);
@@ -113,6 +115,7 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     setCentralWidget(central);
     MontarBarraStatus();
     MontarAcoes();
+    MontarVerificacao();
 
     mFmeDestinos->AoClicarTextoDestino = [this] { Fme_DestinosBtn_TextoDestinoClick(); };
     mFmeDestinos->AoClicarTextoExtra = [this] { Fme_DestinosBtn_TextoExtraClick(); };
@@ -220,12 +223,14 @@ void TFrm_Principal::MontarAcoes()
     mBtnRefazer->setDefaultAction(refazer);
 
     // Zoom: Ctrl and plus (also Ctrl and =, plus's key without Shift), minus, 0.
-    QAction* maior = NovaAcao("Act_AumentarLeds", QString(), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                              nullptr);
-    maior->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* maior =
+        NovaAcao("Act_AumentarLeds", QString(), QKeySequence(Qt::CTRL | Qt::Key_Plus), nullptr);
+    maior->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(maior, &QAction::triggered, this, [this] { MudarTamanhoLed(1); });
-    connect(NovaAcao("Act_DiminuirLeds", QString(), QKeySequence(Qt::CTRL | Qt::Key_Minus), nullptr),
-            &QAction::triggered, this, [this] { MudarTamanhoLed(-1); });
+    connect(
+        NovaAcao("Act_DiminuirLeds", QString(), QKeySequence(Qt::CTRL | Qt::Key_Minus), nullptr),
+        &QAction::triggered, this, [this] { MudarTamanhoLed(-1); });
     NovaAcao("Act_LedsNormais", QString(), QKeySequence(Qt::CTRL | Qt::Key_0),
              &TFrm_Principal::TamanhoLedNormal);
 
@@ -335,7 +340,7 @@ void TFrm_Principal::AtualizarEstado()
           "Act_SalvarComoProjeto", "Act_ImprimirProjeto", "Act_ExcluirTexto", "Act_AdicinaTexto",
           "Act_ModoTexto", "Act_ModoGrafico", "Act_AlinhaEsquerda", "Act_AlinhaCentro",
           "Act_AlinhaDireita", "Act_ExpadirEspaco", "Act_ComprimeEspaco", "Act_InverteLeds",
-          "Act_CarregaTexto"}) {
+          "Act_CarregaTexto", "Act_VerificarProjeto"}) {
         Acao(nome)->setEnabled(projeto);
     }
 
@@ -349,6 +354,7 @@ void TFrm_Principal::AtualizarEstado()
     mBtnImprimir->setVisible(projeto);
     mBtnImprimir->setEnabled(comArquivo);
     mBtnSalvar->setVisible(projeto);
+    mBtnVerificar->setVisible(projeto);
     mBtnDesfazer->setVisible(projeto);
     mBtnRefazer->setVisible(projeto);
     mBtnRecentes->setVisible(projeto);
@@ -411,6 +417,8 @@ void TFrm_Principal::PosicionarBotoes()
     mBtnImprimir->move(x, y);
     x -= kEspacoBotoes + mBtnSalvar->width();
     mBtnSalvar->move(x, y);
+    x -= kEspacoBotoes + mBtnVerificar->width();
+    mBtnVerificar->move(x, y);
     // Undo and redo beside the project buttons.
     x -= 2 * kEspacoBotoes + mBtnRefazer->width();
     mBtnRefazer->move(x, y);
@@ -499,15 +507,18 @@ void TFrm_Principal::AplicarTextos()
     mBtnImprimir->setText(T("IMPR_ARQ_PRINCIPAL"));
     mBtnTransferir->setText(T("GRAV_PEN_PRINCIPAL"));
     mBtnVoltar->setText(T("VOLTA_SEL_PRINCIPAL"));
+    mBtnVerificar->setText(T("VERIFICAR_PRINCIPAL"));
+    Acao("Act_VerificarProjeto")->setText(T("VERIFICAR_PRINCIPAL"));
     // A caption longer than its button as designed widens the button.
-    for (auto [botao, largura] : {std::pair{mBtnSalvar, kLarguraBotao},
-                                  std::pair{mBtnImprimir, kLarguraBotao},
-                                  std::pair{mBtnTransferir, kLarguraBotao},
-                                  std::pair{mBtnVoltar, kLarguraVoltar}}) {
+    for (auto [botao, largura] :
+         {std::pair{mBtnSalvar, kLarguraBotao}, std::pair{mBtnVerificar, kLarguraBotao},
+          std::pair{mBtnImprimir, kLarguraBotao}, std::pair{mBtnTransferir, kLarguraBotao},
+          std::pair{mBtnVoltar, kLarguraVoltar}}) {
         botao->resize(std::max(largura, botao->fontMetrics().horizontalAdvance(botao->text()) + 16),
                       botao->height());
     }
     mBtnSalvar->setToolTip(T("DICA_SALVA_HD_PRINCIPAL"));
+    mBtnVerificar->setToolTip(T("DICA_VERIFICAR_PRINCIPAL"));
     mBtnImprimir->setToolTip(T("DICA_IMPR_ARQ_PRINCIPAL"));
     mBtnTransferir->setToolTip(T("DICA_GRAV_PEN_PRINCIPAL"));
     mBtnVoltar->setToolTip(T("DICA_VOLTA_SEL_PRINCIPAL"));
@@ -588,8 +599,8 @@ EscolhaArquivo TFrm_Principal::EscolherArquivoAbrir()
 
 EscolhaArquivo TFrm_Principal::EscolherArquivoPenDrive()
 {
-    return Escolher({true, T("TITLE_SLV_PENDRIVE"), T("FILTER_SLV_PENDRIVE"), QStringLiteral(".ovn"),
-                     CaminhoProposto(QStringLiteral(".ovn"))},
+    return Escolher({true, T("TITLE_SLV_PENDRIVE"), T("FILTER_SLV_PENDRIVE"),
+                     QStringLiteral(".ovn"), CaminhoProposto(QStringLiteral(".ovn"))},
                     false);
 }
 

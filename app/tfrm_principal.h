@@ -29,6 +29,9 @@ class QUndoStack;
 class TFme_Destinos;
 class TFme_Painel;
 class TProjeto;
+class TFrm_Verificacao;
+struct CheckReport;
+struct Finding;
 namespace store {
 class MemTable;
 }
@@ -107,6 +110,14 @@ class TFrm_Principal final : public QMainWindow {
     void Act_ImprimirProjetoExecute();
     void Act_TransferirProjetoExecute();
     void Act_VoltarASelecaoExecute();
+    // "Verificar Projeto": the check of the project in a window.
+    void Act_VerificarProjetoExecute();
+    // Before the pen-drive export; false when the export stops there.
+    bool VerificarAntesDeGravar();
+    // The number and slot of a finding in the editor, on its panel.
+    void AbrirAchado(const Finding& achado);
+    // Runs the check's window; tests drive it in its place.
+    std::function<int(TFrm_Verificacao&)> ExecutarVerificacao;
     void AdicionarPaineis();
     // Opens one of the projects opened last (after the close question).
     void AbrirRecente(const std::string& caminho);
@@ -182,6 +193,7 @@ class TFrm_Principal final : public QMainWindow {
     QPushButton* Btn_ImprimirProjeto() const noexcept { return mBtnImprimir; }
     QPushButton* Btn_TransferirProjeto() const noexcept { return mBtnTransferir; }
     QPushButton* btn_VolaraSelecao() const noexcept { return mBtnVoltar; }
+    QPushButton* Btn_VerificarProjeto() const noexcept { return mBtnVerificar; }
     QToolButton* Btn_Desfazer() const noexcept { return mBtnDesfazer; }
     QToolButton* Btn_Refazer() const noexcept { return mBtnRefazer; }
     QToolButton* Btn_Recentes() const noexcept { return mBtnRecentes; }
@@ -199,6 +211,9 @@ class TFrm_Principal final : public QMainWindow {
     void MontarAcoes();
     void MontarBarraBotoes();
     void MontarBarraStatus();
+    void MontarVerificacao();
+    CheckReport VerificarProjeto();
+    bool MostrarVerificacao(CheckReport relatorio, bool antesDeGravar);
     void LigarEventosLista();
     void PosicionarBotoes();
     void AtualizarTitulo();
@@ -280,6 +295,7 @@ class TFrm_Principal final : public QMainWindow {
     QPushButton* mBtnImprimir;
     QPushButton* mBtnTransferir;
     QPushButton* mBtnVoltar;
+    QPushButton* mBtnVerificar = nullptr;
     QToolButton* mBtnDesfazer;
     QToolButton* mBtnRefazer;
     QToolButton* mBtnRecentes;

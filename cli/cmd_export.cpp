@@ -6,8 +6,10 @@
 #include "dtm_destino.h"
 #include "errorreport.h"
 #include "exportacaoprojeto.h"
+#include "findingtext.h"
 #include "geracaoarquivo.h"
 #include "mensagem.h"
+#include "projectcheck.h"
 #include "textos.h"
 #include "usererror.h"
 
@@ -29,6 +31,7 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
     const bool force = args.Flag("force");
+    const bool checkWarnings = args.Flag("check");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one project file and -o FILE");
@@ -41,11 +44,23 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     if (!dados.TemDados()) {
         throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
     }
+    const auto positions = ExportacaoProjeto::PosicoesDaTabela(dados);
+    // The check's errors first, all of them at once: the generator would
+    // stop at the first. With --check its warnings too.
+    CheckScope scope;
+    scope.warnings = checkWarnings;
+    const CheckReport report = CheckProject(dados, positions, scope);
+    if (!report.findings.empty()) {
+        for (const Finding& finding : report.findings) {
+            err << FindingLine(finding) << "\n";
+        }
+        throw CommandError(CheckSummary(report, scope) + "; nothing written");
+    }
     TGeracaoArquivo gerador;
     gerador.Limpar();
     gerador.DefinirArquivo(file);
     gerador.DefinirFormato(2);
-    ExportacaoProjeto::Preencher(dados, ExportacaoProjeto::PosicoesDaTabela(dados), gerador);
+    ExportacaoProjeto::Preencher(dados, positions, gerador);
 
     OverwriteAnswer answer;
     TMensagem::HospedeiroNoEscopo host(answer);
@@ -56,5 +71,7 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
 
 } // namespace
 
-LETREIRO_CLI_COMMAND("export", "export PROJECT.ov1 -o FILE.ovn [--force]",
-                     "write the controller file of a project for the pen drive", RunExport);
+LETREIRO_CLI_COMMAND("export", "export PROJECT.ov1 -o FILE.ovn [--force] [--check]",
+                     "write the controller file of a project for the pen drive; a project with "
+                     "errors of `check` is refused, with --check one with warnings too",
+                     RunExport);

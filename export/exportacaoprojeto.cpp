@@ -1,89 +1,26 @@
 #include "exportacaoprojeto.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
-#include "destinationfields.h"
 #include "dtm_destino.h"
-#include "flexled.h"
 #include "geracaoarquivo.h"
-#include "sentido.h"
+#include "linhaexportada.h"
 #include "textosexportacao.h"
 #include "usererror.h"
 
 using store::MemTable;
-using store::Value;
 
 namespace {
 
-// Reads one row's fields by name; null integers read as 0.
-class Linha final {
-  public:
-    Linha(const MemTable& tabela, const MemTable::Values& valores)
-        : mTabela(tabela), mValores(valores)
-    {
-    }
-
-    const Value& Campo(const std::string& nome) const
-    {
-        return mValores[static_cast<std::size_t>(mTabela.RequireField(nome))];
-    }
-    int Inteiro(const std::string& nome) const
-    {
-        const auto* valor = std::get_if<std::int32_t>(&Campo(nome));
-        return valor ? *valor : 0;
-    }
-    bool Logico(const std::string& nome) const
-    {
-        const auto* valor = std::get_if<bool>(&Campo(nome));
-        return valor && *valor;
-    }
-    std::string Texto(const std::string& nome) const
-    {
-        const auto* valor = std::get_if<std::string>(&Campo(nome));
-        return valor ? *valor : std::string();
-    }
-    std::optional<std::string> Blob(int slot) const
-    {
-        const auto* valor =
-            std::get_if<std::string>(&Campo(store::NumberedField("CONFIG_PAINEL", slot)));
-        return valor ? std::optional<std::string>(*valor) : std::nullopt;
-    }
-
-  private:
-    const MemTable& mTabela;
-    const MemTable::Values& mValores;
-};
-
-// What destination and extra records share: the slots and the area.
-template <typename Registro> void PreencherComum(const Linha& linha, Registro& registro)
-{
-    registro.QtdeRotativos = 1;
-    std::string conteudo;
-    for (int slot = 1; slot <= store::kSlotCount; ++slot) {
-        if (const auto blob = linha.Blob(slot)) {
-            registro.QtdeRotativos = slot;
-            conteudo += *blob;
-        }
-    }
-    registro.Conteudo = conteudo;
-    registro.Rotulo = linha.Texto("ROTULO");
-    registro.TempoExposicao = linha.Inteiro("TPO_ROTATIVO1");
-    registro.TamanhoMensagem = linha.Inteiro("TAMANHO_MENSAGEM");
-    registro.PosXInicial = linha.Inteiro("POSXINICIAL");
-    registro.PosXFinal = linha.Inteiro("POSXFINAL");
-    registro.PosYInicial = linha.Inteiro("POSYINICIAL");
-    registro.PosYFinal = linha.Inteiro("POSYFINAL");
-}
-
-// Rows of the kind the table shows, for one panel number, in index order.
+// Rows of the kind the table shows that go into the file, for one panel
+// number, in index order.
 template <typename Acao> void PercorrerPainel(const MemTable& tabela, int painel, Acao acao)
 {
+    const CamposExportados campos(tabela);
     for (int posicao = 0; posicao < tabela.RecordCount(); ++posicao) {
-        const Linha linha(tabela, tabela.RowAt(posicao));
-        if (!linha.Logico("NOVO") && linha.Inteiro("PAINEL") == painel
-            && std::holds_alternative<std::int32_t>(linha.Campo("NRO_DESTINO"))) {
+        const LinhaExportada linha(campos, tabela.RowAt(posicao));
+        if (linha.Exportada() && linha.Painel() == painel) {
             acao(linha);
         }
     }
@@ -100,28 +37,19 @@ void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco,
     const int numeroPainel = endereco == 5 ? 2 : endereco;
 
     dados.DefinirExtra(false);
-    PercorrerPainel(tabela, numeroPainel, [&](const Linha& linha) {
-        TDestinos& destino = painel.Destino(linha.Inteiro("NRO_DESTINO"));
-        painel.NroLinhas = linha.Inteiro("NRO_LINHAS");
-        painel.NroColunas = linha.Inteiro("NRO_COLUNAS");
-        // The direction goes first: a still destination clears its area.
-        destino.DefinirSentido(RolagemDoCodigoArquivo(linha.Inteiro("SENTIDO_ROTATIVO1")));
-        PreencherComum(linha, destino);
+    PercorrerPainel(tabela, numeroPainel, [&](const LinhaExportada& linha) {
+        TDestinos& destino = painel.Destino(linha.Numero());
+        painel.NroLinhas = linha.Inteiro(linha.Campos().linhas);
+        painel.NroColunas = linha.Inteiro(linha.Campos().colunas);
+        linha.Preencher(destino);
+        destino.Conteudo = linha.ConteudoDosSlots();
     });
 
     dados.DefinirExtra(true);
-    PercorrerPainel(tabela, numeroPainel, [&](const Linha& linha) {
-        TExtras& extra = painel.Extra(linha.Inteiro("NRO_DESTINO"));
-        PreencherComum(linha, extra);
-        extra.Sentido = RolagemDoCodigoArquivo(linha.Inteiro("SENTIDO_ROTATIVO1"));
-        const Value& fonte = linha.Campo("FONTE_HORARIO");
-        extra.FonteHorario =
-            store::IsNull(fonte)
-                ? tfNenhum
-                : TFlexLed::FonteDoCodigo(std::to_string(std::get<std::int32_t>(fonte)));
-        if (extra.FonteHorario != tfNenhum) {
-            extra.Sentido = tsHorario;
-        }
+    PercorrerPainel(tabela, numeroPainel, [&](const LinhaExportada& linha) {
+        TExtras& extra = painel.Extra(linha.Numero());
+        linha.Preencher(extra);
+        extra.Conteudo = linha.ConteudoDosSlots();
     });
 }
 
@@ -155,7 +83,8 @@ void ExportacaoProjeto::Preencher(TDtm_Destino& dados, const std::vector<PanelPo
         // A file without a destination would show nothing on the bus: a
         // project whose file lacks the panel or number columns gets here.
         if (!algumDestino) {
-            throw platform::UserError(textosexportacao::SemDestinos(dados.ColunasAusentes()));
+            throw platform::UserError(textosexportacao::NaoGravado(
+                textosexportacao::SemDestinos(dados.ColunasAusentes())));
         }
     } catch (...) {
         restaurar();
@@ -171,9 +100,10 @@ std::vector<PanelPosition> ExportacaoProjeto::PosicoesDaTabela(const TDtm_Destin
     if (!tabela.IsOpen()) {
         return posicoes;
     }
+    const CamposExportados campos(tabela);
     for (const MemTable::Values* valores : tabela.AllRows()) {
-        const Linha linha(tabela, *valores);
-        const auto posicao = store::PanelPositionFromNumber(linha.Inteiro("PAINEL"));
+        const LinhaExportada linha(campos, *valores);
+        const auto posicao = store::PanelPositionFromNumber(linha.Painel());
         if (posicao && std::find(posicoes.begin(), posicoes.end(), *posicao) == posicoes.end()) {
             posicoes.push_back(*posicao);
         }

@@ -57,6 +57,10 @@ const std::vector<EntradaTexto> kTabelaEdicao = {
     // Hints of the main window's bottom bar and destination list.
     {"DICA_SALVA_HD_PRINCIPAL", V::Comum,
      {"Salvar o projeto no disco", "Guardar el proyecto en el disco", "Save the project to disk"}},
+    {"DICA_VERIFICAR_PRINCIPAL", V::Comum,
+     {"Procurar textos cortados, letras sem desenho e painéis vazios antes de gravar no PenDrive",
+      "Buscar textos cortados, letras sin dibujo y paneles vacíos antes de grabar en el PenDrive",
+      "Look for cut texts, letters without a glyph and empty panels before writing to the pen drive"}},
     {"DICA_IMPR_ARQ_PRINCIPAL", V::Comum,
      {"Imprimir a lista de destinos ou salvá-la em PDF", "Imprimir la lista de destinos o guardarla en PDF",
       "Print the route listing or save it as PDF"}},

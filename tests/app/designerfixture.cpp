@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "idiomas.h"
+#include "tfrm_verificacao.h"
 
 using store::MemTable;
 
@@ -33,6 +34,19 @@ Designer::Designer(const std::vector<Posicao>& paineis, int idioma) : escopo(res
         return kResultadoAceito;
     };
     janela.EncerrarPrograma = [this] { encerrado = true; };
+    janela.ExecutarVerificacao = [this](TFrm_Verificacao& janelaVerificacao) {
+        verificacoes.push_back(janelaVerificacao.windowTitle());
+        janelaVerificacao.show();
+        [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janelaVerificacao);
+        if (verificar) {
+            verificar(janelaVerificacao);
+        } else {
+            QPushButton* gravar = janelaVerificacao.Btn_GravarAssimMesmo();
+            Clicar(gravar ? gravar : janelaVerificacao.Btn_Voltar());
+        }
+        janelaVerificacao.hide();
+        return janelaVerificacao.result();
+    };
     janela.resize(1200, 860);
     janela.show();
     [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janela);

@@ -24,6 +24,7 @@
 #include "tfrm_principal.h"
 
 class QPushButton;
+class TFrm_Verificacao;
 
 // Answers the message boxes from a script and remembers their texts; an
 // unscripted question is answered Yes, anything else OK.
@@ -80,6 +81,12 @@ class Designer {
     void SalvarDestino() { Clicar(Lista().Btn_SalvarDestino()); }
     // Selects a row of the grid and opens it as a double click does.
     void CarregarNumero(int linha);
+
+    // The check's window is shown, not run modally: `verificar` plays on it
+    // (by default "Gravar assim mesmo" when offered, else "Voltar"), and
+    // its title is kept in `verificacoes`.
+    std::function<void(TFrm_Verificacao&)> verificar;
+    std::vector<QString> verificacoes;
 
     testsupport::ScopedProgramDirectory pasta;
     Respostas respostas;

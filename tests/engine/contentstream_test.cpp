@@ -181,6 +181,8 @@ TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
         {"1-1-T|1048577-1-T", "the row of record 2 is too large", 1},
         {"1-1-T(1-2147483647-A-1)", "the column of record 2 is too large", 1},
         {"1-1-T(1a-1-A-1)", "\"a\" is not a digit, in the row of record 2", 1},
+        // A control byte is named by its code, not printed.
+        {"1-1-T|1-\x01-T", "byte 0x01 is not a digit, in the column of record 2 (byte 9)", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
