@@ -123,7 +123,40 @@ int ParseInteger(const std::string& text, const std::string& what, int minimum, 
 
 std::string ToTerminal(const std::string& cp1252)
 {
-    return platform::Cp1252ToUtf8(cp1252);
+    std::string out;
+    out.reserve(cp1252.size());
+    for (char c : cp1252) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t point = platform::Cp1252ToCodePoint(byte);
+        if (point < 0x20 || (point >= 0x7F && point < 0xA0)) {
+            out += "\\x" + platform::HexDigits(byte);
+        } else {
+            out += platform::Cp1252ToUtf8(std::string_view(&c, 1));
+        }
+    }
+    return out;
+}
+
+std::string MessageToTerminal(const std::string& cp1252)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start <= cp1252.size()) {
+        std::size_t end = cp1252.find('\n', start);
+        if (end == std::string::npos) {
+            end = cp1252.size();
+        }
+        std::string line = cp1252.substr(start, end - start);
+        if (end < cp1252.size() && !line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        out += ToTerminal(line);
+        if (end < cp1252.size()) {
+            out += '\n';
+        }
+        start = end + 1;
+    }
+    return out;
 }
 
 std::string FromTerminal(const std::string& utf8)

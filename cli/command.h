@@ -62,6 +62,11 @@ void OpenProjectFile(TDtm_Destino& dados, const std::string& path);
 // Parses a whole decimal number; throws UsageError naming `what`.
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum);
 
-// Windows-1252 core text to the terminal's UTF-8, and back.
+// Windows-1252 core text to the terminal's UTF-8, and back. Bytes that
+// would steer the terminal (ESC and the other control characters, the
+// undefined bytes that map to C1 controls) are written as \xHH: labels and
+// texts come from the user's files.
 std::string ToTerminal(const std::string& cp1252);
 std::string FromTerminal(const std::string& utf8);
+// The same for a message, whose line breaks (CR LF or LF) end its lines.
+std::string MessageToTerminal(const std::string& cp1252);

@@ -35,7 +35,8 @@ int main(int argc, char** argv)
                       << " (usage: letreiro-cli " << command.usage << ")\n";
             return 2;
         } catch (const platform::UserError& e) {
-            std::cerr << "letreiro-cli " << command.name << ": " << ToTerminal(e.what()) << "\n";
+            std::cerr << "letreiro-cli " << command.name << ": " << MessageToTerminal(e.what())
+                      << "\n";
             return 1;
         } catch (const std::exception& e) {
             std::cerr << "letreiro-cli " << command.name << ": " << e.what() << "\n";
