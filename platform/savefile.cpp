@@ -35,7 +35,7 @@ WriteError::WriteError(const std::string& path)
 bool IsWritableLocation(const std::string& path)
 {
     struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && !HasWriteBit(st)) {
+    if (stat(path.c_str(), &st) == 0 && (!HasWriteBit(st) || access(path.c_str(), W_OK) != 0)) {
         return false;
     }
     const std::string folder = FolderOf(path);

@@ -48,7 +48,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // False when the file, or the folder a new file would go in, is read-only.
 // Mode bits decide, as the read-only attribute does on the desktop, so the
-// answer is the same for root as for a user.
+// answer is the same for root as for a user; a file this user may not write
+// (another user's) is read-only too.
 bool IsWritableLocation(const std::string& path);
 
 // Reads a whole file; false when it cannot be opened.

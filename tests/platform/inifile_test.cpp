@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "inifile.h"
+#include "readfile.h"
 #include "savefile.h"
 #include "testsupport.h"
 
@@ -116,4 +117,61 @@ TEST(IniFile, EntriesAreExactlyWhatReadsReach)
     EXPECT_EQ(reached, (std::vector<std::string>{"A/k=1", "b/z=0", "a/k=2 (hidden)", "a/nova=3 (hidden)"}));
     EXPECT_EQ(ini.ReadString("", "solto", "?"), "?");
     EXPECT_EQ(ini.ReadString("a", "nova", "?"), "?");
+}
+
+TEST(IniFile, LineEndsOfEverySystemReadAlike)
+{
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"CR LF", "[S]\r\na=1\r\n\r\nb=2\r\n"},
+        {"LF", "[S]\na=1\n\nb=2\n"},
+        {"CR", "[S]\ra=1\r\rb=2\r"},
+        {"mixed, no last line end", "[S]\ra=1\r\n\nb=2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File("ends.ini");
+        WriteFile(path, c.bytes);
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadString("S", "a", "?"), "1");
+        EXPECT_EQ(ini.ReadString("S", "b", "?"), "2");
+        EXPECT_EQ(ini.ReadSection("S"), (std::vector<std::string>{"a", "b"}));
+        ini.WriteString("S", "a", "3");
+        ini.UpdateFile();
+        EXPECT_EQ(ReadFile(path), "[S]\r\na=3\r\n\r\nb=2\r\n");
+    }
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsNamedAndNeverWrittenOver)
+{
+    TempDir dir;
+    mkdir(dir.File("folder.ini").c_str(), 0755);
+    mkfifo(dir.File("fifo.ini").c_str(), 0644);
+    const std::string over = "[S]\r\nk=v\r\n" + std::string(IniFile::kMaxBytes, ';');
+    WriteFile(dir.File("big.ini"), over);
+    for (const char* name : {"folder.ini", "fifo.ini", "big.ini"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.File(name);
+        try {
+            platform::WriteProfileString(path, "S", "k", "new");
+            ADD_FAILURE() << "written";
+        } catch (const platform::ReadError& e) {
+            EXPECT_EQ(e.Path(), path);
+        }
+        EXPECT_THROW(platform::ReadProfileString(path, "S", "k", ""), platform::ReadError);
+    }
+    EXPECT_EQ(ReadFile(dir.File("big.ini")), over);
+
+    // Nor is a file written that its reader would refuse.
+    const std::string full = "[S]\r\nk=v\r\n" + std::string(IniFile::kMaxBytes - 20, ';') + "\r\n";
+    WriteFile(dir.File("full.ini"), full);
+    EXPECT_EQ(platform::ReadProfileString(dir.File("full.ini"), "S", "k", ""), "v");
+    EXPECT_THROW(
+        platform::WriteProfileString(dir.File("full.ini"), "S", "k2", std::string(20, 'x')),
+        platform::WriteError);
+    EXPECT_EQ(ReadFile(dir.File("full.ini")), full);
 }
