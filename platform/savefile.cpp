@@ -1,10 +1,14 @@
 #include "savefile.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +24,99 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool HasWriteBit(const struct stat& st)
 {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+constexpr char kTempMark[] = ".tmp-";
+constexpr std::size_t kTempLetters = 6; // mkstemp's XXXXXX
+
+// The file a path ends at. A symbolic link is followed, also to a file not
+// made yet, so that saving writes the shared target and the link stays.
+std::string FinalTarget(const std::string& path)
+{
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return current;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = readlink(current.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size()) {
+            break;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
+    }
+    throw WriteError(path); // a loop of links
+}
+
+bool IsOurTemporary(const std::string& name, const std::string& target)
+{
+    const std::string prefix = target + kTempMark;
+    if (name.size() != prefix.size() + kTempLetters
+        || name.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the temporaries that interrupted saves of the same file left
+// behind. A save still running holds a lock on its temporary, and one just
+// made is left alone for a moment before it can take it.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsOurTemporary(entry->d_name, name)) {
+            continue;
+        }
+        const std::string path = folder + "/" + entry->d_name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > 5
+            && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            unlink(path.c_str());
+        }
+        close(fd);
+    }
+    closedir(dir);
+}
+
+// A rename reaches the disk with its folder: without this a pen drive pulled
+// right after "saved" may still hold the old file.
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = fsync(fd) == 0 || errno == EINVAL; // some file systems cannot
+    close(fd);
+    return synced;
 }
 
 }  // namespace
@@ -45,17 +139,20 @@ bool IsWritableLocation(const std::string& path)
     return access(folder.c_str(), W_OK) == 0;
 }
 
-SaveFile::SaveFile(std::string target) : mTarget(std::move(target))
+SaveFile::SaveFile(std::string target) : mTarget(std::move(target)), mFinal(FinalTarget(mTarget))
 {
-    if (!IsWritableLocation(mTarget)) {
+    if (!IsWritableLocation(mFinal)) {
         throw WriteError(mTarget);
     }
-    std::string pattern = mTarget + ".tmp-XXXXXX";
+    RemoveStaleTemporaries(mFinal);
+    std::string pattern = mFinal + kTempMark + std::string(kTempLetters, 'X');
     mFd = mkstemp(pattern.data());
     if (mFd < 0) {
         throw WriteError(mTarget);
     }
     mTemp = pattern;
+    // Tells a later save that this temporary is still being written.
+    flock(mFd, LOCK_EX | LOCK_NB);
 }
 
 SaveFile::~SaveFile()
@@ -98,7 +195,7 @@ void SaveFile::Commit()
     if (mFd >= 0) {
         // Keep the permissions of the file being replaced; a new file gets the usual ones.
         struct stat st {};
-        const mode_t mode = stat(mTarget.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+        const mode_t mode = stat(mFinal.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
         fchmod(mFd, mode);
         if (fsync(mFd) != 0) {
             Fail();
@@ -109,10 +206,13 @@ void SaveFile::Commit()
             Fail();
         }
     }
-    if (std::rename(mTemp.c_str(), mTarget.c_str()) != 0) {
+    if (std::rename(mTemp.c_str(), mFinal.c_str()) != 0) {
         Fail();
     }
     mCommitted = true;
+    if (!SyncFolder(FolderOf(mFinal))) {
+        Fail();
+    }
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)

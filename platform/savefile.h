@@ -18,9 +18,12 @@ private:
 };
 
 // A file that appears at its path whole or not at all: the bytes go to a
-// temporary file in the target's folder, renamed over the target by Commit().
-// Destroying an uncommitted SaveFile removes the temporary and leaves any
-// older file untouched, so a crash or a full disk never truncates a file.
+// temporary file in the target's folder, renamed over the target by Commit()
+// and synced with its folder. Destroying an uncommitted SaveFile removes the
+// temporary and leaves any older file untouched, so a crash or a full disk
+// never truncates a file; the temporaries a killed save leaves are removed
+// by the next save of the same file. A path that is a symbolic link saves
+// its target, and the link stays.
 class SaveFile final {
 public:
     explicit SaveFile(std::string target);
@@ -37,7 +40,8 @@ public:
 private:
     void Fail();
 
-    std::string mTarget;
+    std::string mTarget; // as given, for messages
+    std::string mFinal;  // where the bytes go: the target of a link
     std::string mTemp;
     int mFd = -1;
     bool mCommitted = false;

@@ -358,6 +358,21 @@ TEST(FontFile, LinesEndingInCrAloneAreReadAndAUsersGlyphKept)
     EXPECT_EQ(keys.size(), 73u);
 }
 
+TEST(FontFile, ALinkedFontFileIsWrittenThroughAndStaysALink)
+{
+    ScopedProgramDirectory dir;
+    testsupport::TempDir shared;
+    WriteFile(shared.File("fonts.ini"), "[Lumivaria 5x5]\r\n65=10101\r\n");
+    ASSERT_EQ(symlink(shared.File("fonts.ini").c_str(), TFlexLed::CaminhoFontes().c_str()), 0);
+    TFlexLed::GravarFontesPadrao();
+    struct stat st {};
+    ASSERT_EQ(lstat(TFlexLed::CaminhoFontes().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    platform::IniFile ini(shared.File("fonts.ini"));
+    EXPECT_EQ(ini.ReadString("Lumivaria 5x5", "65", ""), "10101");
+    EXPECT_TRUE(ini.ValueExists("Lumivaria 16x7", "65")) << "the defaults went to the target";
+}
+
 TEST(GlyphColumns, CountAndCentring)
 {
     EXPECT_EQ(TFlexLed::ColunasGlifo("011110", 5), 1);
