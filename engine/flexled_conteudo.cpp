@@ -24,12 +24,18 @@ const char* NomeCampo(int campo)
     return campo == 1 ? "row" : "column";
 }
 
-// Far beyond any panel or scrolling text, and far enough below the 32-bit
-// limit that a glyph's end column or last row is always a number.
-constexpr std::int64_t kMaiorPosicao = 1 << 20;
+// Far beyond any panel's rows, and far enough below the 32-bit limit that
+// a glyph's last row is always a number. Columns stop at the longest
+// scrolling text.
+constexpr std::int64_t kMaiorLinha = 1 << 20;
+
+std::int64_t MaiorValor(int campo)
+{
+    return campo == 1 ? kMaiorLinha : kMaiorColunaTexto;
+}
 
 // Reads one row or column number a digit at a time, refusing anything that
-// is not a digit or lies beyond kMaiorPosicao.
+// is not a digit or lies beyond the highest row or column.
 class LeitorNumero {
   public:
     void Reiniciar() noexcept { mValor = 0; }
@@ -43,11 +49,11 @@ class LeitorNumero {
                                + " (byte " + std::to_string(posicao + 1) + ")");
         }
         mValor = mValor * 10 + (c - '0');
-        if (mValor > kMaiorPosicao) {
+        if (mValor > MaiorValor(campo)) {
             throw ErroConteudo("Content text: the " + std::string(NomeCampo(campo)) + " of record "
                                + std::to_string(registro) + " is too large (byte "
                                + std::to_string(posicao + 1) + "; the highest is "
-                               + std::to_string(kMaiorPosicao) + ")");
+                               + std::to_string(MaiorValor(campo)) + ")");
         }
     }
 
@@ -55,12 +61,36 @@ class LeitorNumero {
     std::int64_t mValor = 0;
 };
 
+// What the reader refuses is never written: a text that would name a row
+// or column beyond them is refused as it is made.
+void ConferirPosicao(int linha, int coluna)
+{
+    if (linha < 0 || linha > kMaiorLinha || coluna < 0 || coluna > kMaiorColunaTexto) {
+        throw ErroConteudo("Content text: a cell or character at row " + std::to_string(linha)
+                           + ", column " + std::to_string(coluna) + " cannot be stored (rows 0 to "
+                           + std::to_string(kMaiorLinha) + ", columns 0 to "
+                           + std::to_string(kMaiorColunaTexto) + ")");
+    }
+}
+
 } // namespace
 
 std::string TFlexLed::GerarConteudo(int linhas, int colunas)
 {
     std::string texto;
-    const int ultimaColuna = mRolagem == tsNenhum ? colunas : MaiorColunaCriada() - 1;
+    int ultimaColuna = colunas;
+    if (mRolagem != tsNenhum) {
+        // Painting makes the cells of the view, which may reach past the
+        // longest text; past it no cell may be lit.
+        ultimaColuna = std::min(MaiorColunaCriada() - 1, kMaiorColunaTexto);
+        if (UltimaColunaAcesa() > kMaiorColunaTexto) {
+            ConferirPosicao(linhas, UltimaColunaAcesa());
+        }
+    }
+    ConferirPosicao(linhas, ultimaColuna);
+    for (const TCfgChar& registro : mTexto) {
+        ConferirPosicao(registro.Linha, registro.Coluna);
+    }
     for (int coluna = 1; coluna <= ultimaColuna; ++coluna) {
         for (int linha = 1; linha <= linhas; ++linha) {
             const TLed* led = Led(linha, coluna, true);

@@ -113,13 +113,16 @@ void TFlexLed::DigitarCaractere(char caractere, bool horario)
     const int s = mColunaCursor;
     const int r = mLinhaCursor;
 
-    if (mRolagem == tsNenhum) {
-        const TCfgChar* ultimo = UltimoDaFaixa(r, h);
-        const int fim = (ultimo ? ultimo->ColunaFinal() : s) + n - 1;
-        if (fim > mNroColunas) {
-            Bipe();
-            return;
-        }
+    // A scrolling text runs past the panel, up to the longest one there is.
+    const int limite = mRolagem == tsNenhum ? mNroColunas : kMaiorColunaTexto;
+    const TCfgChar* ultimo = UltimoDaFaixa(r, h);
+    long long fim = static_cast<long long>(ultimo ? ultimo->ColunaFinal() : s) + n - 1;
+    if (mRolagem != tsNenhum) {
+        fim = std::max(fim, static_cast<long long>(s) + n - 1);
+    }
+    if (fim > limite) {
+        Bipe();
+        return;
     }
 
     const int i = IndiceQueContem(s, r);
