@@ -18,6 +18,7 @@
 #include "matrixhost.h"
 #include "modeloonibus.h"
 #include "panelposition.h"
+#include "projectlimits.h"
 #include "usererror.h"
 
 namespace {
@@ -259,7 +260,7 @@ class Importer final {
                               "D (destination) or E (extra), not \"" + kind + "\"");
         }
         s.extra = kind == "E";
-        s.number = Number(record, "number", -1, 1, 9999);
+        s.number = Number(record, "number", -1, 1, store::kHighestNumber);
         const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
         if (!position) {
             throw ImportError(mPath, record.line, "position",
@@ -268,7 +269,7 @@ class Importer final {
         }
         s.position = *position;
         s.rows = Number(record, "rows", -1, 1, 16);
-        s.columns = Number(record, "cols", -1, 1, 256);
+        s.columns = Number(record, "cols", -1, 1, store::kMaxPanelColumns);
         s.slot = Number(record, "slot", 1, 1, store::kSlotCount);
         s.time = Number(record, "time", 2, 0, 255);
         s.font = Number(record, "font", store::FontePorLinhas(s.rows), 1, kUltimaFonteUsavel);

@@ -14,6 +14,7 @@
 #include "destinationfields.h"
 #include "projectfile.h"
 #include "projectfuzzing.h"
+#include "projectlimits.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void Vincular(FuzzedDataProvider& in, sqlite3_stmt* insert, int parametro, const
     default:
         // A blob beyond what the loader takes, now and then: it is slow to write.
         if (in.ConsumeIntegralInRange(0, 15) == 0) {
-            sqlite3_bind_zeroblob(insert, parametro, store::ProjectFile::kMaxBlobBytes + 1);
+            sqlite3_bind_zeroblob(insert, parametro, static_cast<int>(store::kMaxValueBytes) + 1);
         } else {
             sqlite3_bind_zeroblob(insert, parametro, in.ConsumeIntegralInRange(0, 3000));
         }

@@ -13,6 +13,8 @@
 #include "destinationfields.h"
 #include "memtable.h"
 #include "notaprojectfile.h"
+#include "panelposition.h"
+#include "projectlimits.h"
 #include "savefile.h"
 #include "tableerror.h"
 
@@ -131,6 +133,50 @@ void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef
     }
 }
 
+// Names a row by its kind, number and panel, as the user knows it.
+std::string RowName(const MemTable& table, const MemTable::Values& row)
+{
+    auto value = [&](const char* name) -> const Value& {
+        return row[static_cast<std::size_t>(table.RequireField(name))];
+    };
+    const auto* extra = std::get_if<bool>(&value("EXTRA"));
+    const auto* number = std::get_if<std::int32_t>(&value("NRO_DESTINO"));
+    const auto* panel = std::get_if<std::int32_t>(&value("PAINEL"));
+    std::string name = extra && *extra ? "extra " : "destination ";
+    name += number ? std::to_string(*number) : "without a number";
+    name += ", panel ";
+    name += panel ? std::to_string(*panel) : "without a number";
+    if (const auto position = panel ? PanelPositionFromNumber(*panel) : std::nullopt) {
+        name += " (" + std::string(PanelCode(*position)) + ")";
+    }
+    return name;
+}
+
+// Every value is held against what the reader takes before the file is
+// touched, so that a save never leaves a project its reader refuses.
+void CheckLimits(const MemTable& table, const std::vector<int>& fields, const std::string& path)
+{
+    for (const MemTable::Values* row : table.AllRows()) {
+        for (int field : fields) {
+            const FieldDef& def = table.Field(field);
+            const Value& value = (*row)[static_cast<std::size_t>(field)];
+            std::optional<std::string> problem;
+            if (const auto* number = std::get_if<std::int32_t>(&value)) {
+                problem = IntegerProblem(def.name, *number);
+            } else if (const auto* bytes = std::get_if<std::string>(&value)) {
+                // Texts are stored as UTF-8, which the reader measures.
+                problem =
+                    SizeProblem(def.type == FieldType::Text ? platform::Cp1252ToUtf8(*bytes).size()
+                                                            : bytes->size());
+            }
+            if (problem) {
+                throw platform::UserError(path + " was not saved: " + RowName(table, *row)
+                                          + ", column " + def.name + ": " + *problem);
+            }
+        }
+    }
+}
+
 // ---- Reading ----
 
 class Reader final {
@@ -221,8 +267,8 @@ class BadValue final {
 std::string Bytes(sqlite3_stmt* statement, int column, const BadValue& bad)
 {
     const int size = sqlite3_column_bytes(statement, column);
-    if (size > ProjectFile::kMaxBlobBytes) {
-        bad("the value is too large");
+    if (const auto problem = SizeProblem(static_cast<std::size_t>(size))) {
+        bad(*problem);
     }
     const void* data = sqlite3_column_blob(statement, column);
     return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
@@ -287,8 +333,13 @@ bool BooleanOf(sqlite3_stmt* statement, int column, const BadValue& bad)
 Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const BadValue& bad)
 {
     switch (field.type) {
-    case FieldType::Integer:
-        return IntegerOf(statement, column, bad);
+    case FieldType::Integer: {
+        const std::int32_t number = IntegerOf(statement, column, bad);
+        if (const auto problem = IntegerProblem(field.name, number)) {
+            bad(*problem);
+        }
+        return number;
+    }
     case FieldType::Boolean:
         return BooleanOf(statement, column, bad);
     case FieldType::Text:
@@ -372,6 +423,7 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
         declarations += separator + Quoted(def.name) + " " + DeclaredType(def.type);
         parameters += std::string(separator) + "?";
     }
+    CheckLimits(table, fields, path);
 
     platform::SaveFile file(path);
     Writer writer(path);

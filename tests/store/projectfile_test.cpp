@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
 #include <functional>
 #include <memory>
@@ -115,6 +116,34 @@ void FillProject(TDtm_Destino& dtm)
         dtm.Campo("TIPOONIBUS").SetInteger(5);
         dtm.CampoNumerado("ROTULO", 1).SetString("EXTRA");
     });
+}
+
+// A database marked as ours, made by the given statements.
+std::function<void(const std::string&)> Ours(const std::string& sql)
+{
+    return [sql](const std::string& path) {
+        Db db(path);
+        db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
+        db.Exec(sql);
+    };
+}
+
+// The names in the folder of `path` that begin with its name.
+Strings FilesBeside(const std::string& path)
+{
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const std::string name = path.substr(path.rfind('/') + 1);
+    Strings files;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (std::string(entry->d_name).rfind(name, 0) == 0) {
+                files.push_back(entry->d_name);
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 class ProjectFileTest : public ::testing::Test {
@@ -307,6 +336,30 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
              db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 7)");
          },
          "row 1, column CONFIG_PAINEL1"},
+        {"blob.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, CONFIG_PAINEL1 BLOB);"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, x'31');"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, zeroblob(16777217))"),
+         "row 2, column CONFIG_PAINEL1: the value is too large (more than 16 MiB)"},
+        {"longtext.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, ROTULO1 VARCHAR(100));"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, printf('%.*c', 16777217, 'x'))"),
+         "row 1, column ROTULO1: the value is too large"},
+        // Sizes and numbers beyond what a panel and the table can be.
+        {"rows.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (NRO_LINHAS INTEGER, NRO_COLUNAS INTEGER);"
+              "INSERT INTO Cds_DestinosExtras VALUES (16, 128);"
+              "INSERT INTO Cds_DestinosExtras VALUES (1000, 1000000)"),
+         "row 2, column NRO_LINHAS: the panel's row count 1000 is not between 0 and 32"},
+        {"columns.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (NRO_LINHAS INTEGER, NRO_COLUNAS INTEGER);"
+              "INSERT INTO Cds_DestinosExtras VALUES (16, 2147483647)"),
+         "row 1, column NRO_COLUNAS: the panel's column count 2147483647 is not between 0 and 256"},
+        {"number.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, NRO_DESTINO INTEGER);"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, 9999);"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, 2147483647)"),
+         "row 2, column NRO_DESTINO: the number 2147483647 is above 9999"},
     };
     const Strings before = Dump(dtm.Cds_DestinosExtras());
     for (const Case& c : cases) {
@@ -380,4 +433,47 @@ TEST(ProjectFile, SavingAClosedTableWritesNothingAndOpensAnExistingFile)
     EXPECT_TRUE(dtm.SalvarArquivo(existing));
     EXPECT_EQ(testsupport::ReadFile(existing), bytes);
     EXPECT_EQ(dtm.Cds_DestinosExtras().RecordCount(), 1) << "the existing file became the project";
+}
+
+TEST_F(ProjectFileTest, ASaveBeyondTheReadersLimitsIsRefusedAndTheOldFileStays)
+{
+    const std::string path = dir.File("keep.ov1");
+    ASSERT_TRUE(dtm.SalvarArquivo(path));
+    const std::string oldBytes = testsupport::ReadFile(path);
+    struct Case {
+        const char* field;
+        Value value;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"NRO_DESTINO", std::int32_t{10000},
+         "destination 10000, panel 2 (L), column NRO_DESTINO: the number 10000 is above 9999"},
+        {"NRO_LINHAS", std::int32_t{33},
+         "destination 1, panel 2 (L), column NRO_LINHAS: the panel's row count 33"},
+        {"NRO_COLUNAS", std::int32_t{-1}, "column NRO_COLUNAS: the panel's column count -1"},
+        {"CONFIG_PAINEL2", std::string(16 * 1024 * 1024 + 1, '1'),
+         "destination 1, panel 2 (L), column CONFIG_PAINEL2: the value is too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        TDtm_Destino project;
+        ASSERT_TRUE(project.AbrirTabela(path));
+        ASSERT_TRUE(project.Cds_DestinosExtras().Locate(
+            {{project.Cds_DestinosExtras().RequireField("PAINEL"), std::int32_t{2}}}));
+        ASSERT_TRUE(project.Editar());
+        project.Campo(c.field).Set(c.value);
+        ASSERT_TRUE(project.Gravar());
+        const Strings unsaved = Dump(project.Cds_DestinosExtras());
+        try {
+            project.SalvarArquivo(path);
+            ADD_FAILURE() << "saved";
+        } catch (const platform::UserError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(path + " was not saved: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+        EXPECT_TRUE(testsupport::ReadFile(path) == oldBytes);
+        EXPECT_EQ(FilesBeside(path), Strings{"keep.ov1"}) << "no temporary was made";
+        EXPECT_EQ(Dump(project.Cds_DestinosExtras()), unsaved) << "the work stays";
+    }
 }
