@@ -5,6 +5,7 @@
 
 #include "cp1252.h"
 #include "dtm_destino.h"
+#include "readfile.h"
 #include "usererror.h"
 
 namespace {
@@ -194,7 +195,7 @@ bool IsRegularFile(const std::string& path)
 
 void OpenProjectFile(TDtm_Destino& dados, const std::string& path)
 {
-    if (!IsRegularFile(path)) {
+    if (!platform::RegularFileExists(path)) {
         throw platform::UserError("cannot open " + path + ": no such file");
     }
     dados.AbrirTabela(path);

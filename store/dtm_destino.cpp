@@ -6,6 +6,7 @@
 #include "destinationfields.h"
 #include "panelposition.h"
 #include "projectfile.h"
+#include "readfile.h"
 #include "trimmed.h"
 
 using store::FieldRef;
@@ -106,7 +107,7 @@ bool TDtm_Destino::AbrirTabela(const std::string& fileName)
     if (!mDestinos.IsOpen()) {
         if (Trimmed(fileName).empty()) {
             mDestinos.Open();
-        } else if (FileExists(fileName)) {
+        } else if (platform::RegularFileExists(fileName)) {
             CarregarArquivo(fileName);
         }
     }
@@ -478,7 +479,8 @@ void TDtm_Destino::LoadRows(const std::string& fileName)
 
 bool TDtm_Destino::CarregarArquivo(const std::string& fileName)
 {
-    if (!FileExists(fileName)) {
+    // A folder, a FIFO or an unreadable file is named as such, not missing.
+    if (!platform::RegularFileExists(fileName)) {
         return false;
     }
     LoadRows(fileName);

@@ -23,7 +23,8 @@ class ProjectFile final {
 
     // Appends and posts one row per file row into an open, empty table with
     // the destination fields, matching columns by name. Raises
-    // NotAProjectFile for anything that is not a readable project.
+    // NotAProjectFile for anything that is not a readable project, and
+    // platform::ReadError for a path that is no regular file.
     static void Read(const std::string& path, MemTable& table);
 };
 
