@@ -3,8 +3,6 @@
 // designer stores a panel, so the export gives what typing it would give.
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -19,9 +17,14 @@
 #include "modeloonibus.h"
 #include "panelposition.h"
 #include "projectlimits.h"
+#include "readfile.h"
 #include "usererror.h"
 
 namespace {
+
+// Room for every slot of every panel of 9,999 destinations and as many
+// extras, each with a short text.
+constexpr std::size_t kMaxRouteListBytes = 64 * 1024 * 1024;
 
 struct CsvRecord {
     int line; // where the record starts, counted from 1
@@ -307,6 +310,12 @@ class Importer final {
         } catch (const KeyScriptError& e) {
             throw ImportError(mPath, s.line, "text", e.what());
         }
+        if (host.beeps > 0 && s.scroll) {
+            throw ImportError(mPath, s.line, "text",
+                              "the scrolling text is longer than "
+                                  + std::to_string(kMaiorColunaTexto)
+                                  + " columns, the longest a scrolling text may be");
+        }
         if (host.beeps > 0) {
             throw ImportError(mPath, s.line, "text",
                               "the text does not fit a panel of " + std::to_string(s.rows) + " x "
@@ -421,11 +430,10 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         throw UsageError("needs one route list and -o PROJECT.ov1");
     }
     output = WithDefaultExtension(output, ".ov1");
-    std::ifstream in(positional[0], std::ios::binary);
-    if (!in) {
-        throw platform::UserError("cannot read " + positional[0]);
+    std::string text;
+    if (!platform::ReadRegularFile(positional[0], kMaxRouteListBytes, text)) {
+        throw platform::UserError("cannot read " + positional[0] + ": no such file");
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
     Importer importer(positional[0]);
     const std::vector<Slot> slots = importer.Read(text);

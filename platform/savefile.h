@@ -56,7 +56,4 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // (another user's) is read-only too.
 bool IsWritableLocation(const std::string& path);
 
-// Reads a whole file; false when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 }  // namespace platform
