@@ -84,7 +84,10 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
         // longest text; past it no cell may be lit.
         ultimaColuna = std::min(MaiorColunaCriada() - 1, kMaiorColunaTexto);
         if (UltimaColunaAcesa() > kMaiorColunaTexto) {
-            ConferirPosicao(linhas, UltimaColunaAcesa());
+            throw ErroConteudo("Content text: a lit cell at column "
+                               + std::to_string(UltimaColunaAcesa()) + " lies past the "
+                               + std::to_string(kMaiorColunaTexto)
+                               + " columns a scrolling text may have");
         }
     }
     ConferirPosicao(linhas, ultimaColuna);

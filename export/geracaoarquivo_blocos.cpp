@@ -16,6 +16,8 @@ namespace {
 // The size field counts the column bytes that follow, so that the controller
 // can step over a block whatever its direction or number of texts.
 constexpr long long kMaiorBloco = 0xFFFF;
+// The longest scrolling text fits a block on every panel, two bytes a column.
+static_assert(2LL * kMaiorColunaTexto <= kMaiorBloco);
 
 void VerificarColunas(const CamposDoBloco& campos, long long colunas, int bytes)
 {

@@ -283,8 +283,7 @@ class Reader final {
         if (rc != SQLITE_ROW) {
             Fail(rc);
         }
-        const auto* text = sqlite3_column_text(statement.get(), 0);
-        return text ? reinterpret_cast<const char*>(text) : std::string();
+        return Text(statement.get(), 0);
     }
 
     // The rows come from a table that stores them: a view or a virtual
