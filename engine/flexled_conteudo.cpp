@@ -90,7 +90,9 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
                                + " columns a scrolling text may have");
         }
     }
-    ConferirPosicao(linhas, ultimaColuna);
+    // The last cell written stays within the reader's limits; a matrix
+    // without cells writes none.
+    ConferirPosicao(std::max(linhas, 0), std::max(ultimaColuna, 0));
     for (const TCfgChar& registro : mTexto) {
         ConferirPosicao(registro.Linha, registro.Coluna);
     }

@@ -223,6 +223,13 @@ TEST_F(ContentStream, AScrollingTextStopsAtTheLongestThereIs)
     EXPECT_EQ(typed.m->TextoDigitado().size(), 3u);
     EXPECT_EQ(typed.m->UltimaColunaAcesa(), 30000);
 
+    // A scrolling matrix without cells (none painted yet) writes nothing.
+    TFlexLed empty;
+    empty.SetNroLinhas(16);
+    empty.SetNroColunas(128);
+    empty.SetRolagem(tsEsquerda);
+    EXPECT_EQ(empty.GerarConteudo(16, 128), "");
+
     // Drawn past it: refused when written, not cut.
     Panel drawn(5, 40, F5, true);
     drawn.m->Led(2, 40000, true)->SetAcesa(true);
