@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,7 +112,6 @@ CliResult Run(const std::vector<std::string>& args, const std::string& programDi
         }
     }
     TempDir outputs;
-    chmod(outputs.Path().c_str(), 0777);
     std::string command = prefix + "timeout 60 " + ShellQuote(binary);
     for (const auto& arg : args) {
         command += " " + ShellQuote(arg);
