@@ -8,7 +8,6 @@
 #include "keyscript.h"
 #include "projectlimits.h"
 #include "readfile.h"
-#include "usererror.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ std::string ReadContentFile(const std::string& path)
 {
     std::string text;
     if (!platform::ReadRegularFile(path, store::kMaxValueBytes, text)) {
-        throw platform::UserError("cannot read the content text " + path + ": no such file");
+        throw CommandError("cannot read the content text " + path + ": no such file");
     }
     if (!text.empty() && text.back() == '\n') {
         text.pop_back();
@@ -81,7 +80,7 @@ void PrintResult(TFlexLed& m, const BatchHost& host, std::ostream& out)
     }
 }
 
-int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostream&)
+int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err)
 {
     CliArgs args(argv);
     std::string text;
@@ -118,9 +117,13 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
         m.IrParaFim();
     }
     m.AtivarDigitacao();
+    std::vector<std::string> scripts;
+    for (const auto& line : keys) {
+        scripts.push_back(FromTerminal(line, "the keys \"" + line + "\"", err));
+    }
     try {
-        for (const auto& line : keys) {
-            PlayKeys(m, FromTerminal(line));
+        for (const auto& script : scripts) {
+            PlayKeys(m, script, {}, CursorTimer::BetweenKeys);
         }
     } catch (const KeyScriptError& e) {
         throw UsageError(e.what());

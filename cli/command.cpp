@@ -3,9 +3,13 @@
 #include <climits>
 #include <sys/stat.h>
 
+#include <ostream>
+
 #include "cp1252.h"
 #include "dtm_destino.h"
+#include "idiomas.h"
 #include "readfile.h"
+#include "textosfixos.h"
 #include "usererror.h"
 
 namespace {
@@ -16,7 +20,25 @@ std::vector<CliCommand>& Registry()
     return commands;
 }
 
-}  // namespace
+const CliCommand* gRunning = nullptr;
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+void SetRunningCommand(const CliCommand& command)
+{
+    gRunning = &command;
+}
+
+std::ostream& Warning(std::ostream& err)
+{
+    return err << "letreiro-cli" << (gRunning ? std::string(" ") + gRunning->name : std::string())
+               << ": ";
+}
 
 const std::vector<CliCommand>& CliCommands()
 {
@@ -29,7 +51,9 @@ bool RegisterCliCommand(const CliCommand& command)
     return true;
 }
 
-CliArgs::CliArgs(std::vector<std::string> args) : mArgs(std::move(args)), mUsed(mArgs.size(), false) {}
+CliArgs::CliArgs(std::vector<std::string> args) : mArgs(std::move(args)), mUsed(mArgs.size(), false)
+{
+}
 
 bool CliArgs::Flag(const std::string& name)
 {
@@ -122,6 +146,11 @@ int ParseInteger(const std::string& text, const std::string& what, int minimum, 
     return static_cast<int>(value);
 }
 
+std::string Counted(long long count, const std::string& singular, const std::string& plural)
+{
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
 std::string ToTerminal(const std::string& cp1252)
 {
     std::string out;
@@ -138,31 +167,37 @@ std::string ToTerminal(const std::string& cp1252)
     return out;
 }
 
-std::string MessageToTerminal(const std::string& cp1252)
+std::string MessageToTerminal(const std::string& utf8)
 {
     std::string out;
-    std::size_t start = 0;
-    while (start <= cp1252.size()) {
-        std::size_t end = cp1252.find('\n', start);
-        if (end == std::string::npos) {
-            end = cp1252.size();
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') {
+            continue; // a CR LF line end is the terminal's LF
         }
-        std::string line = cp1252.substr(start, end - start);
-        if (end < cp1252.size() && !line.empty() && line.back() == '\r') {
-            line.pop_back();
+        if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F) {
+            out += "\\x" + platform::HexDigits(byte);
+        } else if (byte == 0xC2 && i + 1 < utf8.size()
+                   && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80) {
+            // U+0080 to U+009F, the C1 controls
+            out += "\\x" + platform::HexDigits(static_cast<unsigned char>(utf8[++i]));
+        } else {
+            out += utf8[i];
         }
-        out += ToTerminal(line);
-        if (end < cp1252.size()) {
-            out += '\n';
-        }
-        start = end + 1;
     }
     return out;
 }
 
-std::string FromTerminal(const std::string& utf8)
+std::string FromTerminal(const std::string& utf8, const std::string& what, std::ostream& err)
 {
-    return platform::Utf8ToCp1252(utf8);
+    if (!platform::IsValidUtf8(utf8)) {
+        throw UsageError(what + " is not UTF-8 text");
+    }
+    return platform::Utf8ToCp1252(utf8, [&](char32_t codePoint) {
+        Warning(err) << platform::DescribeCodePoint(codePoint)
+                     << " has no Windows-1252 code; it is left out\n";
+    });
 }
 
 std::string TakeOutputOption(std::vector<std::string>& args)
@@ -173,7 +208,8 @@ std::string TakeOutputOption(std::vector<std::string>& args)
                 throw UsageError(args[i] + " needs a file name");
             }
             std::string output = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
             return output;
         }
     }
@@ -193,10 +229,31 @@ bool IsRegularFile(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void OpenProjectFile(TDtm_Destino& dados, const std::string& path)
+void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs, bool force)
+{
+    struct stat target {};
+    if (stat(output.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) {
+        return; // a new file, or a folder or device the writer says it cannot replace
+    }
+    for (const std::string& input : inputs) {
+        struct stat source {};
+        if (stat(input.c_str(), &source) == 0 && SameFile(source, target)) {
+            throw CommandError(output + " is the input file " + input
+                               + "; nothing written (write to another file)");
+        }
+    }
+    if (!force) {
+        throw CommandError(output + " exists; nothing written (--force replaces it)");
+    }
+}
+
+void OpenProjectFile(TDtm_Destino& dados, const std::string& path, std::ostream& err)
 {
     if (!platform::RegularFileExists(path)) {
-        throw platform::UserError("cannot open " + path + ": no such file");
+        throw CommandError("cannot open " + path + ": no such file");
     }
     dados.AbrirTabela(path);
+    for (const std::string& column : dados.ColunasAusentes()) {
+        Warning(err) << ToTerminal(AvisoColunaAusente(TIdiomas::IdiomaAtual(), column)) << "\n";
+    }
 }

@@ -23,5 +23,4 @@ class TLed final {
   private:
     friend class LedStore;
     bool mAcesa = false;
-    long mOrdemCriacao = 0; // place in the order the cells were made
 };

@@ -19,6 +19,10 @@ class TGeracaoArquivo final {
     // The header gives the file's length in four bytes: no file is longer,
     // and the inspector reads no longer one.
     static constexpr std::uint64_t kMaiorArquivo = 0xFFFFFFFF;
+    // The largest panel the header can describe: one byte of columns, and
+    // the two bytes of a column's LEDs.
+    static constexpr int kMaiorColunas = 0xFF;
+    static constexpr int kMaiorLinhas = 16;
 
     TGeracaoArquivo() { Limpar(); }
 

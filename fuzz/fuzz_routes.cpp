@@ -2,7 +2,7 @@
 // these files by hand. A list that imports must give a project that its
 // reader opens and that exports; any other list is refused by line and
 // column, and writes nothing.
-// links: store export engine i18n platform
+// links: import store export engine i18n platform
 // sources: ../cli/cmd_import.cpp ../cli/command.cpp
 #include <cstdint>
 #include <fstream>
@@ -24,7 +24,7 @@ const CliCommand& Import()
     __builtin_trap();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -42,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         projectfuzzing::Check(Import().run({routes, "-o", project}, out, err) == 0);
     } catch (const platform::UserError&) {
         // A refused list writes nothing.
+        projectfuzzing::Check(projectfuzzing::ReadAll(project).empty());
+        return 0;
+    } catch (const CommandError&) {
+        // Every bad line named; nothing written.
         projectfuzzing::Check(projectfuzzing::ReadAll(project).empty());
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -54,7 +55,7 @@ std::string FinalTarget(const std::string& path)
         link.resize(static_cast<std::size_t>(length));
         current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
     }
-    throw WriteError(path); // a loop of links
+    throw WriteError(path, ELOOP);
 }
 
 bool IsOurTemporary(const std::string& name, const std::string& target)
@@ -106,47 +107,88 @@ void RemoveStaleTemporaries(const std::string& target)
 
 // A rename reaches the disk with its folder: without this a pen drive pulled
 // right after "saved" may still hold the old file.
-bool SyncFolder(const std::string& folder)
+// Returns 0, or the errno of the failure.
+int SyncFolder(const std::string& folder)
 {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return errno;
     }
-    const bool synced = fsync(fd) == 0 || errno == EINVAL; // some file systems cannot
+    const int failure = fsync(fd) == 0 || errno == EINVAL ? 0 : errno; // some file systems cannot
     close(fd);
-    return synced;
+    return failure;
 }
 
-}  // namespace
+WriteFailureText gWriteFailureText = nullptr;
+WriteCall gWriteCall = nullptr;
 
-WriteError::WriteError(const std::string& path)
-    : UserError("Unable to write to " + path), mPath(path)
+bool Exists(const std::string& path)
 {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+} // namespace
+
+WriteError::WriteError(const std::string& path, int errorNumber, bool replacing)
+    : UserError(
+        "Unable to write to " + path
+        + (errorNumber != 0 ? ": " + WriteFailureReason(errorNumber, replacing) : std::string())),
+      mPath(path), mErrorNumber(errorNumber)
+{
+}
+
+void SetWriteFailureText(WriteFailureText text) noexcept
+{
+    gWriteFailureText = text;
+}
+
+std::string WriteFailureReason(int errorNumber, bool replacing)
+{
+    return gWriteFailureText ? gWriteFailureText(errorNumber, replacing)
+                             : std::string(std::strerror(errorNumber));
+}
+
+void SetWriteCallForTests(WriteCall call) noexcept
+{
+    gWriteCall = call;
+}
+
+int UnwritableReason(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && (!HasWriteBit(st) || access(path.c_str(), W_OK) != 0)) {
+        return EACCES;
+    }
+    const std::string folder = FolderOf(path);
+    if (stat(folder.c_str(), &st) != 0) {
+        return errno;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return ENOTDIR;
+    }
+    if (!HasWriteBit(st) || access(folder.c_str(), W_OK) != 0) {
+        return EACCES;
+    }
+    return 0;
 }
 
 bool IsWritableLocation(const std::string& path)
 {
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && (!HasWriteBit(st) || access(path.c_str(), W_OK) != 0)) {
-        return false;
-    }
-    const std::string folder = FolderOf(path);
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !HasWriteBit(st)) {
-        return false;
-    }
-    return access(folder.c_str(), W_OK) == 0;
+    return UnwritableReason(path) == 0;
 }
 
-SaveFile::SaveFile(std::string target) : mTarget(std::move(target)), mFinal(FinalTarget(mTarget))
+SaveFile::SaveFile(std::string target)
+    : mTarget(std::move(target)), mFinal(FinalTarget(mTarget)), mReplacing(Exists(mFinal))
 {
-    if (!IsWritableLocation(mFinal)) {
-        throw WriteError(mTarget);
+    if (const int reason = UnwritableReason(mFinal)) {
+        throw WriteError(mTarget, reason);
     }
     RemoveStaleTemporaries(mFinal);
     std::string pattern = mFinal + kTempMark + std::string(kTempLetters, 'X');
     mFd = mkstemp(pattern.data());
     if (mFd < 0) {
-        throw WriteError(mTarget);
+        throw WriteError(mTarget, errno, mReplacing);
     }
     mTemp = pattern;
     // Tells a later save that this temporary is still being written.
@@ -163,23 +205,24 @@ SaveFile::~SaveFile()
     }
 }
 
-void SaveFile::Fail()
+void SaveFile::Fail(int errorNumber)
 {
-    throw WriteError(mTarget);
+    throw WriteError(mTarget, errorNumber, mReplacing);
 }
 
 void SaveFile::Write(std::string_view bytes)
 {
     if (mFd < 0) {
-        Fail();
+        Fail(0);
     }
     while (!bytes.empty()) {
-        const ssize_t written = ::write(mFd, bytes.data(), bytes.size());
+        const ssize_t written = gWriteCall ? gWriteCall(mFd, bytes.data(), bytes.size())
+                                           : ::write(mFd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            Fail();
+            Fail(errno);
         }
         bytes.remove_prefix(static_cast<size_t>(written));
     }
@@ -196,20 +239,20 @@ void SaveFile::Commit()
         const mode_t mode = stat(mFinal.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
         fchmod(mFd, mode);
         if (fsync(mFd) != 0) {
-            Fail();
+            Fail(errno);
         }
         const int fd = mFd;
         mFd = -1;
         if (close(fd) != 0) {
-            Fail();
+            Fail(errno);
         }
     }
     if (std::rename(mTemp.c_str(), mFinal.c_str()) != 0) {
-        Fail();
+        Fail(errno);
     }
     mCommitted = true;
-    if (!SyncFolder(FolderOf(mFinal))) {
-        Fail();
+    if (const int failure = SyncFolder(FolderOf(mFinal))) {
+        Fail(failure);
     }
 }
 
@@ -220,4 +263,4 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
     file.Commit();
 }
 
-}  // namespace platform
+} // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,15 +8,33 @@
 
 namespace platform {
 
-// Raised when a file cannot be written; the text is "Unable to write to <path>".
+// Raised when a file cannot be written; the text is "Unable to write to
+// <path>", followed by why when the system said why: "Unable to write to
+// <path>: No space left on device". `replacing` tells that an older file
+// of that name is kept, which a full disk must also make room for.
 class WriteError : public UserError {
-public:
-    explicit WriteError(const std::string& path);
+  public:
+    explicit WriteError(const std::string& path, int errorNumber = 0, bool replacing = false);
     const std::string& Path() const noexcept { return mPath; }
+    // The system's error number (errno), 0 when it gave none.
+    int ErrorNumber() const noexcept { return mErrorNumber; }
 
-private:
+  private:
     std::string mPath;
+    int mErrorNumber;
 };
+
+// Why a write failed, in the words the user reads: the language layer puts
+// in its texts (SetWriteFailureText), which also say when a full disk had no
+// room for a second copy; until then the system's own text.
+using WriteFailureText = std::string (*)(int errorNumber, bool replacing);
+void SetWriteFailureText(WriteFailureText text) noexcept;
+std::string WriteFailureReason(int errorNumber, bool replacing);
+
+// The system's write call, replaceable so that tests can make a write fail
+// as a full disk does; nullptr puts the system's back.
+using WriteCall = long (*)(int fd, const void* bytes, std::size_t count);
+void SetWriteCallForTests(WriteCall call) noexcept;
 
 // A file that appears at its path whole or not at all: the bytes go to a
 // temporary file in the target's folder, renamed over the target by Commit()
@@ -25,7 +44,7 @@ private:
 // by the next save of the same file. A path that is a symbolic link saves
 // its target, and the link stays.
 class SaveFile final {
-public:
+  public:
     explicit SaveFile(std::string target);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
@@ -33,15 +52,18 @@ public:
 
     // The temporary's path, for writers (SQLite) that need to open it by name.
     const std::string& TempPath() const noexcept { return mTemp; }
+    // An older file of that name was there when the save began.
+    bool Replacing() const noexcept { return mReplacing; }
 
     void Write(std::string_view bytes);
     void Commit();
 
-private:
-    void Fail();
+  private:
+    [[noreturn]] void Fail(int errorNumber);
 
     std::string mTarget; // as given, for messages
     std::string mFinal;  // where the bytes go: the target of a link
+    bool mReplacing;
     std::string mTemp;
     int mFd = -1;
     bool mCommitted = false;
@@ -55,5 +77,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // answer is the same for root as for a user; a file this user may not write
 // (another user's) is read-only too.
 bool IsWritableLocation(const std::string& path);
+// Why a file cannot go at `path`, as an errno value (EACCES, ENOENT,
+// ENOTDIR); 0 when IsWritableLocation holds.
+int UnwritableReason(const std::string& path);
 
-}  // namespace platform
+} // namespace platform

@@ -10,8 +10,8 @@
 #include "trimmed.h"
 
 using store::FieldRef;
-using store::Trimmed;
 using store::MemTable;
+using store::Trimmed;
 using store::Value;
 
 namespace {
@@ -107,6 +107,7 @@ bool TDtm_Destino::AbrirTabela(const std::string& fileName)
     if (!mDestinos.IsOpen()) {
         if (Trimmed(fileName).empty()) {
             mDestinos.Open();
+            mColunasAusentes.clear();
         } else if (platform::RegularFileExists(fileName)) {
             CarregarArquivo(fileName);
         }
@@ -473,8 +474,9 @@ void TDtm_Destino::LoadRows(const std::string& fileName)
     MemTable loaded(store::kDestinationTableName, store::DestinationTableFields());
     ConfigureDestinationTable(loaded, mModoExtra);
     loaded.Open();
-    store::ProjectFile::Read(fileName, loaded);
+    std::vector<std::string> ausentes = store::ProjectFile::Read(fileName, loaded);
     mDestinos.TakeRowsFrom(loaded);
+    mColunasAusentes = std::move(ausentes);
 }
 
 bool TDtm_Destino::CarregarArquivo(const std::string& fileName)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace store {
 
@@ -24,8 +25,10 @@ class ProjectFile final {
     // Appends and posts one row per file row into an open, empty table with
     // the destination fields, matching columns by name. Raises
     // NotAProjectFile for anything that is not a readable project, and
-    // platform::ReadError for a path that is no regular file.
-    static void Read(const std::string& path, MemTable& table);
+    // platform::ReadError for a path that is no regular file. Returns the
+    // stored fields the file has no column for, in the table's order: they
+    // load as null, and the caller says so.
+    static std::vector<std::string> Read(const std::string& path, MemTable& table);
 };
 
 } // namespace store

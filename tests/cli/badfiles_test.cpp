@@ -9,16 +9,12 @@
 #include "testsupport.h"
 
 using testsupport::ReadFile;
+using testsupport::Has;
 using testsupport::RunCli;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
 namespace {
-
-bool Has(const std::string& text, const std::string& piece)
-{
-    return text.find(piece) != std::string::npos;
-}
 
 TEST(BadFiles, PathsThatAreNoFilesAreNamedAndNeverWaitedOn)
 {
@@ -35,24 +31,80 @@ TEST(BadFiles, PathsThatAreNoFilesAreNamedAndNeverWaitedOn)
                           {"zero", "it is a device, not a file"}};
     for (const Kind& kind : kinds) {
         const std::string path = dir.File(kind.name);
-        const std::vector<std::vector<std::string>> commands = {
-            {"type", "--rows", "8", "--cols", "40", "--load", path},
-            {"inspect", path},
-            {"import", path, "-o", dir.File("out.ov1")},
-            {"list", path},
-            {"render", path, "--number", "1"},
-            {"export", path, "-o", dir.File("out.ovn")},
+        // A transit feed's folder whose routes file is a link to this path.
+        const std::string feed = dir.File(std::string("feed-") + kind.name);
+        mkdir(feed.c_str(), 0755);
+        symlink(path.c_str(), (feed + "/routes.txt").c_str());
+        struct Command {
+            std::vector<std::string> args;
+            std::string named; // the file the message names
         };
+        std::vector<Command> commands = {
+            {{"type", "--rows", "8", "--cols", "40", "--load", path}, path},
+            {{"inspect", path}, path},
+            {{"import", path, "-o", dir.File("out.ov1")}, path},
+            {{"list", path}, path},
+            {{"render", path, "--number", "1"}, path},
+            {{"export", path, "-o", dir.File("out.ovn")}, path},
+            {{"import-gtfs", feed, "-o", dir.File("out.ov1")}, feed + "/routes.txt"},
+        };
+        if (std::string(kind.name) != "folder") { // a folder is a feed of its own
+            commands.push_back({{"import-gtfs", path, "-o", dir.File("out.ov1")}, path});
+        }
         for (const auto& command : commands) {
-            SCOPED_TRACE(command[0] + " " + kind.name);
-            const auto result = RunCli(command);
+            SCOPED_TRACE(command.args[0] + " " + kind.name);
+            const auto result = RunCli(command.args);
             EXPECT_EQ(result.status, 1) << result.err;
-            EXPECT_TRUE(Has(result.err, "Unable to read " + path + ": " + kind.reason))
+            EXPECT_TRUE(Has(result.err, "Unable to read " + command.named + ": " + kind.reason))
                 << result.err;
         }
     }
     EXPECT_NE(access(dir.File("out.ov1").c_str(), F_OK), 0);
     EXPECT_NE(access(dir.File("out.ovn").c_str(), F_OK), 0);
+}
+
+// A file one byte over what its reader takes is named with its size and
+// never read: sparse files, so nothing large is written.
+TEST(BadFiles, FilesLargerThanTheirReaderTakesAreNamedUnread)
+{
+    TempDir dir;
+    struct Case {
+        const char* name;
+        off_t size;
+        const char* limit;
+        std::vector<std::string> args;
+    };
+    const std::string feed = dir.File("feed");
+    mkdir(feed.c_str(), 0755);
+    WriteFile(feed + "/routes.txt", "route_id,route_short_name\nR1,1\n");
+    WriteFile(feed + "/trips.txt", "trip_id,route_id,trip_headsign\nt1,R1,Centro\n");
+    const Case cases[] = {
+        {"routes.csv",
+         64 << 20,
+         "64 MiB",
+         {"import", dir.File("routes.csv"), "-o", dir.File("o.ov1")}},
+        {"extras.csv",
+         64 << 20,
+         "64 MiB",
+         {"import-gtfs", feed, "--extras", dir.File("extras.csv"), "-o", dir.File("o.ov1")}},
+        {"content.txt",
+         16 << 20,
+         "16 MiB",
+         {"type", "--rows", "8", "--cols", "40", "--load", dir.File("content.txt")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File(c.name);
+        WriteFile(path, "");
+        ASSERT_EQ(truncate(path.c_str(), c.size + 1), 0);
+        const auto result = RunCli(c.args);
+        EXPECT_EQ(result.status, 1) << result.err;
+        EXPECT_TRUE(Has(result.err, "Unable to read " + path + ": it has "
+                                        + std::to_string(c.size + 1) + " bytes, more than the "
+                                        + c.limit + " such a file may have"))
+            << result.err;
+    }
+    EXPECT_NE(access(dir.File("o.ov1").c_str(), F_OK), 0);
 }
 
 TEST(BadFiles, TheFontAndLanguageFilesMustBeFiles)

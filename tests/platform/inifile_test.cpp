@@ -15,18 +15,17 @@ TEST(IniFile, ReadsAsTheProfileFunctionsDo)
 {
     TempDir dir;
     const std::string path = dir.File("a.ini");
-    WriteFile(path,
-              "[Geral]\r\n"
-              "Nome =  Orvane  \r\n"
-              "aspas=\"  com brancos \"\r\n"
-              "simples='x'\r\n"
-              "meia=\"sem fim\r\n"
-              "vazio=\r\n"
-              "dup=primeiro\r\n"
-              "DUP=segundo\n"
-              "igual=a=b\r\n"
-              "[ outra ]\r\n"
-              "Nome=outra\r\n");
+    WriteFile(path, "[Geral]\r\n"
+                    "Nome =  Orvane  \r\n"
+                    "aspas=\"  com brancos \"\r\n"
+                    "simples='x'\r\n"
+                    "meia=\"sem fim\r\n"
+                    "vazio=\r\n"
+                    "dup=primeiro\r\n"
+                    "DUP=segundo\n"
+                    "igual=a=b\r\n"
+                    "[ outra ]\r\n"
+                    "Nome=outra\r\n");
     IniFile ini(path);
     struct Case {
         const char* section;
@@ -38,10 +37,10 @@ TEST(IniFile, ReadsAsTheProfileFunctionsDo)
         {"GERAL", "nome", "Orvane"},          // case-insensitive section and key
         {"Geral", "aspas", "  com brancos "}, // a matching pair of quotes is removed
         {"Geral", "simples", "x"},
-        {"Geral", "meia", "\"sem fim"},       // an unmatched quote stays
+        {"Geral", "meia", "\"sem fim"}, // an unmatched quote stays
         {"Geral", "vazio", ""},
-        {"Geral", "dup", "primeiro"},         // the first line of a key wins
-        {"Geral", "igual", "a=b"},            // the value is the rest after the first '='
+        {"Geral", "dup", "primeiro"}, // the first line of a key wins
+        {"Geral", "igual", "a=b"},    // the value is the rest after the first '='
         {"Outra", "nome", "outra"},
         {"Geral", "falta", "<padrao>"},
         {"Falta", "Nome", "<padrao>"},
@@ -77,23 +76,43 @@ TEST(IniFile, FirstWriteCreatesFileAndSection)
     EXPECT_EQ(ReadFile(path), "[S]\r\nk=v\r\n");
 }
 
-TEST(IniFile, UnwritableLocationsRaiseTheWriteErrorWithThePath)
+TEST(IniFile, UnwritableLocationsRaiseTheWriteErrorWithThePathAndWhy)
 {
     TempDir dir;
     const std::string folder = dir.File("somente-leitura");
     mkdir(folder.c_str(), 0555);
-    const std::string inFolder = folder + "/x.ini";
     const std::string readOnlyFile = dir.File("ro.ini");
     WriteFile(readOnlyFile, "[S]\r\nk=v\r\n");
     chmod(readOnlyFile.c_str(), 0444);
+    WriteFile(dir.File("arquivo"), "x");
+    mkdir(dir.File("pasta.ini").c_str(), 0755);
 
-    for (const auto& path : {inFolder, readOnlyFile, dir.File("falta/x.ini")}) {
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {folder + "/x.ini", "Permission denied"},
+        {readOnlyFile, "Permission denied"},
+        {dir.File("falta/x.ini"), "No such file or directory"},
+        {dir.File("arquivo/x.ini"), "Not a directory"},
+    };
+    for (const Case& c : cases) {
         try {
-            platform::WriteProfileString(path, "S", "k", "novo");
-            ADD_FAILURE() << "no error for " << path;
+            platform::WriteProfileString(c.path, "S", "k", "novo");
+            ADD_FAILURE() << "no error for " << c.path;
         } catch (const platform::WriteError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + c.path + ": " + c.reason);
+            EXPECT_EQ(e.Path(), c.path);
         }
+    }
+    // A folder of the file's name is named when it is read, before any write.
+    try {
+        platform::WriteProfileString(dir.File("pasta.ini"), "S", "k", "novo");
+        ADD_FAILURE() << "no error for a folder";
+    } catch (const platform::ReadError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to read " + dir.File("pasta.ini") + ": it is a folder, not a file");
     }
     EXPECT_EQ(ReadFile(readOnlyFile), "[S]\r\nk=v\r\n");
     // Writing the value already stored changes nothing and so does not fail.
@@ -109,12 +128,14 @@ TEST(IniFile, EntriesAreExactlyWhatReadsReach)
     IniFile ini(path);
     std::vector<std::string> reached;
     for (const auto& e : ini.Entries()) {
-        reached.push_back(e.section + "/" + e.key + "=" + e.value + (e.firstSection ? "" : " (hidden)"));
+        reached.push_back(e.section + "/" + e.key + "=" + e.value
+                          + (e.firstSection ? "" : " (hidden)"));
         if (e.firstSection) {
             EXPECT_EQ(ini.ReadString(e.section, e.key, "?"), e.value);
         }
     }
-    EXPECT_EQ(reached, (std::vector<std::string>{"A/k=1", "b/z=0", "a/k=2 (hidden)", "a/nova=3 (hidden)"}));
+    EXPECT_EQ(reached,
+              (std::vector<std::string>{"A/k=1", "b/z=0", "a/k=2 (hidden)", "a/nova=3 (hidden)"}));
     EXPECT_EQ(ini.ReadString("", "solto", "?"), "?");
     EXPECT_EQ(ini.ReadString("a", "nova", "?"), "?");
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,7 +27,7 @@ int FilesIn(const std::string& folder)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SaveFile, ReplacesOnlyOnCommit)
 {
@@ -106,4 +107,43 @@ TEST(SaveFile, TheNextSaveRemovesTheTemporariesAKilledSaveLeft)
     EXPECT_EQ(left, (std::vector<std::string>{"t.ov1", "t.ov1.tmp-abc", "t.ov1.tmp-fresh1",
                                               "t.ov1.tmp-held99", "u.ov1.tmp-a1B2c3"}));
     EXPECT_EQ(ReadFile(path), "saved again");
+}
+
+namespace {
+
+// Makes every write of a SaveFile fail as a full disk does, while it lives.
+class FullDisk {
+  public:
+    FullDisk()
+    {
+        platform::SetWriteCallForTests([](int, const void*, std::size_t) -> long {
+            errno = ENOSPC;
+            return -1;
+        });
+    }
+    ~FullDisk() { platform::SetWriteCallForTests(nullptr); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+};
+
+} // namespace
+
+TEST(SaveFile, AFullDiskSaysWhyAndKeepsTheOldFile)
+{
+    TempDir dir;
+    const std::string path = dir.File("PAINEL.ovn");
+    platform::WriteFileAtomically(path, "old");
+    FullDisk full;
+    for (const std::string& target : {path, dir.File("new.ovn")}) {
+        try {
+            platform::WriteFileAtomically(target, "new");
+            ADD_FAILURE() << "no error for " << target;
+        } catch (const platform::WriteError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to write to " + target + ": No space left on device");
+            EXPECT_EQ(e.ErrorNumber(), ENOSPC);
+        }
+    }
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(FilesIn(dir.Path()), 1) << "no temporary and no half file is left";
 }

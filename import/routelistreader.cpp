@@ -1,0 +1,332 @@
+#include "routelistreader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <tuple>
+
+#include "cp1252.h"
+#include "destinationfields.h"
+#include "flexled.h"
+#include "geracaoarquivo.h"
+#include "keyscript.h"
+#include "lineencoding.h"
+#include "modeloonibus.h"
+#include "projectlimits.h"
+#include "readfile.h"
+#include "routetyping.h"
+
+namespace import {
+namespace {
+
+std::string Upper(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// A whole decimal number in [minimum, maximum]; the reason it is not, or
+// an empty text when it is.
+std::string ParseWholeNumber(const std::string& text, int minimum, int maximum, int& value)
+{
+    long long parsed = 0;
+    bool negative = false;
+    std::size_t i = 0;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    const std::string notANumber = "needs a whole number, not \"" + text + "\"";
+    if (i >= text.size()) {
+        return notANumber;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return notANumber;
+        }
+        parsed = parsed * 10 + (text[i] - '0');
+        if (parsed > INT_MAX) {
+            break;
+        }
+    }
+    if (negative) {
+        parsed = -parsed;
+    }
+    if (parsed < minimum || parsed > maximum) {
+        return "must lie between " + std::to_string(minimum) + " and " + std::to_string(maximum)
+               + ", not " + text;
+    }
+    value = static_cast<int>(parsed);
+    return {};
+}
+
+std::string Quoted(const std::string& cp1252)
+{
+    return "\"" + platform::Cp1252ToUtf8(cp1252) + "\"";
+}
+
+} // namespace
+
+std::string ReadRouteListFile(const std::string& path)
+{
+    std::string text;
+    if (!platform::ReadRegularFile(path, kMaxRouteListBytes, text)) {
+        throw platform::ReadError(path, "there is no such file");
+    }
+    return text;
+}
+
+RouteListReader::RouteListReader(std::string path) : mPath(std::move(path))
+{
+}
+
+void RouteListReader::Report(const ImportError& problem)
+{
+    if (!mKeepGoing) {
+        throw problem;
+    }
+    // One problem per line: what follows from the first is no news.
+    if (mBadLines.insert(problem.Line()).second) {
+        mProblems.push_back(problem);
+    }
+}
+
+std::vector<RouteLine> RouteListReader::Read(std::string text)
+{
+    // A spreadsheet's UTF-8 may start with a byte-order mark.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+        text.erase(0, 3);
+    }
+    LineEncodings encodings = ReadLineEncodings(text);
+    CheckEncodings(encodings.notUtf8, encodings.firstUtf8);
+    text = std::move(encodings.utf8);
+
+    const std::vector<CsvRecord> records = ReadCsvRecords(text, CsvSeparator(text), mPath);
+    if (records.empty()) {
+        throw ImportError(mPath, 1, "", "the file has no header line");
+    }
+    ReadHeader(records[0]);
+    std::vector<RouteLine> lines;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        RouteLine line;
+        line.line = records[r].line;
+        try {
+            ReadLine(records[r], line);
+            lines.push_back(line);
+        } catch (const ImportError& problem) {
+            Report(problem);
+        }
+    }
+    CheckNumbering(lines);
+    CheckPanelsHaveDestinations(lines);
+    return lines;
+}
+
+// A file that is not UTF-8 anywhere is a Windows-1252 one; one that mixes
+// both cannot be read without guessing which is which, line by line.
+void RouteListReader::CheckEncodings(const std::vector<int>& notUtf8, int firstUtf8)
+{
+    if (notUtf8.empty()) {
+        return;
+    }
+    if (firstUtf8 == 0) {
+        mWarnings.push_back(mPath + ": read as Windows-1252: line " + std::to_string(notUtf8[0])
+                            + " is not UTF-8");
+        return;
+    }
+    for (int line : notUtf8) {
+        Report(ImportError(mPath, line, "",
+                           "not UTF-8, though line " + std::to_string(firstUtf8)
+                               + " is: the file mixes two encodings; save it again as UTF-8"));
+    }
+}
+
+void RouteListReader::ReadHeader(const CsvRecord& header)
+{
+    static const std::set<std::string> kKnown = {"kind",     "number", "position", "rows",
+                                                 "cols",     "slot",   "time",     "font",
+                                                 "division", "scroll", "text"};
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        std::string name = Trimmed(header.fields[i]);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (!kKnown.count(name)) {
+            throw ImportError(mPath, header.line, std::to_string(i + 1),
+                              "unknown column \"" + name + "\"");
+        }
+        if (mColumns.count(name)) {
+            throw ImportError(mPath, header.line, name, "the column is named twice");
+        }
+        mColumns[name] = i;
+    }
+    for (const char* required : {"kind", "number", "position", "rows", "cols", "text"}) {
+        if (!mColumns.count(required)) {
+            throw ImportError(mPath, header.line, required, "the header lacks this column");
+        }
+    }
+}
+
+std::string RouteListReader::Field(const CsvRecord& record, const std::string& column) const
+{
+    const auto found = mColumns.find(column);
+    if (found == mColumns.end() || found->second >= record.fields.size()) {
+        return {};
+    }
+    return Trimmed(record.fields[found->second]);
+}
+
+int RouteListReader::Number(const CsvRecord& record, const std::string& column, int fallback,
+                            int minimum, int maximum) const
+{
+    const std::string text = Field(record, column);
+    if (text.empty()) {
+        if (fallback < minimum) {
+            throw ImportError(mPath, record.line, column, "a value is needed");
+        }
+        return fallback;
+    }
+    int value = 0;
+    const std::string wrong = ParseWholeNumber(text, minimum, maximum, value);
+    if (!wrong.empty()) {
+        throw ImportError(mPath, record.line, column, wrong);
+    }
+    return value;
+}
+
+void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
+{
+    const std::string kind = Upper(Field(record, "kind"));
+    if (kind != "D" && kind != "E") {
+        throw ImportError(mPath, record.line, "kind",
+                          "D (destination) or E (extra), not \"" + kind + "\"");
+    }
+    s.extra = kind == "E";
+    s.number = Number(record, "number", -1, 1, store::kHighestNumber);
+    mNumbersRead[s.extra].insert(s.number);
+    const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
+    if (!position) {
+        throw ImportError(mPath, record.line, "position",
+                          "unknown position \"" + Field(record, "position")
+                              + "\" (F, L, T, A, LA1..LA4, I1..I3)");
+    }
+    s.position = *position;
+    if (!s.extra) {
+        mDestinationPositionsRead.insert(s.position);
+    }
+    // Only what the controller file can hold: it would refuse the rest.
+    s.rows = Number(record, "rows", -1, 1, TGeracaoArquivo::kMaiorLinhas);
+    s.columns = Number(record, "cols", -1, 1, TGeracaoArquivo::kMaiorColunas);
+    s.slot = Number(record, "slot", 1, 1, store::kSlotCount);
+    s.time = Number(record, "time", 2, 0, 255);
+    s.font = Number(record, "font", store::FontePorLinhas(s.rows), 1, kUltimaFonteUsavel);
+    s.division = Number(record, "division", 0, 0, s.columns - 1);
+    s.scroll = Number(record, "scroll", 0, 0, 1) == 1;
+    if (s.scroll && s.extra) {
+        throw ImportError(mPath, record.line, "scroll", "extra messages cannot scroll");
+    }
+    Type(s, Field(record, "text"));
+}
+
+void RouteListReader::Type(RouteLine& line, const std::string& text)
+{
+    // The matrix types Windows-1252: say what cannot go on the sign at all.
+    const std::string keys = platform::Utf8ToCp1252(text, [&](char32_t codePoint) {
+        mWarnings.push_back(mPath + ": line " + std::to_string(line.line)
+                            + ", column text: " + platform::DescribeCodePoint(codePoint)
+                            + " has no Windows-1252 code; it is left out");
+    });
+    int beeps = 0;
+    try {
+        // Say what the matrix leaves out, or it would vanish from the sign unseen.
+        beeps = TypeRouteLine(line, keys, [&](char c, const std::string& font) {
+            mWarnings.push_back(mPath + ": line " + std::to_string(line.line) + ", column text: "
+                                + Quoted(std::string(1, c)) + " has no glyph in the font "
+                                + (font.empty() ? std::string("chosen") : font)
+                                + "; it is left out");
+        });
+    } catch (const KeyScriptError& e) {
+        throw ImportError(mPath, line.line, "text", platform::Cp1252ToUtf8(e.what()));
+    }
+    if (beeps > 0 && line.scroll) {
+        throw ImportError(mPath, line.line, "text",
+                          "the scrolling text is longer than " + std::to_string(kMaiorColunaTexto)
+                              + " columns, the longest a scrolling text may be");
+    }
+    if (beeps > 0) {
+        throw ImportError(mPath, line.line, "text",
+                          "the text does not fit a panel of " + std::to_string(line.rows) + " x "
+                              + std::to_string(line.columns) + " in this font");
+    }
+}
+
+// The numbers of a kind run from 1 without a gap, and one panel's slot
+// is given once; the panel's size is the same on all its slots.
+void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines)
+{
+    std::map<std::tuple<bool, int, PanelPosition, int>, int> seen;
+    std::map<std::tuple<bool, int, PanelPosition>, const RouteLine*> panels;
+    for (const RouteLine& s : lines) {
+        const auto key = std::make_tuple(s.extra, s.number, s.position, s.slot);
+        if (seen.count(key)) {
+            Report(ImportError(mPath, s.line, "slot",
+                               "slot " + std::to_string(s.slot)
+                                   + " of this panel is already on line "
+                                   + std::to_string(seen[key])));
+            continue;
+        }
+        seen[key] = s.line;
+        const RouteLine*& first = panels[std::make_tuple(s.extra, s.number, s.position)];
+        if (first && (first->rows != s.rows || first->columns != s.columns)) {
+            Report(ImportError(mPath, s.line, first->rows != s.rows ? "rows" : "cols",
+                               "the panel's other slot on line " + std::to_string(first->line)
+                                   + " has another size"));
+        } else if (first && (first->division != s.division || first->scroll != s.scroll)) {
+            Report(ImportError(mPath, s.line, first->division != s.division ? "division" : "scroll",
+                               "the panel's other slot on line " + std::to_string(first->line)
+                                   + " differs"));
+        } else if (!first) {
+            first = &s;
+        }
+    }
+    for (const auto& [extra, used] : mNumbersRead) {
+        int expected = 1;
+        for (int number : used) {
+            if (number != expected) {
+                const auto firstAfter =
+                    // A copy: clang before 16 cannot capture a structured binding.
+                    std::find_if(lines.begin(), lines.end(), [&, kind = extra](const RouteLine& s) {
+                        return s.extra == kind && s.number == number;
+                    });
+                // A number whose every line was bad has been named already.
+                if (firstAfter != lines.end()) {
+                    Report(ImportError(mPath, firstAfter->line, "number",
+                                       std::string(extra ? "extra " : "destination ")
+                                           + std::to_string(expected) + " is missing before "
+                                           + std::to_string(number)));
+                }
+                expected = number;
+            }
+            ++expected;
+        }
+    }
+}
+
+// The controller file takes a panel's size from its destinations: a panel
+// with extras alone would have none, and the export would refuse it.
+void RouteListReader::CheckPanelsHaveDestinations(const std::vector<RouteLine>& lines)
+{
+    std::set<PanelPosition> named;
+    for (const RouteLine& s : lines) {
+        if (s.extra && !mDestinationPositionsRead.count(s.position)
+            && named.insert(s.position).second) {
+            Report(ImportError(mPath, s.line, "position",
+                               "position " + std::string(store::PanelCode(s.position))
+                                   + " has extras but no destination; the sign takes a "
+                                     "panel's size from its destinations"));
+        }
+    }
+}
+
+} // namespace import
