@@ -8,8 +8,8 @@
 #include "projectfixture.h"
 #include "testsupport.h"
 
-using testsupport::ReadFile;
 using testsupport::Has;
+using testsupport::ReadFile;
 using testsupport::RunCli;
 using testsupport::TempDir;
 using testsupport::WriteFile;
@@ -87,6 +87,10 @@ TEST(BadFiles, FilesLargerThanTheirReaderTakesAreNamedUnread)
          64 << 20,
          "64 MiB",
          {"import-gtfs", feed, "--extras", dir.File("extras.csv"), "-o", dir.File("o.ov1")}},
+        {"layout.ini",
+         4 << 20,
+         "4 MiB",
+         {"import-gtfs", feed, "--layout", dir.File("layout.ini"), "-o", dir.File("o.ov1")}},
         {"content.txt",
          16 << 20,
          "16 MiB",
