@@ -32,7 +32,6 @@
 #include "tfme_destinos.h"
 #include "tfme_painel.h"
 #include "tprojeto.h"
-#include "usererror.h"
 
 namespace {
 
@@ -620,12 +619,8 @@ void TFrm_Principal::Fme_DestinosDbg_DestinosExtrasColumnResized(int column, int
         || mFmeDestinos->ColunaAutoAjustada(column)) {
         return;
     }
-    try {
-        GravarLarguraColuna(mFmeDestinos->CampoDaColuna(column), width);
-    } catch (const platform::UserError& erro) {
-        // Reported here: the grid is still in the middle of its mouse handling.
-        Application::MostrarRelatorioErro(erro.what());
-    }
+    // Never fails: a width the file cannot take is kept for the session.
+    GravarLarguraColuna(mFmeDestinos->CampoDaColuna(column), width);
 }
 
 TProjeto& TFrm_Principal::CriarProjeto(QWidget* editor)

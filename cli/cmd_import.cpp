@@ -1,8 +1,6 @@
 // letreiro-cli import: a whole project from a route list kept in a
 // spreadsheet. Every line is typed on a real matrix and stored as the
 // designer stores a panel, so the export gives what typing it would give.
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "command.h"
@@ -28,17 +26,13 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const std::string& routes = positional[0];
     output = WithDefaultExtension(output, ".ov1");
     CheckOutputFile(output, {routes}, force);
-    std::ifstream in(routes, std::ios::binary);
-    if (!in) {
-        throw CommandError("cannot read " + routes);
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = import::ReadRouteListFile(routes);
 
     import::RouteListReader reader(routes);
     reader.SetKeepGoing(keepGoing);
     auto printWarnings = [&] {
         for (const auto& warning : reader.Warnings()) {
-            Warning(err) << warning << "\n";
+            Warning(err) << MessageToTerminal(warning) << "\n";
         }
     };
     std::vector<import::RouteLine> lines;
@@ -51,7 +45,7 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     printWarnings();
     if (!reader.Problems().empty()) {
         for (const auto& problem : reader.Problems()) {
-            Warning(err) << problem.Utf8() << "\n";
+            Warning(err) << MessageToTerminal(problem.Utf8()) << "\n";
         }
         throw CommandError(
             Counted(static_cast<long long>(reader.Problems().size()), "bad line", "bad lines")

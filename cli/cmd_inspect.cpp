@@ -1,10 +1,13 @@
 // letreiro-cli inspect: reads a controller file back and checks that it
 // holds together, so a pen drive can be checked before it goes to the bus.
+#include <new>
 #include <ostream>
 
 #include "command.h"
 #include "controllerfilereader.h"
+#include "geracaoarquivo.h"
 #include "json.h"
+#include "readfile.h"
 #include "savefile.h"
 
 namespace {
@@ -201,11 +204,17 @@ int RunInspect(const std::vector<std::string>& argv, std::ostream& out, std::ost
     if (positional.size() != 1) {
         throw UsageError("give one controller file");
     }
-    std::string bytes;
-    if (!platform::ReadWholeFile(positional[0], bytes)) {
-        throw CommandError("cannot read " + positional[0]);
+    const std::string& path = positional[0];
+    ControllerFile file;
+    try {
+        std::string bytes;
+        if (!platform::ReadRegularFile(path, TGeracaoArquivo::kMaiorArquivo, bytes)) {
+            throw CommandError("cannot read " + path + ": no such file");
+        }
+        file = ReadControllerFile(bytes);
+    } catch (const std::bad_alloc&) {
+        throw CommandError("cannot read " + path + ": not enough memory for it");
     }
-    const ControllerFile file = ReadControllerFile(bytes);
     if (json) {
         PrintJson(file, out);
     } else {

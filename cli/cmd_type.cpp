@@ -1,13 +1,13 @@
 // letreiro-cli type: a matrix as the designer shows it, keys typed on it,
 // and everything the designer keeps of the result.
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "command.h"
 #include "flexled.h"
 #include "keyscript.h"
+#include "projectlimits.h"
+#include "readfile.h"
 
 namespace {
 
@@ -31,13 +31,21 @@ class BatchHost final : public MatrixHost {
     bool mEnabled = false;
 };
 
+// A content text saved to a file, as long as a project may hold one. An
+// editor ends the file with a line end, which is no part of the text.
 std::string ReadContentFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw CommandError("cannot read the content text " + path);
+    std::string text;
+    if (!platform::ReadRegularFile(path, store::kMaxValueBytes, text)) {
+        throw CommandError("cannot read the content text " + path + ": no such file");
     }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    if (!text.empty() && text.back() == '\r') {
+        text.pop_back();
+    }
+    return text;
 }
 
 void PrintResult(TFlexLed& m, const BatchHost& host, std::ostream& out)
@@ -79,11 +87,12 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     if (!args.Value("rows", text)) {
         throw UsageError("--rows is required");
     }
-    const int rows = ParseInteger(text, "--rows", 0, 1024);
+    // A matrix as large as the designer's panels can be.
+    const int rows = ParseInteger(text, "--rows", 0, store::kMaxPanelRows);
     if (!args.Value("cols", text)) {
         throw UsageError("--cols is required");
     }
-    const int cols = ParseInteger(text, "--cols", 0, 100000);
+    const int cols = ParseInteger(text, "--cols", 0, store::kMaxPanelColumns);
     const int font = args.Integer("font", tfLumivaria8x7, 0, kUltimaFonte);
     const bool scroll = args.Flag("scroll");
     const int division = args.Integer("division", 0, 0, cols);

@@ -8,6 +8,7 @@
 #include "cp1252.h"
 #include "dtm_destino.h"
 #include "idiomas.h"
+#include "readfile.h"
 #include "textosfixos.h"
 #include "usererror.h"
 
@@ -26,7 +27,7 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-}  // namespace
+} // namespace
 
 void SetRunningCommand(const CliCommand& command)
 {
@@ -50,7 +51,9 @@ bool RegisterCliCommand(const CliCommand& command)
     return true;
 }
 
-CliArgs::CliArgs(std::vector<std::string> args) : mArgs(std::move(args)), mUsed(mArgs.size(), false) {}
+CliArgs::CliArgs(std::vector<std::string> args) : mArgs(std::move(args)), mUsed(mArgs.size(), false)
+{
+}
 
 bool CliArgs::Flag(const std::string& name)
 {
@@ -150,7 +153,40 @@ std::string Counted(long long count, const std::string& singular, const std::str
 
 std::string ToTerminal(const std::string& cp1252)
 {
-    return platform::Cp1252ToUtf8(cp1252);
+    std::string out;
+    out.reserve(cp1252.size());
+    for (char c : cp1252) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t point = platform::Cp1252ToCodePoint(byte);
+        if (point < 0x20 || (point >= 0x7F && point < 0xA0)) {
+            out += "\\x" + platform::HexDigits(byte);
+        } else {
+            out += platform::Cp1252ToUtf8(std::string_view(&c, 1));
+        }
+    }
+    return out;
+}
+
+std::string MessageToTerminal(const std::string& utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') {
+            continue; // a CR LF line end is the terminal's LF
+        }
+        if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F) {
+            out += "\\x" + platform::HexDigits(byte);
+        } else if (byte == 0xC2 && i + 1 < utf8.size()
+                   && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80) {
+            // U+0080 to U+009F, the C1 controls
+            out += "\\x" + platform::HexDigits(static_cast<unsigned char>(utf8[++i]));
+        } else {
+            out += utf8[i];
+        }
+    }
+    return out;
 }
 
 std::string FromTerminal(const std::string& utf8, const std::string& what, std::ostream& err)
@@ -172,7 +208,8 @@ std::string TakeOutputOption(std::vector<std::string>& args)
                 throw UsageError(args[i] + " needs a file name");
             }
             std::string output = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
             return output;
         }
     }
@@ -192,8 +229,7 @@ bool IsRegularFile(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs,
-                     bool force)
+void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs, bool force)
 {
     struct stat target {};
     if (stat(output.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) {
@@ -213,7 +249,7 @@ void CheckOutputFile(const std::string& output, const std::vector<std::string>& 
 
 void OpenProjectFile(TDtm_Destino& dados, const std::string& path, std::ostream& err)
 {
-    if (!IsRegularFile(path)) {
+    if (!platform::RegularFileExists(path)) {
         throw CommandError("cannot open " + path + ": no such file");
     }
     dados.AbrirTabela(path);

@@ -9,20 +9,20 @@
 // registers itself with LETREIRO_CLI_COMMAND, so adding one touches no other.
 struct CliCommand {
     const char* name;
-    const char* usage;    // one line: "name ARGS..."
-    const char* summary;  // what it is for
+    const char* usage;   // one line: "name ARGS..."
+    const char* summary; // what it is for
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
 const std::vector<CliCommand>& CliCommands();
 bool RegisterCliCommand(const CliCommand& command);
 
-#define LETREIRO_CLI_COMMAND(NAME, USAGE, SUMMARY, FUNCTION) \
+#define LETREIRO_CLI_COMMAND(NAME, USAGE, SUMMARY, FUNCTION)                                       \
     static const bool registered_##FUNCTION = RegisterCliCommand({NAME, USAGE, SUMMARY, FUNCTION})
 
 // Bad arguments: the message is printed on one line and the exit status is 2.
 class UsageError : public std::runtime_error {
-public:
+  public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
@@ -30,7 +30,7 @@ public:
 // the user's file names and values as they were written) is printed and the
 // exit status is 1.
 class CommandError : public std::runtime_error {
-public:
+  public:
     explicit CommandError(const std::string& message) : std::runtime_error(message) {}
 };
 
@@ -43,7 +43,7 @@ std::ostream& Warning(std::ostream& err);
 // positional arguments left over. Anything starting with "--" that a command
 // did not ask for is an error, found by Finish().
 class CliArgs {
-public:
+  public:
     explicit CliArgs(std::vector<std::string> args);
 
     bool Flag(const std::string& name);
@@ -53,7 +53,7 @@ public:
     // The positional arguments; throws UsageError for an unknown option.
     std::vector<std::string> Finish();
 
-private:
+  private:
     std::vector<std::string> mArgs;
     std::vector<bool> mUsed;
 };
@@ -71,8 +71,7 @@ bool IsRegularFile(const std::string& path);
 // kept (CommandError) unless `force`, and the output is never one of the
 // command's `inputs`, not even with `force`. Files are compared by what they
 // are, not by name, so another path to the same file counts as the same.
-void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs,
-                     bool force);
+void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs, bool force);
 
 class TDtm_Destino;
 // Opens a project file given on the command line into `dados`; a path that
@@ -86,8 +85,14 @@ int ParseInteger(const std::string& text, const std::string& what, int minimum, 
 // "1 line", "2 lines".
 std::string Counted(long long count, const std::string& singular, const std::string& plural);
 
-// Windows-1252 core text to the terminal's UTF-8, and back. A character
-// the code page lacks is left out (never turned into "?") and named on
-// `err`; bytes that are not UTF-8 are a UsageError naming `what`.
+// Windows-1252 core text to the terminal's UTF-8, and back. Bytes that
+// would steer the terminal (ESC and the other control characters, the
+// undefined bytes that map to C1 controls) are written as \xHH: labels and
+// texts come from the user's files. A character the code page lacks is
+// left out (never turned into "?") and named on `err`; bytes that are not
+// UTF-8 are a UsageError naming `what`.
 std::string ToTerminal(const std::string& cp1252);
 std::string FromTerminal(const std::string& utf8, const std::string& what, std::ostream& err);
+// A UTF-8 message for the terminal: its line breaks (CR LF or LF) and tabs
+// stay, other control characters are written as \xHH.
+std::string MessageToTerminal(const std::string& utf8);

@@ -40,13 +40,13 @@ int Run(const CliCommand& command, const std::vector<std::string>& args)
                   << command.usage << ")\n";
         return 2;
     } catch (const CommandError& e) {
-        Warning(std::cerr) << e.what() << "\n";
+        Warning(std::cerr) << MessageToTerminal(e.what()) << "\n";
         return 1;
     } catch (const platform::UserError& e) {
-        Warning(std::cerr) << e.Utf8() << "\n";
+        Warning(std::cerr) << MessageToTerminal(e.Utf8()) << "\n";
         return 1;
     } catch (const std::exception& e) {
-        Warning(std::cerr) << e.what() << "\n";
+        Warning(std::cerr) << MessageToTerminal(e.what()) << "\n";
         return 1;
     }
 }

@@ -24,6 +24,7 @@
 #include "idiomas.h"
 #include "ledmatrixwidget.h"
 #include "modeloonibus.h"
+#include "projectlimits.h"
 #include "qtext.h"
 #include "spinarrows.h"
 #include "textosfixos.h"
@@ -32,15 +33,6 @@
 #include "tfme_graficos.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
-
-namespace {
-
-// The size arrows keep a matrix drawable and within what a screen can hold;
-// the controller's own panels stop at 16 x 128.
-constexpr int kMaxLinhas = 32;
-constexpr int kMaxColunas = 256;
-
-} // namespace
 
 TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
     : QWidget(parent), mPosicoes{{{1, "ROTULO1"},
@@ -630,7 +622,7 @@ void TFme_Painel::Sbt_LINHASTopClick()
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
         Editar(EditKind::PanelSize, [&] {
-            DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, kMaxLinhas), m.NroColunas());
+            DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, store::kMaxPanelRows), m.NroColunas());
         });
     }
 }
@@ -650,7 +642,7 @@ void TFme_Painel::Sbt_COLUNASTopClick()
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
         Editar(EditKind::PanelSize, [&] {
-            DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, kMaxColunas));
+            DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, store::kMaxPanelColumns));
         });
     }
 }

@@ -19,12 +19,42 @@ bool VazioAposAparar(const std::string& texto)
     return texto.find_first_not_of(' ') == std::string::npos;
 }
 
+// What the reader refuses is never written: a text that would name a row
+// or column beyond them is refused as it is made.
+void ConferirPosicao(int linha, int coluna)
+{
+    using leitorconteudo::kMaiorLinha;
+    if (linha < 0 || linha > kMaiorLinha || coluna < 0 || coluna > kMaiorColunaTexto) {
+        throw ErroConteudo("Content text: a cell or character at row " + std::to_string(linha)
+                           + ", column " + std::to_string(coluna) + " cannot be stored (rows 0 to "
+                           + std::to_string(kMaiorLinha) + ", columns 0 to "
+                           + std::to_string(kMaiorColunaTexto) + ")");
+    }
+}
+
 } // namespace
 
 std::string TFlexLed::GerarConteudo(int linhas, int colunas)
 {
     std::string texto;
-    const int ultimaColuna = mRolagem == tsNenhum ? colunas : MaiorColunaCriada() - 1;
+    int ultimaColuna = colunas;
+    if (mRolagem != tsNenhum) {
+        // Painting makes the cells of the view, which may reach past the
+        // longest text; past it no cell may be lit.
+        ultimaColuna = std::min(MaiorColunaCriada() - 1, kMaiorColunaTexto);
+        if (UltimaColunaAcesa() > kMaiorColunaTexto) {
+            throw ErroConteudo("Content text: a lit cell at column "
+                               + std::to_string(UltimaColunaAcesa()) + " lies past the "
+                               + std::to_string(kMaiorColunaTexto)
+                               + " columns a scrolling text may have");
+        }
+    }
+    // The last cell written stays within the reader's limits; a matrix
+    // without cells writes none.
+    ConferirPosicao(std::max(linhas, 0), std::max(ultimaColuna, 0));
+    for (const TCfgChar& registro : mTexto) {
+        ConferirPosicao(registro.Linha, registro.Coluna);
+    }
     for (int coluna = 1; coluna <= ultimaColuna; ++coluna) {
         for (int linha = 1; linha <= linhas; ++linha) {
             const TLed* led = Led(linha, coluna, true);

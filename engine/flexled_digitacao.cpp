@@ -116,17 +116,17 @@ void TFlexLed::DigitarCaractere(char caractere, bool horario)
     const int r = mLinhaCursor;
 
     // A glyph the panel cannot show whole is refused, at the bottom as at
-    // the right edge: the sign would show only part of its letters.
+    // the right edge: the sign would show only part of its letters. A
+    // scrolling text runs past the panel, up to the longest one there is.
     if (!fitrules::GlyphFitsRows(r, h, mNroLinhas)) {
         Bipe();
         return;
     }
-    if (mRolagem == tsNenhum) {
-        const TCfgChar* ultimo = UltimoDaFaixa(r, h);
-        if (!fitrules::GlyphFitsColumns(ultimo ? ultimo->ColunaFinal() : 0, s, n, mNroColunas)) {
-            Bipe();
-            return;
-        }
+    const int limite = mRolagem == tsNenhum ? mNroColunas : kMaiorColunaTexto;
+    const TCfgChar* ultimo = UltimoDaFaixa(r, h);
+    if (!fitrules::GlyphFitsColumns(ultimo ? ultimo->ColunaFinal() : 0, s, n, limite)) {
+        Bipe();
+        return;
     }
 
     const int i = IndiceQueContem(s, r);

@@ -17,6 +17,12 @@ enum TRolagem {
 
 enum TAlinhamento { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
+// The longest scrolling text, in columns, and so the highest column a
+// content text may name: typing stops there, reading refuses a column beyond
+// it and writing never goes past it. The controller file gives a scrolling
+// text's size in two bytes, at two bytes a column on a 16-row panel.
+constexpr int kMaiorColunaTexto = 32767;
+
 // Colours are 0x00BBGGRR, red in the low byte.
 using TCor = std::uint32_t;
 

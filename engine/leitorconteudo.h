@@ -6,18 +6,20 @@
 #include <string_view>
 
 #include "erroconteudo.h"
+#include "flexledtipos.h"
 
 // Reading a panel content stream record by record, without a matrix: the
 // one pass that the matrix runs to load a text, and that the check of a
 // project runs to look at every text of a project.
 namespace leitorconteudo {
 
-// Far beyond any panel or scrolling text, and far enough below the 32-bit
-// limit that a glyph's end column or last row is always a number.
-inline constexpr std::int64_t kMaiorPosicao = 1 << 20;
+// Far beyond any panel's rows, and far enough below the 32-bit limit that a
+// glyph's last row is always a number. Columns stop at the longest
+// scrolling text.
+inline constexpr std::int64_t kMaiorLinha = 1 << 20;
 
 // One row or column number read a digit at a time, refusing anything that
-// is not a digit or lies beyond kMaiorPosicao.
+// is not a digit or lies beyond the highest row or column.
 class LeitorNumero final {
   public:
     void Reiniciar() noexcept { mValor = 0; }
@@ -33,16 +35,17 @@ class LeitorNumero final {
                                + std::to_string(posicao + 1) + ")");
         }
         mValor = mValor * 10 + (c - '0');
-        if (mValor > kMaiorPosicao) {
+        if (mValor > Maior(campo)) {
             throw ErroConteudo("Content text: the " + Nome(campo) + " of record "
                                + std::to_string(registro) + " is too large (byte "
                                + std::to_string(posicao + 1) + "; the highest is "
-                               + std::to_string(kMaiorPosicao) + ")");
+                               + std::to_string(Maior(campo)) + ")");
         }
     }
 
   private:
     static std::string Nome(int campo) { return campo == 1 ? "row" : "column"; }
+    static std::int64_t Maior(int campo) { return campo == 1 ? kMaiorLinha : kMaiorColunaTexto; }
     // A control byte shows as its code: printed as it is, it would vanish
     // from the message or garble the terminal.
     static std::string Mostrado(char c)
@@ -50,7 +53,7 @@ class LeitorNumero final {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) {
             static const char kHex[] = "0123456789ABCDEF";
-            return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 0xF];
+            return std::string("\"\\x") + kHex[byte >> 4] + kHex[byte & 0xF] + '"';
         }
         return "\"" + std::string(1, c) + "\"";
     }

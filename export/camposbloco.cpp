@@ -3,10 +3,15 @@
 #include "codificacao.h"
 #include "destinos.h"
 #include "extras.h"
+#include "flexledtipos.h"
 #include "funcaohexa.h"
 #include "sentido.h"
 
 using textosexportacao::Campo;
+
+// The longest scrolling text fits a block's two-byte size field on every
+// panel, two bytes a column.
+static_assert(2LL * kMaiorColunaTexto <= 0xFFFF);
 
 namespace camposbloco {
 

@@ -12,6 +12,14 @@ constexpr int kAddresses = 16;
 // Blocks without a size field can only be told apart by trying where the
 // next one starts; this bounds the tries over the whole file on hostile input.
 constexpr long kStepBudget = 4000000;
+// Direction codes: still and scrolling blocks carry a size field; down, up,
+// right and the departure time do not. Extras are still or show the time.
+constexpr unsigned kDepartureTime = 6;
+
+bool IsSizelessDirection(unsigned direction)
+{
+    return direction == 2 || direction == 3 || direction == 4 || direction == kDepartureTime;
+}
 
 class Reader {
   public:
@@ -133,10 +141,17 @@ struct Reader::Run {
         }
         if (kind == ControllerBlock::Kind::Destination && q + 7 <= end && b.Byte(q + 1) > 1) {
             tried = true;
+            if (!IsSizelessDirection(b.Byte(q + 1))) {
+                Fail(q + 1, "a block without a size field gives the direction "
+                                + std::to_string(b.Byte(q + 1)) + ", which is unknown");
+                return false;
+            }
             // No size field: the columns run to wherever the next block fits.
             block.exposure = static_cast<int>(b.Byte(q));
             block.direction = static_cast<int>(b.Byte(q + 1));
-            ReadPositions(block, q + 2);
+            if (!ReadPositions(block, q + 2)) {
+                return false;
+            }
             const std::size_t data = q + 7;
             for (std::size_t next = data + static_cast<std::size_t>(bytesPerColumn); next <= end;
                  next += static_cast<std::size_t>(bytesPerColumn)) {
@@ -160,12 +175,19 @@ struct Reader::Run {
         return false;
     }
 
-    void ReadPositions(ControllerBlock& block, std::size_t pos)
+    // The four positions end in a zero byte: anything else means the block
+    // is laid out otherwise.
+    bool ReadPositions(ControllerBlock& block, std::size_t pos)
     {
         block.hasPositions = true;
         for (std::size_t i = 0; i < 5; ++i) {
             block.positions[i] = static_cast<int>(reader.Byte(pos + i));
         }
+        if (block.positions[4] != 0) {
+            Fail(pos + 4, "the moving area does not end in a zero byte");
+            return false;
+        }
+        return true;
     }
 
     bool Sized(ControllerBlock block, std::size_t q, int bytesPerColumn,
@@ -176,13 +198,21 @@ struct Reader::Run {
         block.size = static_cast<int>(b.Int(q, 2));
         block.exposure = static_cast<int>(b.Byte(q + 2));
         block.direction = static_cast<int>(b.Byte(q + 3));
+        if (kind == ControllerBlock::Kind::Extra && block.direction != 0
+            && block.direction != kDepartureTime) {
+            Fail(q + 3, "an extra gives the direction " + std::to_string(block.direction)
+                            + ", which is unknown");
+            return false;
+        }
         std::size_t data = q + 4;
         if (kind == ControllerBlock::Kind::Destination && block.direction != 0) {
             if (data + 5 > end) {
                 Fail(data, "the block is cut off in its scrolling area");
                 return false;
             }
-            ReadPositions(block, data);
+            if (!ReadPositions(block, data)) {
+                return false;
+            }
             data += 5;
         }
         if (kind == ControllerBlock::Kind::Extra && block.direction != 0) {
@@ -194,6 +224,10 @@ struct Reader::Run {
             block.fontIndex = static_cast<int>(b.Int(data, 2));
             for (std::size_t i = 0; i < 5; ++i) {
                 block.window[i] = static_cast<int>(b.Byte(data + 2 + i));
+            }
+            if (block.window[4] != 0) {
+                Fail(data + 6, "the departure-time window does not end in a zero byte");
+                return false;
             }
             data += 7;
         }
@@ -403,7 +437,11 @@ void Reader::ReadBlocks()
         for (auto& block : blocks) {
             const auto& panel = mFile.panels[static_cast<std::size_t>(block.address - 1)];
             const int width = panel.columns * ((panel.rows + 7) / 8);
-            if (block.hasSize && block.direction == 0 && (width == 0 || block.size % width != 0)) {
+            // Still blocks and extras hold one panel width per rotating text.
+            const bool widths =
+                block.hasSize
+                && (block.direction == 0 || block.kind == ControllerBlock::Kind::Extra);
+            if (widths && (width == 0 || block.size % width != 0)) {
                 Problem(block.offset, KindName(block.kind) + " " + std::to_string(number)
                                           + ": the size " + std::to_string(block.size)
                                           + " is not a whole number of panel widths");
@@ -418,6 +456,18 @@ void Reader::ReadBlocks()
     }
     for (std::size_t i = blockEntries; i < all.size(); ++i) {
         ReadFontTable(i - blockEntries, all[i], endOf(i));
+    }
+    // A departure-time window is as high as the digits of its font.
+    for (const auto& block : mFile.blocks) {
+        for (const auto& font : mFile.fonts) {
+            const int high = block.window[3] - block.window[1];
+            if (block.hasWindow && font.index == block.fontIndex && font.height != high) {
+                Problem(block.offset,
+                        "extra " + std::to_string(block.number) + ": its departure-time window is "
+                            + std::to_string(high) + " rows high, but font table "
+                            + std::to_string(font.index) + " is " + std::to_string(font.height));
+            }
+        }
     }
 }
 
@@ -437,6 +487,10 @@ void Reader::ReadFontTable(std::size_t index, std::size_t start, std::size_t end
     const std::string name = "font table " + std::to_string(table.index) + ": ";
     if (table.height < 1 || table.height > 16) {
         Problem(start + 1, name + "height " + std::to_string(table.height) + " is not 1 to 16");
+        return;
+    }
+    if (table.width < 1) {
+        Problem(start, name + "its digits are 0 columns wide");
         return;
     }
     const int bytesPerColumn = (table.height + 7) / 8;

@@ -157,8 +157,8 @@ std::string TGeracaoArquivo::Montar()
             total += static_cast<long long>(bloco.Dados.size());
         }
     }
-    if (!TFuncaoHexa::Cabe(total, 4)) {
-        cabecalho.Recusar(Campo::Deslocamento, total, 0, 0xFFFFFFFFLL);
+    if (total < 0 || static_cast<std::uint64_t>(total) > kMaiorArquivo) {
+        cabecalho.Recusar(Campo::Deslocamento, total, 0, static_cast<long long>(kMaiorArquivo));
     }
 
     std::string arquivo;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ class TGeracaoArquivo final {
   public:
     // Header size; the offset tables follow it.
     static constexpr int kTamanhoCabecalho = 75;
+    // The header gives the file's length in four bytes: no file is longer,
+    // and the inspector reads no longer one.
+    static constexpr std::uint64_t kMaiorArquivo = 0xFFFFFFFF;
     // The largest panel the header can describe: one byte of columns, and
     // the two bytes of a column's LEDs.
     static constexpr int kMaiorColunas = 0xFF;

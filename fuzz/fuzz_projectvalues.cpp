@@ -1,7 +1,8 @@
 // The project file loader on well-formed databases holding bad values: the
 // fuzz input chooses the columns, their declared types and every value, so
-// wrong types, huge and negative numbers, missing columns, giant blobs and
-// stray content texts reach the loader, the label table and the export.
+// wrong types, huge and negative numbers, missing columns, giant blobs,
+// views and stray content texts reach the loader, the label table and the
+// export.
 // links: store export engine i18n platform SQLite::SQLite3
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "destinationfields.h"
 #include "projectfile.h"
 #include "projectfuzzing.h"
+#include "projectlimits.h"
 
 namespace {
 
@@ -31,6 +33,14 @@ constexpr std::int64_t kNumeros[] = {0,
                                      128,
                                      -1,
                                      -128,
+                                     32,
+                                     33,
+                                     256,
+                                     257,
+                                     9999,
+                                     10000,
+                                     32767,
+                                     32768,
                                      1048576,
                                      1048577,
                                      std::numeric_limits<std::int32_t>::max(),
@@ -40,8 +50,11 @@ constexpr std::int64_t kNumeros[] = {0,
                                      std::numeric_limits<std::int64_t>::min()};
 
 // Pieces a content text is made of, so that many blobs read as one.
-const char* const kPedacos[] = {"1-1-T", "|", "(", ")", "-", "1", "16", "128", "129", "0", "T", "F", "-A-7",
-                                "-B-13", "\"", "2-3-T", "1-1-F", "1-129-T", "17-1-T", "1048576", "-0-"};
+const char* const kPedacos[] = {"1-1-T", "|",         "(",          ")",         "-",
+                                "1",     "16",        "128",        "129",       "0",
+                                "T",     "F",         "-A-7",       "-B-13",     "\"",
+                                "2-3-T", "1-1-F",     "1-129-T",    "17-1-T",    "1048576",
+                                "-0-",   "1-32767-T", "16-32767-T", "1-32768-T", "(1-32760-W-13)"};
 
 std::string Conteudo(FuzzedDataProvider& in)
 {
@@ -108,7 +121,7 @@ void Vincular(FuzzedDataProvider& in, sqlite3_stmt* insert, int parametro, const
     default:
         // A blob beyond what the loader takes, now and then: it is slow to write.
         if (in.ConsumeIntegralInRange(0, 15) == 0) {
-            sqlite3_bind_zeroblob(insert, parametro, store::ProjectFile::kMaxBlobBytes + 1);
+            sqlite3_bind_zeroblob(insert, parametro, static_cast<int>(store::kMaxValueBytes) + 1);
         } else {
             sqlite3_bind_zeroblob(insert, parametro, in.ConsumeIntegralInRange(0, 3000));
         }
@@ -144,16 +157,41 @@ bool Construir(FuzzedDataProvider& in, const std::string& path)
     const std::string tabela = in.ConsumeIntegralInRange(0, 15) != 0 ? store::kDestinationTableName : "Cds_Rotulos";
     std::string sql = "PRAGMA journal_mode = OFF; PRAGMA application_id = "
                       + std::to_string(nossa ? store::ProjectFile::kApplicationId : 1) + ";";
-    if (!campos.empty()) {
-        sql += "CREATE TABLE \"" + tabela + "\" (" + colunas + ");";
+    // Now and then the rows come from something that computes them, at a
+    // cost the reader must never pay: an endless view, a huge value, a
+    // virtual table, a generated column.
+    switch (in.ConsumeIntegralInRange(0, 31)) {
+    case 0:
+        sql += "CREATE VIEW \"" + tabela
+               + "\" AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                 "SELECT x + 1 FROM c) SELECT x AS PAINEL, x AS NRO_DESTINO FROM c;";
+        break;
+    case 1:
+        sql += "CREATE VIEW \"" + tabela
+               + "\" AS SELECT 1 AS PAINEL, zeroblob(1000000000) AS CONFIG_PAINEL1;";
+        break;
+    case 2:
+        sql += "CREATE VIRTUAL TABLE \"" + tabela + "\" USING fts5(ROTULO1);";
+        break;
+    case 3:
+        colunas += std::string(campos.empty() ? "" : ", ")
+                   + "\"CONFIG_PAINEL2\" BLOB GENERATED ALWAYS AS (zeroblob(100000000))";
+        break;
+    default:
+        break;
     }
-    bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!campos.empty()) {
+        sql += "CREATE TABLE IF NOT EXISTS \"" + tabela + "\" (" + colunas + ");";
+    }
+    const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok && !campos.empty()) {
+        // A view or a virtual table takes no rows: the file is read as it is.
         sqlite3_stmt* insert = nullptr;
         const std::string comando = "INSERT INTO \"" + tabela + "\" VALUES (" + parametros + ")";
-        ok = sqlite3_prepare_v2(db, comando.c_str(), -1, &insert, nullptr) == SQLITE_OK;
+        const bool preparado =
+            sqlite3_prepare_v2(db, comando.c_str(), -1, &insert, nullptr) == SQLITE_OK;
         const int linhas = in.ConsumeIntegralInRange(0, 6);
-        for (int linha = 0; ok && linha < linhas && in.remaining_bytes() > 0; ++linha) {
+        for (int linha = 0; preparado && linha < linhas && in.remaining_bytes() > 0; ++linha) {
             for (std::size_t c = 0; c < campos.size(); ++c) {
                 Vincular(in, insert, static_cast<int>(c) + 1, campos[c]);
             }

@@ -1,6 +1,7 @@
 // The route list importer of letreiro-cli on any bytes: spreadsheets write
-// these files by hand. A list that imports must give a project that opens
-// and exports; any other list is refused by line and column.
+// these files by hand. A list that imports must give a project that its
+// reader opens and that exports; any other list is refused by line and
+// column, and writes nothing.
 // links: import store export engine i18n platform
 // sources: ../cli/cmd_import.cpp ../cli/command.cpp
 #include <cstdint>
@@ -23,7 +24,7 @@ const CliCommand& Import()
     __builtin_trap();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -38,12 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::ostringstream out;
     std::ostringstream err;
     try {
-        Import().run({routes, "-o", project}, out, err);
+        projectfuzzing::Check(Import().run({routes, "-o", project}, out, err) == 0);
     } catch (const platform::UserError&) {
+        // A refused list writes nothing.
+        projectfuzzing::Check(projectfuzzing::ReadAll(project).empty());
         return 0;
     } catch (const CommandError&) {
-        return 0; // every bad line named, nothing written
+        // Every bad line named; nothing written.
+        projectfuzzing::Check(projectfuzzing::ReadAll(project).empty());
+        return 0;
     }
-    projectfuzzing::OpenAndExport(project, false);
+    // What the import wrote, the project reader takes.
+    projectfuzzing::OpenAndExport(project, false, true);
     return 0;
 }

@@ -62,8 +62,8 @@ inline void Export(TDtm_Destino& dados)
 }
 
 // Only errors meant for the user may leave the loader; anything else
-// escapes and stops the run.
-inline void OpenAndExport(const std::string& path, bool saveAgain)
+// escapes and stops the run. A file the program wrote itself must open.
+inline void OpenAndExport(const std::string& path, bool saveAgain, bool ours = false)
 {
     const std::string bytes = ReadAll(path);
     TDtm_Destino dados;
@@ -71,9 +71,11 @@ inline void OpenAndExport(const std::string& path, bool saveAgain)
     try {
         opened = dados.AbrirTabela(path);
     } catch (const platform::UserError&) {
+        Check(!ours);
         Check(ReadAll(path) == bytes);
         return;
     }
+    Check(opened || !ours);
     if (!opened) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 #include <zip.h>
 
+#include "readfile.h"
 #include "usererror.h"
 
 namespace gtfs {
@@ -46,6 +47,8 @@ FeedFiles::FeedFiles(std::string path) : mPath(std::move(path))
     if (S_ISDIR(st.st_mode)) {
         return;
     }
+    // A FIFO or a device would keep the zip reader waiting or reading for ever.
+    platform::RegularFileExists(mPath);
     int code = 0;
     zip_t* zip = zip_open(mPath.c_str(), ZIP_RDONLY, &code);
     if (!zip) {
@@ -65,8 +68,8 @@ bool FeedFiles::Has(const std::string& file) const
     if (mArchive) {
         return zip_name_locate(mArchive->zip, file.c_str(), 0) >= 0;
     }
-    struct stat st {};
-    return stat(PathOf(file).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // A folder, FIFO or device of that name is named as such, not missing.
+    return platform::RegularFileExists(PathOf(file));
 }
 
 std::string FeedFiles::PathOf(const std::string& file) const

@@ -13,12 +13,14 @@ namespace gtfs {
 class FeedFiles final {
   public:
     // Raises the user's error when the path does not exist, or names a file
-    // that is not a zip file.
+    // that is not a zip file (platform::ReadError for a FIFO or a device).
     explicit FeedFiles(std::string path);
     ~FeedFiles();
     FeedFiles(const FeedFiles&) = delete;
     FeedFiles& operator=(const FeedFiles&) = delete;
 
+    // False when the feed has no such file; in a folder, one that is there
+    // but no regular file this process can read raises platform::ReadError.
     bool Has(const std::string& file) const;
 
     // How messages name a file of the feed: "feed.zip/routes.txt".

@@ -8,7 +8,6 @@
 #include "glyphtable.h"
 #include "panelfitting.h"
 #include "routelistreader.h"
-#include "savefile.h"
 #include "signtext.h"
 #include "usererror.h"
 
@@ -108,10 +107,7 @@ std::vector<import::RouteLine> ReadExtras(const std::string& path,
                                           const std::vector<PositionLayout>& layout,
                                           std::vector<std::string>& warnings)
 {
-    std::string text;
-    if (!platform::ReadWholeFile(path, text)) {
-        throw platform::UserError("cannot read the extras file " + path);
-    }
+    const std::string text = import::ReadRouteListFile(path);
     import::RouteListReader reader(path);
     std::set<PanelPosition> positions;
     for (const PositionLayout& panel : layout) {

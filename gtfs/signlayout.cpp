@@ -8,7 +8,7 @@
 
 #include "flexled.h"
 #include "inifile.h"
-#include "savefile.h"
+#include "readfile.h"
 #include "usererror.h"
 
 namespace gtfs {
@@ -123,8 +123,7 @@ class LayoutFileReader final {
     // The settings of the file, by position, in file order.
     std::map<PanelPosition, std::vector<platform::IniFile::Entry>> Sections() const
     {
-        std::string bytes;
-        if (!platform::ReadWholeFile(mPath, bytes)) {
+        if (!platform::RegularFileExists(mPath)) {
             throw platform::UserError("cannot read the layout file " + mPath);
         }
         std::map<PanelPosition, std::vector<platform::IniFile::Entry>> sections;

@@ -4,6 +4,7 @@
 
 #include "inifile.h"
 #include "programdir.h"
+#include "savefile.h"
 
 namespace {
 
@@ -83,11 +84,15 @@ std::string TIdiomas::LerTexto(const std::string& chave, const std::string& padr
     const std::string texto = arquivo.ReadString(secao, chave, SemBrancosFinais(padrao));
     // Storing what is shown is how the file fills itself for translators. A
     // stored key would only be written back as it reads, and rewriting it
-    // would lose the quotes a translator put around leading blanks; a new key
-    // in a file that cannot be written raises the write error.
+    // would lose the quotes a translator put around leading blanks. A text
+    // that cannot be stored (a read-only file or folder) is shown all the
+    // same: the operation that asked for it goes on.
     if (!arquivo.ValueExists(secao, chave)) {
         arquivo.WriteString(secao, chave, TrocarTodos(texto, kQuebraDeLinha, kMarcaQuebra));
-        arquivo.UpdateFile();
+        try {
+            arquivo.UpdateFile();
+        } catch (const platform::WriteError&) {
+        }
     }
     return TrocarTodos(texto, kMarcaQuebra, kQuebraDeLinha);
 }

@@ -12,6 +12,8 @@ public:
     static int IdiomaAtual();
     static void DefinirIdioma(int idioma);
     // The text of `chave` in the current language, or `padrao` (the default
-    // of the current language) where the file lacks it; stores what it returns.
+    // of the current language) where the file lacks it; stores what it
+    // returns where the file can be written. A file that is there but cannot
+    // be read raises platform::ReadError and is left as it is.
     static std::string LerTexto(const std::string& chave, const std::string& padrao);
 };

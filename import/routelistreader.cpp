@@ -12,6 +12,8 @@
 #include "keyscript.h"
 #include "lineencoding.h"
 #include "modeloonibus.h"
+#include "projectlimits.h"
+#include "readfile.h"
 #include "routetyping.h"
 
 namespace import {
@@ -66,6 +68,15 @@ std::string Quoted(const std::string& cp1252)
 }
 
 } // namespace
+
+std::string ReadRouteListFile(const std::string& path)
+{
+    std::string text;
+    if (!platform::ReadRegularFile(path, kMaxRouteListBytes, text)) {
+        throw platform::ReadError(path, "there is no such file");
+    }
+    return text;
+}
 
 RouteListReader::RouteListReader(std::string path) : mPath(std::move(path))
 {
@@ -192,7 +203,7 @@ void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
                           "D (destination) or E (extra), not \"" + kind + "\"");
     }
     s.extra = kind == "E";
-    s.number = Number(record, "number", -1, 1, 9999);
+    s.number = Number(record, "number", -1, 1, store::kHighestNumber);
     mNumbersRead[s.extra].insert(s.number);
     const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
     if (!position) {
@@ -237,6 +248,11 @@ void RouteListReader::Type(RouteLine& line, const std::string& text)
         });
     } catch (const KeyScriptError& e) {
         throw ImportError(mPath, line.line, "text", platform::Cp1252ToUtf8(e.what()));
+    }
+    if (beeps > 0 && line.scroll) {
+        throw ImportError(mPath, line.line, "text",
+                          "the scrolling text is longer than " + std::to_string(kMaiorColunaTexto)
+                              + " columns, the longest a scrolling text may be");
     }
     if (beeps > 0) {
         throw ImportError(mPath, line.line, "text",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,15 @@
 #include "routeline.h"
 
 namespace import {
+
+// The largest route list read: room for every slot of every panel of 9,999
+// destinations and as many extras, each with a short text.
+inline constexpr std::size_t kMaxRouteListBytes = 64 * 1024 * 1024;
+
+// The bytes of the route list at `path`. Only a regular file of at most
+// kMaxRouteListBytes is read; anything else raises platform::ReadError
+// naming the file and the reason ("there is no such file" too).
+std::string ReadRouteListFile(const std::string& path);
 
 // Reads a route list kept in a spreadsheet (columns kind number position
 // rows cols text, optionally slot time font division scroll) and types every

@@ -193,4 +193,25 @@ std::string Utf8ToCp1252WithCodes(std::string_view utf8)
     return out;
 }
 
+std::string HexDigits(unsigned char byte)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    return {kHex[byte >> 4], kHex[byte & 15]};
+}
+
+std::string EscapeControlBytes(std::string_view bytes, std::string_view keep)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 || byte == 0x7F) && keep.find(c) == std::string_view::npos) {
+            out += "\\x" + HexDigits(byte);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace platform

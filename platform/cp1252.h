@@ -43,4 +43,12 @@ char32_t Cp1252ToCodePoint(unsigned char byte) noexcept;
 // The Windows-1252 byte of a code point, or -1 when the code page lacks it.
 int CodePointToCp1252(char32_t codePoint) noexcept;
 
+// The two upper-case hexadecimal digits of a byte ("1B").
+std::string HexDigits(unsigned char byte);
+
+// The bytes that cut a C string or steer a terminal (NUL, ESC and the other
+// C0 controls, DEL) written as \xHH, so that a message can show any byte a
+// file held; bytes listed in `keep` stay as they are.
+std::string EscapeControlBytes(std::string_view bytes, std::string_view keep = {});
+
 }  // namespace platform

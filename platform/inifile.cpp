@@ -1,5 +1,6 @@
 #include "inifile.h"
 
+#include "readfile.h"
 #include "savefile.h"
 
 namespace platform {
@@ -74,21 +75,22 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
 IniFile::IniFile(std::string path) : mPath(std::move(path))
 {
     std::string bytes;
-    if (!ReadWholeFile(mPath, bytes)) {
+    if (!ReadRegularFile(mPath, kMaxBytes, bytes)) {
         return;
     }
+    // Lines end in CR LF, LF or a lone CR, as editors of any system leave them.
     size_t start = 0;
     while (start < bytes.size()) {
-        auto end = bytes.find('\n', start);
+        auto end = bytes.find_first_of("\r\n", start);
         if (end == std::string::npos) {
             end = bytes.size();
         }
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        mLines.push_back(std::move(line));
+        mLines.push_back(bytes.substr(start, end - start));
         start = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size()
+            && bytes[start] == '\n') {
+            ++start;
+        }
     }
 }
 
@@ -244,6 +246,10 @@ void IniFile::UpdateFile()
     for (const auto& line : mLines) {
         bytes += line;
         bytes += "\r\n";
+    }
+    // A file this reader would refuse is not written.
+    if (bytes.size() > kMaxBytes) {
+        throw WriteError(mPath);
     }
     WriteFileAtomically(mPath, bytes);
     mModified = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,15 @@ namespace platform {
 // reach the disk with UpdateFile(), or at once through the one-shot helpers
 // below. A write that cannot be done raises WriteError ("Unable to write to
 // <path>"), and never leaves a truncated file behind.
+//
+// A missing file reads as empty. A file that is there but cannot be read (a
+// folder, a FIFO, no permission, more than kMaxBytes) raises ReadError: it is
+// never taken for an empty file, so nothing is written over it.
 class IniFile final {
 public:
+    // Far above a font file holding every glyph of every font (about 80 KiB).
+    static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+
     explicit IniFile(std::string path);
 
     const std::string& Path() const noexcept { return mPath; }

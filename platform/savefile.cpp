@@ -1,11 +1,13 @@
 #include "savefile.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,9 +23,100 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool HasWriteBit(const struct stat& st)
 {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+constexpr char kTempMark[] = ".tmp-";
+constexpr std::size_t kTempLetters = 6; // mkstemp's XXXXXX
+
+// The file a path ends at. A symbolic link is followed, also to a file not
+// made yet, so that saving writes the shared target and the link stays.
+std::string FinalTarget(const std::string& path)
+{
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return current;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = readlink(current.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size()) {
+            break;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
+    }
+    throw WriteError(path, ELOOP);
+}
+
+bool IsOurTemporary(const std::string& name, const std::string& target)
+{
+    const std::string prefix = target + kTempMark;
+    if (name.size() != prefix.size() + kTempLetters
+        || name.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the temporaries that interrupted saves of the same file left
+// behind. A save still running holds a lock on its temporary, and one just
+// made is left alone for a moment before it can take it.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsOurTemporary(entry->d_name, name)) {
+            continue;
+        }
+        const std::string path = folder + "/" + entry->d_name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > 5
+            && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            unlink(path.c_str());
+        }
+        close(fd);
+    }
+    closedir(dir);
+}
+
+// A rename reaches the disk with its folder: without this a pen drive pulled
+// right after "saved" may still hold the old file.
+// Returns 0, or the errno of the failure.
+int SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    const int failure = fsync(fd) == 0 || errno == EINVAL ? 0 : errno; // some file systems cannot
+    close(fd);
+    return failure;
 }
 
 WriteFailureText gWriteFailureText = nullptr;
@@ -35,12 +128,12 @@ bool Exists(const std::string& path)
     return stat(path.c_str(), &st) == 0;
 }
 
-}  // namespace
+} // namespace
 
 WriteError::WriteError(const std::string& path, int errorNumber, bool replacing)
-    : UserError("Unable to write to " + path
-                + (errorNumber != 0 ? ": " + WriteFailureReason(errorNumber, replacing)
-                                    : std::string())),
+    : UserError(
+        "Unable to write to " + path
+        + (errorNumber != 0 ? ": " + WriteFailureReason(errorNumber, replacing) : std::string())),
       mPath(path), mErrorNumber(errorNumber)
 {
 }
@@ -64,7 +157,7 @@ void SetWriteCallForTests(WriteCall call) noexcept
 int UnwritableReason(const std::string& path)
 {
     struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && !HasWriteBit(st)) {
+    if (stat(path.c_str(), &st) == 0 && (!HasWriteBit(st) || access(path.c_str(), W_OK) != 0)) {
         return EACCES;
     }
     const std::string folder = FolderOf(path);
@@ -85,17 +178,21 @@ bool IsWritableLocation(const std::string& path)
     return UnwritableReason(path) == 0;
 }
 
-SaveFile::SaveFile(std::string target) : mTarget(std::move(target)), mReplacing(Exists(mTarget))
+SaveFile::SaveFile(std::string target)
+    : mTarget(std::move(target)), mFinal(FinalTarget(mTarget)), mReplacing(Exists(mFinal))
 {
-    if (const int reason = UnwritableReason(mTarget)) {
+    if (const int reason = UnwritableReason(mFinal)) {
         throw WriteError(mTarget, reason);
     }
-    std::string pattern = mTarget + ".tmp-XXXXXX";
+    RemoveStaleTemporaries(mFinal);
+    std::string pattern = mFinal + kTempMark + std::string(kTempLetters, 'X');
     mFd = mkstemp(pattern.data());
     if (mFd < 0) {
         throw WriteError(mTarget, errno, mReplacing);
     }
     mTemp = pattern;
+    // Tells a later save that this temporary is still being written.
+    flock(mFd, LOCK_EX | LOCK_NB);
 }
 
 SaveFile::~SaveFile()
@@ -139,7 +236,7 @@ void SaveFile::Commit()
     if (mFd >= 0) {
         // Keep the permissions of the file being replaced; a new file gets the usual ones.
         struct stat st {};
-        const mode_t mode = stat(mTarget.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+        const mode_t mode = stat(mFinal.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
         fchmod(mFd, mode);
         if (fsync(mFd) != 0) {
             Fail(errno);
@@ -150,10 +247,13 @@ void SaveFile::Commit()
             Fail(errno);
         }
     }
-    if (std::rename(mTemp.c_str(), mTarget.c_str()) != 0) {
+    if (std::rename(mTemp.c_str(), mFinal.c_str()) != 0) {
         Fail(errno);
     }
     mCommitted = true;
+    if (const int failure = SyncFolder(FolderOf(mFinal))) {
+        Fail(failure);
+    }
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)
@@ -163,16 +263,4 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
     file.Commit();
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    bytes = buffer.str();
-    return true;
-}
-
-}  // namespace platform
+} // namespace platform

@@ -13,13 +13,13 @@ namespace platform {
 // <path>: No space left on device". `replacing` tells that an older file
 // of that name is kept, which a full disk must also make room for.
 class WriteError : public UserError {
-public:
+  public:
     explicit WriteError(const std::string& path, int errorNumber = 0, bool replacing = false);
     const std::string& Path() const noexcept { return mPath; }
     // The system's error number (errno), 0 when it gave none.
     int ErrorNumber() const noexcept { return mErrorNumber; }
 
-private:
+  private:
     std::string mPath;
     int mErrorNumber;
 };
@@ -37,11 +37,14 @@ using WriteCall = long (*)(int fd, const void* bytes, std::size_t count);
 void SetWriteCallForTests(WriteCall call) noexcept;
 
 // A file that appears at its path whole or not at all: the bytes go to a
-// temporary file in the target's folder, renamed over the target by Commit().
-// Destroying an uncommitted SaveFile removes the temporary and leaves any
-// older file untouched, so a crash or a full disk never truncates a file.
+// temporary file in the target's folder, renamed over the target by Commit()
+// and synced with its folder. Destroying an uncommitted SaveFile removes the
+// temporary and leaves any older file untouched, so a crash or a full disk
+// never truncates a file; the temporaries a killed save leaves are removed
+// by the next save of the same file. A path that is a symbolic link saves
+// its target, and the link stays.
 class SaveFile final {
-public:
+  public:
     explicit SaveFile(std::string target);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
@@ -55,10 +58,11 @@ public:
     void Write(std::string_view bytes);
     void Commit();
 
-private:
+  private:
     [[noreturn]] void Fail(int errorNumber);
 
-    std::string mTarget;
+    std::string mTarget; // as given, for messages
+    std::string mFinal;  // where the bytes go: the target of a link
     bool mReplacing;
     std::string mTemp;
     int mFd = -1;
@@ -70,13 +74,11 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // False when the file, or the folder a new file would go in, is read-only.
 // Mode bits decide, as the read-only attribute does on the desktop, so the
-// answer is the same for root as for a user.
+// answer is the same for root as for a user; a file this user may not write
+// (another user's) is read-only too.
 bool IsWritableLocation(const std::string& path);
 // Why a file cannot go at `path`, as an errno value (EACCES, ENOENT,
 // ENOTDIR); 0 when IsWritableLocation holds.
 int UnwritableReason(const std::string& path);
 
-// Reads a whole file; false when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
-}  // namespace platform
+} // namespace platform

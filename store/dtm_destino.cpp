@@ -7,12 +7,13 @@
 #include "notificationpause.h"
 #include "panelposition.h"
 #include "projectfile.h"
+#include "readfile.h"
 #include "trimmed.h"
 
 using store::FieldRef;
-using store::Trimmed;
 using store::MemTable;
 using store::NotificationPause;
+using store::Trimmed;
 using store::Value;
 
 namespace {
@@ -97,7 +98,7 @@ bool TDtm_Destino::AbrirTabela(const std::string& fileName)
         if (Trimmed(fileName).empty()) {
             mDestinos.Open();
             mColunasAusentes.clear();
-        } else if (FileExists(fileName)) {
+        } else if (platform::RegularFileExists(fileName)) {
             CarregarArquivo(fileName);
         }
     }
@@ -413,7 +414,8 @@ void TDtm_Destino::LoadRows(const std::string& fileName)
 
 bool TDtm_Destino::CarregarArquivo(const std::string& fileName)
 {
-    if (!FileExists(fileName)) {
+    // A folder, a FIFO or an unreadable file is named as such, not missing.
+    if (!platform::RegularFileExists(fileName)) {
         return false;
     }
     LoadRows(fileName);

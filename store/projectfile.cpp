@@ -4,16 +4,19 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include "cp1252.h"
 #include "destinationfields.h"
 #include "memtable.h"
 #include "notaprojectfile.h"
+#include "panelposition.h"
+#include "projectlimits.h"
+#include "readfile.h"
 #include "savefile.h"
 #include "tableerror.h"
 
@@ -32,6 +35,27 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 std::string Quoted(const std::string& name)
 {
     return "\"" + name + "\"";
+}
+
+// A name read from a file, which may hold quotes of its own.
+std::string QuotedName(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string Uppercase(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
 }
 
 const char* DeclaredType(FieldType type)
@@ -139,7 +163,64 @@ void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef
     }
 }
 
+// Names a row by its kind, number and panel, as the user knows it.
+std::string RowName(const MemTable& table, const MemTable::Values& row)
+{
+    auto value = [&](const char* name) -> const Value& {
+        return row[static_cast<std::size_t>(table.RequireField(name))];
+    };
+    const auto* extra = std::get_if<bool>(&value("EXTRA"));
+    const auto* number = std::get_if<std::int32_t>(&value("NRO_DESTINO"));
+    const auto* panel = std::get_if<std::int32_t>(&value("PAINEL"));
+    std::string name = extra && *extra ? "extra " : "destination ";
+    name += number ? std::to_string(*number) : "without a number";
+    name += ", panel ";
+    name += panel ? std::to_string(*panel) : "without a number";
+    if (const auto position = panel ? PanelPositionFromNumber(*panel) : std::nullopt) {
+        name += " (" + std::string(PanelCode(*position)) + ")";
+    }
+    return name;
+}
+
+// Every value is held against what the reader takes before the file is
+// touched, so that a save never leaves a project its reader refuses.
+void CheckLimits(const MemTable& table, const std::vector<int>& fields, const std::string& path)
+{
+    for (const MemTable::Values* row : table.AllRows()) {
+        for (int field : fields) {
+            const FieldDef& def = table.Field(field);
+            const Value& value = (*row)[static_cast<std::size_t>(field)];
+            std::optional<std::string> problem;
+            if (const auto* number = std::get_if<std::int32_t>(&value)) {
+                problem = IntegerProblem(def.name, *number);
+            } else if (const auto* bytes = std::get_if<std::string>(&value)) {
+                // Texts are stored as UTF-8, which the reader measures.
+                problem =
+                    SizeProblem(def.type == FieldType::Text ? platform::Cp1252ToUtf8(*bytes).size()
+                                                            : bytes->size());
+            }
+            if (problem) {
+                throw platform::UserError(path + " was not saved: " + RowName(table, *row)
+                                          + ", column " + def.name + ": " + *problem);
+            }
+        }
+    }
+}
+
 // ---- Reading ----
+
+// The path as an SQLite file URI, so that options can follow it; the
+// characters URIs give a meaning to are escaped.
+std::string FileUri(const std::string& path)
+{
+    std::string uri = path.rfind('/', 0) == 0 ? "file://" : "file:";
+    for (char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = c != '%' && c != '?' && c != '#' && byte >= 0x20 && byte < 0x7F;
+        uri += plain ? std::string(1, c) : "%" + platform::HexDigits(byte);
+    }
+    return uri;
+}
 
 class Reader final {
   public:
@@ -153,6 +234,11 @@ class Reader final {
     // What an SQLite failure means to the user.
     [[noreturn]] void Fail(int rc) const
     {
+        if (rc == SQLITE_READONLY_ROLLBACK) {
+            Refuse("another program's unfinished change waits in " + mPath
+                   + "-journal: open the file once in that program or in sqlite3, which undoes "
+                     "it, then open it here");
+        }
         switch (rc & 0xFF) {
         case SQLITE_NOTADB:
             Refuse("it is not a database");
@@ -167,14 +253,21 @@ class Reader final {
         }
     }
 
-    void Open()
+    // Read-only, and no bigger value than a field may hold is ever built.
+    // A file in write-ahead-log mode is opened as unchanging, so that
+    // reading it leaves no -wal and -shm files beside it.
+    void Open(bool writeAheadLog)
     {
         sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(mPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        const std::string uri = FileUri(mPath) + (writeAheadLog ? "?immutable=1" : "");
+        const int rc =
+            sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         mDb.reset(db);
         if (rc != SQLITE_OK) {
-            Fail(rc);
+            Fail(sqlite3_extended_errcode(db));
         }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_limit(db, SQLITE_LIMIT_LENGTH, static_cast<int>(kMaxValueBytes));
     }
 
     Statement Prepare(const std::string& sql, bool missingTableRefuses = false)
@@ -198,13 +291,74 @@ class Reader final {
         if (rc != SQLITE_ROW) {
             Fail(rc);
         }
-        const auto* text = sqlite3_column_text(statement.get(), 0);
-        return text ? reinterpret_cast<const char*>(text) : std::string();
+        return Text(statement.get(), 0);
+    }
+
+    // The rows come from a table that stores them: a view or a virtual
+    // table computes its rows, at any cost in time and memory.
+    void RequireStoredTable()
+    {
+        const std::string table = kDestinationTableName;
+        Statement schema =
+            Prepare("SELECT type, sql FROM sqlite_master WHERE name = ? COLLATE NOCASE");
+        sqlite3_bind_text(schema.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(schema.get());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            Fail(rc);
+        }
+        const std::string type = rc == SQLITE_ROW ? Text(schema.get(), 0) : std::string();
+        const std::string sql = Uppercase(rc == SQLITE_ROW ? Text(schema.get(), 1) : std::string());
+        if (type == "view") {
+            Refuse(table + " is a view, not a table");
+        }
+        if (type != "table") {
+            Refuse("it holds no " + table + " table");
+        }
+        if (sql.find("VIRTUAL") != std::string::npos
+            && sql.find("VIRTUAL") < sql.find(Uppercase(table))) {
+            Refuse(table + " is a virtual table, not a table of stored rows");
+        }
+        // Generated columns are worked out at every read.
+        Statement columns = Prepare("SELECT name, hidden FROM pragma_table_xinfo(?)");
+        sqlite3_bind_text(columns.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(columns.get())) == SQLITE_ROW) {
+            if (sqlite3_column_int(columns.get(), 1) != 0) {
+                Refuse("the column " + Text(columns.get(), 0) + " of " + table
+                       + " is computed, not stored");
+            }
+        }
+        if (step != SQLITE_DONE) {
+            Fail(step);
+        }
+    }
+
+    // The column of row `row` (from 1) whose value SQLite found larger than
+    // a field may hold; looked for only once the read has failed.
+    std::string TooLargeColumn(long row, sqlite3_stmt* select)
+    {
+        for (int column = 0; column < sqlite3_column_count(select); ++column) {
+            const char* name = sqlite3_column_name(select, column);
+            const std::string quoted = QuotedName(name ? name : "");
+            Statement one =
+                Prepare("SELECT " + quoted + " FROM " + QuotedName(kDestinationTableName)
+                        + " LIMIT 1 OFFSET " + std::to_string(row - 1));
+            if (sqlite3_step(one.get()) == SQLITE_TOOBIG) {
+                return name ? name : "";
+            }
+        }
+        return "?";
     }
 
     const std::string& Path() const noexcept { return mPath; }
 
   private:
+    static std::string Text(sqlite3_stmt* statement, int column)
+    {
+        const auto* text = sqlite3_column_text(statement, column);
+        return text ? reinterpret_cast<const char*>(text) : std::string();
+    }
+
     std::string mPath;
     Database mDb;
 };
@@ -229,8 +383,8 @@ class BadValue final {
 std::string Bytes(sqlite3_stmt* statement, int column, const BadValue& bad)
 {
     const int size = sqlite3_column_bytes(statement, column);
-    if (size > ProjectFile::kMaxBlobBytes) {
-        bad("the value is too large");
+    if (const auto problem = SizeProblem(static_cast<std::size_t>(size))) {
+        bad(*problem);
     }
     const void* data = sqlite3_column_blob(statement, column);
     return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
@@ -295,8 +449,13 @@ bool BooleanOf(sqlite3_stmt* statement, int column, const BadValue& bad)
 Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const BadValue& bad)
 {
     switch (field.type) {
-    case FieldType::Integer:
-        return IntegerOf(statement, column, bad);
+    case FieldType::Integer: {
+        const std::int32_t number = IntegerOf(statement, column, bad);
+        if (const auto problem = IntegerProblem(field.name, number)) {
+            bad(*problem);
+        }
+        return number;
+    }
     case FieldType::Boolean:
         return BooleanOf(statement, column, bad);
     case FieldType::Text:
@@ -331,38 +490,50 @@ std::uint32_t BigEndian(const unsigned char* bytes, int count)
     return value;
 }
 
+bool NonEmptyFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && st.st_size > 0;
+}
+
 // Looks at the 100-byte database header before SQLite does, so that a cut
 // file is named as such rather than read as an empty or foreign database.
-void CheckHeader(const Reader& reader)
+// Gives whether the file is in write-ahead-log mode.
+bool CheckHeader(const Reader& reader)
 {
-    std::ifstream in(reader.Path(), std::ios::binary);
-    if (!in) {
+    std::string head;
+    std::uint64_t size = 0;
+    if (!platform::ReadFileHead(reader.Path(), 100, head, size)) {
         reader.Refuse("it cannot be opened");
     }
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::uint64_t>(in.tellg());
-    in.seekg(0);
     if (size == 0) {
         reader.Refuse("the file is empty");
     }
-    unsigned char header[100] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
     static const char kMagic[] = "SQLite format 3"; // with its terminating zero
-    if (!std::equal(kMagic, kMagic + sizeof kMagic, header)) {
+    if (head.compare(0, sizeof kMagic, std::string(kMagic, sizeof kMagic)) != 0) {
         reader.Refuse("it is not a database");
     }
-    if (in.gcount() < static_cast<std::streamsize>(sizeof header)) {
+    if (head.size() < 100) {
         reader.Refuse("the file is damaged or incomplete");
+    }
+    const auto* header = reinterpret_cast<const unsigned char*>(head.data());
+    const bool writeAheadLog = header[18] == 2 || header[19] == 2;
+    if (writeAheadLog && NonEmptyFile(reader.Path() + "-wal")) {
+        reader.Refuse("changes to it wait in " + reader.Path()
+                      + "-wal, the log of a program that has it open or was stopped: close that "
+                        "program, or open the file once in sqlite3, then open it here");
     }
     const std::uint32_t pageSize =
         BigEndian(header + 16, 2) == 1 ? 65536 : BigEndian(header + 16, 2);
     const std::uint32_t changeCounter = BigEndian(header + 24, 4);
     const std::uint32_t pageCount = BigEndian(header + 28, 4);
     const std::uint32_t validFor = BigEndian(header + 92, 4);
-    if (pageCount != 0 && changeCounter == validFor
+    // A change cut short leaves its journal, and SQLite names that case.
+    if (pageCount != 0 && changeCounter == validFor && !NonEmptyFile(reader.Path() + "-journal")
         && size < static_cast<std::uint64_t>(pageCount) * pageSize) {
         reader.Refuse("the file is damaged or incomplete");
     }
+    return writeAheadLog;
 }
 
 } // namespace
@@ -380,6 +551,7 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
         declarations += separator + Quoted(def.name) + " " + DeclaredType(def.type);
         parameters += std::string(separator) + "?";
     }
+    CheckLimits(table, fields, path);
 
     platform::SaveFile file(path);
     Writer writer(path, file.Replacing());
@@ -413,14 +585,14 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
 std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& table)
 {
     Reader reader(path);
-    CheckHeader(reader);
-    reader.Open();
+    reader.Open(CheckHeader(reader));
     if (reader.Pragma("PRAGMA application_id") != std::to_string(kApplicationId)) {
         reader.Refuse("it is another program's database");
     }
     if (reader.Pragma("PRAGMA quick_check") != "ok") {
         reader.Refuse("the file is damaged or incomplete");
     }
+    reader.RequireStoredTable();
 
     Statement select = reader.Prepare("SELECT * FROM " + Quoted(kDestinationTableName), true);
     sqlite3_stmt* statement = select.get();
@@ -448,6 +620,11 @@ std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& ta
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) {
             break;
+        }
+        if (rc == SQLITE_TOOBIG) {
+            reader.Refuse("row " + std::to_string(row + 1) + ", column "
+                          + reader.TooLargeColumn(row + 1, statement) + ": "
+                          + *SizeProblem(kMaxValueBytes + 1));
         }
         if (rc != SQLITE_ROW) {
             reader.Fail(rc);

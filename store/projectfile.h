@@ -14,18 +14,20 @@ class ProjectFile final {
   public:
     // Marks our databases, so that another program's SQLite file is refused.
     static constexpr std::int32_t kApplicationId = 0x4C54524F; // "LTRO"
-    // Longest content stream read from a file; far above a 16 x 128 panel's.
-    static constexpr int kMaxBlobBytes = 16 * 1024 * 1024;
 
     // Every row, both kinds and placeholders, in the table's order. The
-    // file appears whole or not at all; raises platform::WriteError.
+    // file appears whole or not at all; raises platform::WriteError. A
+    // value beyond the limits the reader holds a file to (projectlimits.h)
+    // raises platform::UserError naming its number and panel, before
+    // anything is written.
     static void Write(const MemTable& table, const std::string& path);
 
     // Appends and posts one row per file row into an open, empty table with
     // the destination fields, matching columns by name. Raises
-    // NotAProjectFile for anything that is not a readable project. Returns
-    // the stored fields the file has no column for, in the table's order:
-    // they load as null, and the caller says so.
+    // NotAProjectFile for anything that is not a readable project, and
+    // platform::ReadError for a path that is no regular file. Returns the
+    // stored fields the file has no column for, in the table's order: they
+    // load as null, and the caller says so.
     static std::vector<std::string> Read(const std::string& path, MemTable& table);
 };
 

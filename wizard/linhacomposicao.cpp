@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "projectlimits.h"
 #include "spinbutton.h"
 #include "wizardchrome.h"
 
@@ -79,10 +80,15 @@ LinhaComposicao::LinhaComposicao(WizardContext& contexto, PanelPosition posicao,
 
     connect(mCaixa, &QCheckBox::clicked, this, [this] { Alternar(!Registro().Ativo()); });
     connect(mLista, &QComboBox::currentIndexChanged, this, &LinhaComposicao::ModeloEscolhido);
-    connect(mSbtLin, &SpinButton::topClick, this, [this] { Passo(mLinhas, +1); });
-    connect(mSbtLin, &SpinButton::bottomClick, this, [this] { Passo(mLinhas, -1); });
-    connect(mSbtCol, &SpinButton::topClick, this, [this] { Passo(mColunas, +1); });
-    connect(mSbtCol, &SpinButton::bottomClick, this, [this] { Passo(mColunas, -1); });
+    // The arrows stop at the largest panel a project file holds.
+    connect(mSbtLin, &SpinButton::topClick, this,
+            [this] { Passo(mLinhas, +1, store::kMaxPanelRows); });
+    connect(mSbtLin, &SpinButton::bottomClick, this,
+            [this] { Passo(mLinhas, -1, store::kMaxPanelRows); });
+    connect(mSbtCol, &SpinButton::topClick, this,
+            [this] { Passo(mColunas, +1, store::kMaxPanelColumns); });
+    connect(mSbtCol, &SpinButton::bottomClick, this,
+            [this] { Passo(mColunas, -1, store::kMaxPanelColumns); });
 }
 
 TPropPainel& LinhaComposicao::Registro() const
@@ -145,9 +151,9 @@ void LinhaComposicao::ModeloEscolhido(int indice)
     mLblCol->setText(QString::number(mColunas));
 }
 
-void LinhaComposicao::Passo(int& valor, int delta)
+void LinhaComposicao::Passo(int& valor, int delta, int maximo)
 {
-    if (delta > 0 && valor < kMaximo)
+    if (delta > 0 && valor < maximo)
         ++valor;
     if (delta < 0 && valor > 0)
         --valor;

@@ -36,14 +36,11 @@ class LinhaComposicao final : public QFrame {
     SpinButton* SpinLinhas() const { return mSbtLin; }
     SpinButton* SpinColunas() const { return mSbtCol; }
 
-    // The spin buttons stop here; the labels have room for four digits.
-    static constexpr int kMaximo = 999;
-
   private:
     TPropPainel& Registro() const;
     int QuantidadeModelos() const;
     void ModeloEscolhido(int indice);
-    void Passo(int& valor, int delta);
+    void Passo(int& valor, int delta, int maximo);
 
     WizardContext& mContexto;
     PanelPosition mPosicao;

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <tuple>
 
 #include "controllerfilereader.h"
@@ -243,16 +244,20 @@ TEST(Projeto, GridLinesToggleOnTheMainPanelsOnly)
     EXPECT_FALSE(d.Matriz(6).Regua());
 }
 
+// A project of a front and a rear panel, saved as the designer saves it.
+void SalvarFrenteETraseira(const std::string& caminho)
+{
+    Designer d({{PanelPosition::F, 8, 80}, {PanelPosition::T, 13, 96}});
+    d.Digitar(1, QStringLiteral("A"));
+    d.SalvarDestino();
+    d.caminhos = {caminho};
+    d.janela.Act_SalvarProjetoExecute();
+}
+
 TEST(Projeto, OpeningOnlySwitchesPositionsOn)
 {
     TempDir dir;
-    {
-        Designer d({{PanelPosition::F, 8, 80}, {PanelPosition::T, 13, 96}});
-        d.Digitar(1, QStringLiteral("A"));
-        d.SalvarDestino();
-        d.caminhos = {dir.File("ft.ov1")};
-        d.janela.Act_SalvarProjetoExecute();
-    }
+    SalvarFrenteETraseira(dir.File("ft.ov1"));
     Designer d({{PanelPosition::F, 8, 80},
                 {PanelPosition::L, 8, 80},
                 {PanelPosition::T, 13, 96},
@@ -275,6 +280,45 @@ TEST(Projeto, OpeningOnlySwitchesPositionsOn)
     d.respostas.fila = {TMensagem::kResultadoNao};
     d.janela.Act_AbrirProjetoExecute();
     EXPECT_EQ(d.Lista().LarguraColuna(1), guardada);
+}
+
+TEST(Projeto, AGridFileThatCannotBeKeptLeavesTheWidthsToTheSession)
+{
+    TempDir dir;
+    SalvarFrenteETraseira(dir.File("ft.ov1"));
+    for (const char* tipo : {"read-only", "folder", "fifo"}) {
+        SCOPED_TRACE(tipo);
+        Designer d({{PanelPosition::F, 8, 80}});
+        const std::string grade = d.pasta.File("CONFIG_GRIDS.INI");
+        const std::string tipoDado = tipo;
+        if (tipoDado == "read-only") {
+            WriteFile(grade, "[OUTRA]\r\nX=1\r\n");
+            chmod(grade.c_str(), 0444);
+        } else {
+            ASSERT_EQ(
+                tipoDado == "folder" ? mkdir(grade.c_str(), 0755) : mkfifo(grade.c_str(), 0644), 0);
+        }
+        d.respostas.fila = {TMensagem::kResultadoNao};
+        d.janela.ArquivoParaAbrir = dir.File("ft.ov1");
+        d.janela.Act_AbrirProjetoExecute();
+        // The open completed: both panels, their label columns, the buttons.
+        EXPECT_NE(d.Editor().Matriz(3), nullptr);
+        ASSERT_EQ(d.Lista().ContarColunas(), 3);
+        EXPECT_TRUE(d.janela.Btn_ImprimirProjeto()->isEnabled());
+        EXPECT_TRUE(d.janela.Btn_TransferirProjeto()->isEnabled());
+        int guardada = 0;
+        ASSERT_TRUE(d.janela.LerLarguraColuna("ROTULO3", guardada)) << "kept for the session";
+        d.respostas.fila = {TMensagem::kResultadoNao};
+        d.janela.Act_AbrirProjetoExecute();
+        EXPECT_EQ(d.Lista().LarguraColuna(2), guardada);
+        d.janela.GravarLarguraColuna("ROTULO3", 177);
+        int depois = 0;
+        ASSERT_TRUE(d.janela.LerLarguraColuna("rotulo3", depois));
+        EXPECT_EQ(depois, 177);
+        if (tipoDado == "read-only") {
+            EXPECT_EQ(ReadFile(grade), "[OUTRA]\r\nX=1\r\n");
+        }
+    }
 }
 
 TEST(Projeto, OpeningAProjectMissingColumnsWarnsOncePerColumn)

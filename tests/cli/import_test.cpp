@@ -123,6 +123,8 @@ TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
         {"kind,number,position,rows,text\nD,1,F,8,A\n", "line 1, column cols: the header lacks"},
         {"kind,number,position,rows,cols,text,color\n",
          "line 1, column 7: unknown column \"color\""},
+        {header + "D,10000,F,8,128,A\n", "line 2, column number:"},
+        {header + "D,1,F,8,257,A\n", "line 2, column cols:"},
     };
     for (const Case& c : cases) {
         WriteFile(dir.File("bad.csv"), c.csv);
@@ -132,6 +134,30 @@ TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
         EXPECT_EQ(access(dir.File("bad.ov1").c_str(), F_OK), -1) << "nothing written for\n"
                                                                  << c.csv;
     }
+}
+
+TEST(ImportCommand, ALongScrollingTextIsRefusedAndTheProjectKept)
+{
+    TempDir dir;
+    const std::string project = dir.File("keep.ov1");
+    WriteFile(dir.File("short.csv"), "kind,number,position,rows,cols,scroll,text\n"
+                                     "D,1,F,16,128,1,"
+                                         + std::string(3000, 'W') + "\n");
+    ASSERT_EQ(RunCli({"import", dir.File("short.csv"), "-o", project}).status, 0);
+    const std::string kept = testsupport::ReadFile(project);
+    const auto listed = RunCli({"list", project});
+    EXPECT_EQ(listed.status, 0) << listed.err << "the reader takes what the import wrote";
+
+    // 11,000 letters would run past the longest scrolling text there is.
+    WriteFile(dir.File("long.csv"), "kind,number,position,rows,cols,scroll,text\n"
+                                    "D,1,F,16,128,1,"
+                                        + std::string(11000, 'W') + "\n");
+    const auto result = RunCli({"import", dir.File("long.csv"), "-o", project, "--force"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(Has(result.err, "line 2, column text: the scrolling text is longer than 32767 "
+                                "columns"))
+        << result.err;
+    EXPECT_TRUE(testsupport::ReadFile(project) == kept);
 }
 
 TEST(ImportCommand, SaysWhichCharactersItsFontsLeaveOut)

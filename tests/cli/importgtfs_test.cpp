@@ -9,6 +9,7 @@
 #include "testsupport.h"
 #include "zipwriter.h"
 
+using testsupport::Has;
 using smallfeed::kAgencies;
 using smallfeed::kRoutes;
 using smallfeed::kTrips;
@@ -18,11 +19,6 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 
 namespace {
-
-bool Has(const std::string& text, const std::string& piece)
-{
-    return text.find(piece) != std::string::npos;
-}
 
 bool Exists(const std::string& path)
 {
@@ -38,12 +34,12 @@ int Height(int font)
 }
 
 // A text typed alone in a font, as `type` draws it: as high as the font and
-// as wide as its characters.
+// as wide as its characters. It scrolls, so that it may run past the panel.
 Picture TypedText(const std::string& text, int font)
 {
     const int height = Height(font);
-    const auto typed = RunCli({"type", "--rows", std::to_string(height), "--cols", "2000", "--font",
-                               std::to_string(font), text});
+    const auto typed = RunCli({"type", "--rows", std::to_string(height), "--cols", "256",
+                               "--scroll", "--font", std::to_string(font), text});
     EXPECT_EQ(typed.status, 0) << typed.err;
     int width = 0;
     for (std::size_t at = typed.out.find(" width="); at != std::string::npos;

@@ -2,6 +2,7 @@
 
 #include "erroconteudo.h"
 #include "fontfixture.h"
+#include "inifile.h"
 #include "keyscript.h"
 #include "matrixfixture.h"
 #include "testsupport.h"
@@ -177,12 +178,16 @@ TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
         {"1-1-T|1-2-T|1-x-T|1-4-T", "\"x\" is not a digit, in the column of record 3 (byte 15)", 2},
         {"1-1-T| 1-2-T", "\" \" is not a digit, in the row of record 2 (byte 7)", 1},
         {"1-1-T|1-2-T|1-99999999999-T", "the column of record 3 is too large", 2},
+        // Past the longest scrolling text: 11 bytes would ask for 190 MB.
+        {"1-1-T|1-1048576-T", "the column of record 2 is too large (byte 14; the highest is 32767)",
+         1},
+        {"1-1-T|1-32768-T", "the column of record 2 is too large", 1},
         {"1-1-T|4294967297-1-T", "the row of record 2 is too large", 1},
         {"1-1-T|1048577-1-T", "the row of record 2 is too large", 1},
         {"1-1-T(1-2147483647-A-1)", "the column of record 2 is too large", 1},
         {"1-1-T(1a-1-A-1)", "\"a\" is not a digit, in the row of record 2", 1},
         // A control byte is named by its code, not printed.
-        {"1-1-T|1-\x01-T", "byte 0x01 is not a digit, in the column of record 2 (byte 9)", 1},
+        {"1-1-T|1-\x01-T", "\"\\x01\" is not a digit, in the column of record 2 (byte 9)", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -222,6 +227,39 @@ TEST_F(ContentStream, ScrollingTextKeepsEveryColumnUpToTheHighestCell)
     EXPECT_EQ(againBits.substr(0, bits.size()), bits);
     EXPECT_EQ(againBits.find('1', bits.size()), std::string::npos);
     EXPECT_EQ(again.substr(again.find('(')), text.substr(text.find('(')));
+}
+
+TEST_F(ContentStream, AScrollingTextStopsAtTheLongestThereIs)
+{
+    // Read: the highest column there may be is taken, and what is written
+    // back stays far from the size a field may hold.
+    Panel read(16, 128, F8, true);
+    Load(*read.m, "1-32767-T");
+    const std::string written = read.m->GerarConteudo(16, 128);
+    EXPECT_EQ(TFlexLed::ConteudoParaBits(written).size(), 16u * (32767 - 1))
+        << "up to the highest column made, less one";
+    EXPECT_LT(written.size(), 8u * 1024 * 1024);
+
+    // Typed: a glyph 10,000 columns wide fits three times.
+    platform::WriteProfileString(TFlexLed::CaminhoFontes(), "Lumivaria 5x5", "87",
+                                 std::string(5 * 10000, '1'));
+    Panel typed(5, 40, F5, true);
+    PlayKeys(*typed.m, "WWWW");
+    EXPECT_EQ(typed.host.beeps, 1);
+    EXPECT_EQ(typed.m->TextoDigitado().size(), 3u);
+    EXPECT_EQ(typed.m->UltimaColunaAcesa(), 30000);
+
+    // A scrolling matrix without cells (none painted yet) writes nothing.
+    TFlexLed empty;
+    empty.SetNroLinhas(16);
+    empty.SetNroColunas(128);
+    empty.SetRolagem(tsEsquerda);
+    EXPECT_EQ(empty.GerarConteudo(16, 128), "");
+
+    // Drawn past it: refused when written, not cut.
+    Panel drawn(5, 40, F5, true);
+    drawn.m->Led(2, 40000, true)->SetAcesa(true);
+    EXPECT_THROW(drawn.m->GerarConteudo(5, 40), ErroConteudo);
 }
 
 TEST_F(ContentStream, BitsOfAPanel)

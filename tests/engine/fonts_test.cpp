@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "flexled.h"
 #include "glyphart.h"
 #include "inifile.h"
+#include "readfile.h"
 #include "savefile.h"
 #include "testsupport.h"
 
@@ -321,6 +324,61 @@ TEST(FontFile, UnwritableFolderRaisesTheWriteError)
                   "Unable to write to " + dir.File("FONTES17.INI") + ": Permission denied");
     }
     chmod(dir.Path().c_str(), 0755);
+}
+
+TEST(FontFile, AFontFileThatCannotBeReadIsNamedAndNeverReplaced)
+{
+    ScopedProgramDirectory dir;
+    const std::string path = TFlexLed::CaminhoFontes();
+    for (const char* kind : {"folder", "fifo"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(std::string(kind) == "folder" ? mkdir(path.c_str(), 0755)
+                                                : mkfifo(path.c_str(), 0644),
+                  0);
+        std::string glyph;
+        EXPECT_THROW(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph), platform::ReadError);
+        try {
+            TFlexLed::GravarFontesPadrao();
+            ADD_FAILURE() << "the defaults were written";
+        } catch (const platform::ReadError& e) {
+            EXPECT_EQ(e.Path(), path);
+        }
+        struct stat st {};
+        ASSERT_EQ(lstat(path.c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << "replaced by a file";
+        std::string(kind) == "folder" ? rmdir(path.c_str()) : unlink(path.c_str());
+    }
+}
+
+TEST(FontFile, LinesEndingInCrAloneAreReadAndAUsersGlyphKept)
+{
+    ScopedProgramDirectory dir;
+    const std::string path = TFlexLed::CaminhoFontes();
+    WriteFile(path, "[Lumivaria 5x5]\r65=1111100000111110000011111\r66=10101\r");
+    std::string glyph;
+    ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'B', glyph));
+    EXPECT_EQ(glyph, "10101");
+    TFlexLed::GravarFontesPadrao();
+    platform::IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Lumivaria 5x5", "65", ""), "1111100000111110000011111");
+    const auto keys = ini.ReadSection("Lumivaria 5x5");
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "65"), 1) << "no default appended";
+    EXPECT_EQ(keys.size(), 73u);
+}
+
+TEST(FontFile, ALinkedFontFileIsWrittenThroughAndStaysALink)
+{
+    ScopedProgramDirectory dir;
+    testsupport::TempDir shared;
+    WriteFile(shared.File("fonts.ini"), "[Lumivaria 5x5]\r\n65=10101\r\n");
+    ASSERT_EQ(symlink(shared.File("fonts.ini").c_str(), TFlexLed::CaminhoFontes().c_str()), 0);
+    TFlexLed::GravarFontesPadrao();
+    struct stat st {};
+    ASSERT_EQ(lstat(TFlexLed::CaminhoFontes().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    platform::IniFile ini(shared.File("fonts.ini"));
+    EXPECT_EQ(ini.ReadString("Lumivaria 5x5", "65", ""), "10101");
+    EXPECT_TRUE(ini.ValueExists("Lumivaria 16x7", "65")) << "the defaults went to the target";
 }
 
 TEST(GlyphColumns, CountAndCentring)

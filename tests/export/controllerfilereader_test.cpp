@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -234,6 +235,78 @@ TEST(ControllerFileReader, RandomDamageNeverCrashesTheReader)
     }
 }
 
+// How a reading cut the file into blocks and font tables, and what it took
+// the fields that steer the cut to be. (The panel's rows, the exposure, the
+// area and a font's digit sizes are values the file gives, not its layout.)
+std::vector<std::string> Estrutura(const ControllerFile& lido)
+{
+    std::vector<std::string> partes;
+    for (const auto& b : lido.blocks) {
+        partes.push_back(std::to_string(static_cast<int>(b.kind)) + " n" + std::to_string(b.number)
+                         + " a" + std::to_string(b.address) + " @" + std::to_string(b.offset) + "+"
+                         + std::to_string(b.length) + " s"
+                         + (b.hasSize ? std::to_string(b.size) : "-") + " d"
+                         + std::to_string(b.direction) + (b.hasPositions ? " p" : "")
+                         + (b.hasWindow ? " w" + std::to_string(b.fontIndex) : ""));
+    }
+    for (const auto& f : lido.fonts) {
+        partes.push_back("font " + std::to_string(f.index) + " @" + std::to_string(f.offset) + " s"
+                         + std::to_string(f.size));
+    }
+    return partes;
+}
+
+TEST(ControllerFileReader, NoSingleDamagedByteIsReadAsAnotherLayout)
+{
+    // Each byte of what the designer's projects give, set to values that
+    // mean something elsewhere in the format: the reader either reports a
+    // problem or reads the same layout, never other blocks that happen to
+    // fit (a size's high byte read as a direction, say).
+    for (const std::string& original : {ArquivoDeModelo(16), ArquivoDeModelo(8)}) {
+        const ControllerFile bom = ReadControllerFile(original);
+        ASSERT_TRUE(bom.Ok());
+        const auto esperado = Estrutura(bom);
+        int aceitos = 0;
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(original[i]);
+            for (int valor : {0x00, 0xFF, byte ^ 0x01, byte ^ 0x80, 0x02, 0x06}) {
+                if (valor == byte) {
+                    continue;
+                }
+                std::string danificado = original;
+                danificado[i] = static_cast<char>(valor);
+                const ControllerFile lido = ReadControllerFile(danificado);
+                if (lido.Ok()) {
+                    ++aceitos;
+                    EXPECT_EQ(Estrutura(lido), esperado)
+                        << "byte " << i << " set to " << valor << " passed as another layout";
+                }
+            }
+        }
+        EXPECT_GT(aceitos, 0) << "labels, times and LED columns may hold any value";
+    }
+    // Blocks without a size field can only be told apart by where the next
+    // one fits (a damaged one may pass as columns of the block before it),
+    // but the first of a number must give a direction there is.
+    const std::string semTamanho = ArquivoSemCamposDeTamanho();
+    const ControllerFile lido = ReadControllerFile(semTamanho);
+    for (const auto& bloco : lido.blocks) {
+        const auto& primeiros = lido.destinationOffsets;
+        if (bloco.hasSize
+            || std::find(primeiros.begin(), primeiros.end(), bloco.offset) == primeiros.end()) {
+            continue;
+        }
+        const std::size_t sentido = bloco.offset + (bloco.hasLabel ? 12 : 0) + 3;
+        ASSERT_EQ(static_cast<int>(static_cast<unsigned char>(semTamanho[sentido])),
+                  bloco.direction);
+        for (int valor : {0x05, 0x07, 0xFF}) {
+            std::string danificado = semTamanho;
+            danificado[sentido] = static_cast<char>(valor);
+            EXPECT_FALSE(ReadControllerFile(danificado).Ok()) << "direction " << valor;
+        }
+    }
+}
+
 TEST(ControllerFileReader, TruncatedFilesAreReportedNeverTrusted)
 {
     const std::string arquivo = ArquivoDeModelo(13);
@@ -271,6 +344,11 @@ TEST(ControllerFileReader, DamageIsReportedAtItsOffset)
         {"font count without a font table pointer", 9, 0x01,
          "offset 51: the font offset table is given at 0"},
         {"reserved byte", 60, 0x01, "offset 60: "},
+        // Read as a block without a size field, the size's high byte would
+        // be a direction and the columns would shift.
+        {"size's high byte", 94, 0xFF,
+         "offset 94: destination 1: a block without a size field gives the direction 255, which "
+         "is unknown"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cp1252.h"
 #include "idiomas.h"
+#include "readfile.h"
 #include "savefile.h"
 #include "testsupport.h"
 
@@ -134,7 +136,7 @@ TEST_F(Idiomas, SwitchingToEnglishStoresUnderIngles)
                                    "[INGLES]\r\nDESTINO_PRINCIPAL=Route\r\n");
 }
 
-TEST_F(Idiomas, AReadOnlyFileRaisesOnANewKeyOnly)
+TEST_F(Idiomas, ATextThatCannotBeStoredIsShownFromItsDefault)
 {
     const std::string guardado =
         "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n[INGLES]\r\nEXTRA_PRINCIPAL=Extra\r\n";
@@ -142,15 +144,31 @@ TEST_F(Idiomas, AReadOnlyFileRaisesOnANewKeyOnly)
     ASSERT_EQ(chmod(Arquivo().c_str(), 0444), 0);
 
     EXPECT_EQ(TIdiomas::IdiomaAtual(), 2);
-    EXPECT_EQ(TIdiomas::LerTexto("EXTRA_PRINCIPAL", "Extra"), "Extra")
-        << "an unchanged line needs no write";
-    try {
-        TIdiomas::LerTexto("DESTINO_PRINCIPAL", "Route");
-        ADD_FAILURE() << "a new key in a read-only file must raise";
-    } catch (const platform::WriteError& erro) {
-        EXPECT_EQ(erro.Path(), Arquivo());
-    }
+    EXPECT_EQ(TIdiomas::LerTexto("EXTRA_PRINCIPAL", "x"), "Extra");
+    EXPECT_EQ(TIdiomas::LerTexto("DESTINO_PRINCIPAL", "Route"), "Route");
+    EXPECT_EQ(TIdiomas::LerTexto("MSG_DUAS", "One\r\nTwo"), "One\r\nTwo");
     EXPECT_EQ(ReadFile(Arquivo()), guardado);
+}
+
+TEST_F(Idiomas, AFileThatCannotBeReadIsNamedAndKept)
+{
+    for (const char* tipo : {"folder", "fifo"}) {
+        SCOPED_TRACE(tipo);
+        ASSERT_EQ(std::string(tipo) == "folder" ? mkdir(Arquivo().c_str(), 0755)
+                                                : mkfifo(Arquivo().c_str(), 0644),
+                  0);
+        try {
+            TIdiomas::LerTexto("DESTINO_PRINCIPAL", "Destino");
+            ADD_FAILURE() << "a text was given";
+        } catch (const platform::ReadError& erro) {
+            EXPECT_EQ(erro.Path(), Arquivo());
+        }
+        EXPECT_THROW(TIdiomas::IdiomaAtual(), platform::ReadError);
+        struct stat info {};
+        ASSERT_EQ(lstat(Arquivo().c_str(), &info), 0);
+        EXPECT_FALSE(S_ISREG(info.st_mode)) << "replaced by a file";
+        std::string(tipo) == "folder" ? rmdir(Arquivo().c_str()) : unlink(Arquivo().c_str());
+    }
 }
 
 }  // namespace

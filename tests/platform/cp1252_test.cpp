@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cp1252.h"
+#include "usererror.h"
 
 using platform::Cp1252ToUtf8;
 using platform::Utf8ToCp1252;
@@ -40,4 +41,15 @@ TEST(Cp1252, ForeignAndMalformedInputBecomesReplacement)
     EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");              // overlong form
     EXPECT_EQ(Utf8ToCp1252("\xFF", '#'), "#");
     EXPECT_EQ(Utf8ToCp1252("Vers\xC3\xA3o"), "Vers\xE3o");
+}
+
+TEST(Cp1252, ControlBytesOfAFileAreShownInMessagesNeverSent)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(platform::EscapeControlBytes("a\0b\x1B[2Jc\x7F"s), "a\\x00b\\x1B[2Jc\\x7F");
+    EXPECT_EQ(platform::EscapeControlBytes("l1\r\nl2\t\x01"s, "\r\n\t"), "l1\r\nl2\t\\x01");
+    EXPECT_EQ(platform::EscapeControlBytes("S\xE3o \x81"), "S\xE3o \x81") << "text bytes stay";
+    // A message quoting a file's NUL keeps everything after it.
+    const platform::UserError error("Content text: \""s + '\0' + "\" is not a digit");
+    EXPECT_STREQ(error.what(), "Content text: \"\\x00\" is not a digit");
 }

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "inifile.h"
+#include "readfile.h"
 #include "savefile.h"
 #include "testsupport.h"
 
@@ -14,18 +15,17 @@ TEST(IniFile, ReadsAsTheProfileFunctionsDo)
 {
     TempDir dir;
     const std::string path = dir.File("a.ini");
-    WriteFile(path,
-              "[Geral]\r\n"
-              "Nome =  Orvane  \r\n"
-              "aspas=\"  com brancos \"\r\n"
-              "simples='x'\r\n"
-              "meia=\"sem fim\r\n"
-              "vazio=\r\n"
-              "dup=primeiro\r\n"
-              "DUP=segundo\n"
-              "igual=a=b\r\n"
-              "[ outra ]\r\n"
-              "Nome=outra\r\n");
+    WriteFile(path, "[Geral]\r\n"
+                    "Nome =  Orvane  \r\n"
+                    "aspas=\"  com brancos \"\r\n"
+                    "simples='x'\r\n"
+                    "meia=\"sem fim\r\n"
+                    "vazio=\r\n"
+                    "dup=primeiro\r\n"
+                    "DUP=segundo\n"
+                    "igual=a=b\r\n"
+                    "[ outra ]\r\n"
+                    "Nome=outra\r\n");
     IniFile ini(path);
     struct Case {
         const char* section;
@@ -37,10 +37,10 @@ TEST(IniFile, ReadsAsTheProfileFunctionsDo)
         {"GERAL", "nome", "Orvane"},          // case-insensitive section and key
         {"Geral", "aspas", "  com brancos "}, // a matching pair of quotes is removed
         {"Geral", "simples", "x"},
-        {"Geral", "meia", "\"sem fim"},       // an unmatched quote stays
+        {"Geral", "meia", "\"sem fim"}, // an unmatched quote stays
         {"Geral", "vazio", ""},
-        {"Geral", "dup", "primeiro"},         // the first line of a key wins
-        {"Geral", "igual", "a=b"},            // the value is the rest after the first '='
+        {"Geral", "dup", "primeiro"}, // the first line of a key wins
+        {"Geral", "igual", "a=b"},    // the value is the rest after the first '='
         {"Outra", "nome", "outra"},
         {"Geral", "falta", "<padrao>"},
         {"Falta", "Nome", "<padrao>"},
@@ -96,7 +96,6 @@ TEST(IniFile, UnwritableLocationsRaiseTheWriteErrorWithThePathAndWhy)
         {readOnlyFile, "Permission denied"},
         {dir.File("falta/x.ini"), "No such file or directory"},
         {dir.File("arquivo/x.ini"), "Not a directory"},
-        {dir.File("pasta.ini"), "Is a directory"},
     };
     for (const Case& c : cases) {
         try {
@@ -106,6 +105,14 @@ TEST(IniFile, UnwritableLocationsRaiseTheWriteErrorWithThePathAndWhy)
             EXPECT_EQ(std::string(e.what()), "Unable to write to " + c.path + ": " + c.reason);
             EXPECT_EQ(e.Path(), c.path);
         }
+    }
+    // A folder of the file's name is named when it is read, before any write.
+    try {
+        platform::WriteProfileString(dir.File("pasta.ini"), "S", "k", "novo");
+        ADD_FAILURE() << "no error for a folder";
+    } catch (const platform::ReadError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to read " + dir.File("pasta.ini") + ": it is a folder, not a file");
     }
     EXPECT_EQ(ReadFile(readOnlyFile), "[S]\r\nk=v\r\n");
     // Writing the value already stored changes nothing and so does not fail.
@@ -121,12 +128,71 @@ TEST(IniFile, EntriesAreExactlyWhatReadsReach)
     IniFile ini(path);
     std::vector<std::string> reached;
     for (const auto& e : ini.Entries()) {
-        reached.push_back(e.section + "/" + e.key + "=" + e.value + (e.firstSection ? "" : " (hidden)"));
+        reached.push_back(e.section + "/" + e.key + "=" + e.value
+                          + (e.firstSection ? "" : " (hidden)"));
         if (e.firstSection) {
             EXPECT_EQ(ini.ReadString(e.section, e.key, "?"), e.value);
         }
     }
-    EXPECT_EQ(reached, (std::vector<std::string>{"A/k=1", "b/z=0", "a/k=2 (hidden)", "a/nova=3 (hidden)"}));
+    EXPECT_EQ(reached,
+              (std::vector<std::string>{"A/k=1", "b/z=0", "a/k=2 (hidden)", "a/nova=3 (hidden)"}));
     EXPECT_EQ(ini.ReadString("", "solto", "?"), "?");
     EXPECT_EQ(ini.ReadString("a", "nova", "?"), "?");
+}
+
+TEST(IniFile, LineEndsOfEverySystemReadAlike)
+{
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"CR LF", "[S]\r\na=1\r\n\r\nb=2\r\n"},
+        {"LF", "[S]\na=1\n\nb=2\n"},
+        {"CR", "[S]\ra=1\r\rb=2\r"},
+        {"mixed, no last line end", "[S]\ra=1\r\n\nb=2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File("ends.ini");
+        WriteFile(path, c.bytes);
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadString("S", "a", "?"), "1");
+        EXPECT_EQ(ini.ReadString("S", "b", "?"), "2");
+        EXPECT_EQ(ini.ReadSection("S"), (std::vector<std::string>{"a", "b"}));
+        ini.WriteString("S", "a", "3");
+        ini.UpdateFile();
+        EXPECT_EQ(ReadFile(path), "[S]\r\na=3\r\n\r\nb=2\r\n");
+    }
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsNamedAndNeverWrittenOver)
+{
+    TempDir dir;
+    mkdir(dir.File("folder.ini").c_str(), 0755);
+    mkfifo(dir.File("fifo.ini").c_str(), 0644);
+    const std::string over = "[S]\r\nk=v\r\n" + std::string(IniFile::kMaxBytes, ';');
+    WriteFile(dir.File("big.ini"), over);
+    for (const char* name : {"folder.ini", "fifo.ini", "big.ini"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.File(name);
+        try {
+            platform::WriteProfileString(path, "S", "k", "new");
+            ADD_FAILURE() << "written";
+        } catch (const platform::ReadError& e) {
+            EXPECT_EQ(e.Path(), path);
+        }
+        EXPECT_THROW(platform::ReadProfileString(path, "S", "k", ""), platform::ReadError);
+    }
+    EXPECT_EQ(ReadFile(dir.File("big.ini")), over);
+
+    // Nor is a file written that its reader would refuse.
+    const std::string full = "[S]\r\nk=v\r\n" + std::string(IniFile::kMaxBytes - 20, ';') + "\r\n";
+    WriteFile(dir.File("full.ini"), full);
+    EXPECT_EQ(platform::ReadProfileString(dir.File("full.ini"), "S", "k", ""), "v");
+    EXPECT_THROW(
+        platform::WriteProfileString(dir.File("full.ini"), "S", "k2", std::string(20, 'x')),
+        platform::WriteError);
+    EXPECT_EQ(ReadFile(dir.File("full.ini")), full);
 }

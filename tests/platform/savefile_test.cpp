@@ -1,6 +1,12 @@
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "savefile.h"
 #include "testsupport.h"
@@ -21,7 +27,7 @@ int FilesIn(const std::string& folder)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SaveFile, ReplacesOnlyOnCommit)
 {
@@ -41,11 +47,73 @@ TEST(SaveFile, ReplacesOnlyOnCommit)
     EXPECT_EQ(FilesIn(dir.Path()), 1);
 }
 
+TEST(SaveFile, ALinkIsSavedThroughAndStaysALink)
+{
+    TempDir dir;
+    mkdir(dir.File("shared").c_str(), 0755);
+    platform::WriteFileAtomically(dir.File("shared/FONTES17.INI"), "old");
+    symlink("shared/FONTES17.INI", dir.File("FONTES17.INI").c_str());
+    // A link to a file not made yet, through a second link.
+    symlink(dir.File("shared/new.ini").c_str(), dir.File("second").c_str());
+    symlink("second", dir.File("first").c_str());
+
+    platform::WriteFileAtomically(dir.File("FONTES17.INI"), "new");
+    platform::WriteFileAtomically(dir.File("first"), "made");
+    struct stat st {};
+    for (const char* link : {"FONTES17.INI", "first", "second"}) {
+        ASSERT_EQ(lstat(dir.File(link).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link << " was replaced by a file";
+    }
+    EXPECT_EQ(ReadFile(dir.File("shared/FONTES17.INI")), "new");
+    EXPECT_EQ(ReadFile(dir.File("shared/new.ini")), "made");
+    EXPECT_EQ(FilesIn(dir.File("shared")), 2);
+
+    symlink("loop", dir.File("loop").c_str());
+    EXPECT_THROW(platform::WriteFileAtomically(dir.File("loop"), "x"), platform::WriteError);
+}
+
+TEST(SaveFile, TheNextSaveRemovesTheTemporariesAKilledSaveLeft)
+{
+    TempDir dir;
+    const std::string path = dir.File("t.ov1");
+    platform::WriteFileAtomically(path, "project");
+    auto make = [&](const std::string& name, bool old) {
+        platform::WriteFileAtomically(dir.File(name), "half");
+        if (old) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 600, 0}};
+            utimensat(AT_FDCWD, dir.File(name).c_str(), times, 0);
+        }
+    };
+    make("t.ov1.tmp-a1B2c3", true); // a killed save of this file: removed
+    make("t.ov1.tmp-Zz9999", true);
+    make("t.ov1.tmp-abc", true);     // not our pattern
+    make("u.ov1.tmp-a1B2c3", true);  // another file's
+    make("t.ov1.tmp-fresh1", false); // may be a save that just began
+    make("t.ov1.tmp-held99", true);  // a save still running holds it
+    const int held = open(dir.File("t.ov1.tmp-held99").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    platform::WriteFileAtomically(path, "saved again");
+    close(held);
+    std::vector<std::string> left;
+    DIR* folder = opendir(dir.Path().c_str());
+    while (dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] != '.') {
+            left.push_back(entry->d_name);
+        }
+    }
+    closedir(folder);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"t.ov1", "t.ov1.tmp-abc", "t.ov1.tmp-fresh1",
+                                              "t.ov1.tmp-held99", "u.ov1.tmp-a1B2c3"}));
+    EXPECT_EQ(ReadFile(path), "saved again");
+}
+
 namespace {
 
 // Makes every write of a SaveFile fail as a full disk does, while it lives.
 class FullDisk {
-public:
+  public:
     FullDisk()
     {
         platform::SetWriteCallForTests([](int, const void*, std::size_t) -> long {
@@ -58,7 +126,7 @@ public:
     FullDisk& operator=(const FullDisk&) = delete;
 };
 
-}  // namespace
+} // namespace
 
 TEST(SaveFile, AFullDiskSaysWhyAndKeepsTheOldFile)
 {
@@ -71,7 +139,8 @@ TEST(SaveFile, AFullDiskSaysWhyAndKeepsTheOldFile)
             platform::WriteFileAtomically(target, "new");
             ADD_FAILURE() << "no error for " << target;
         } catch (const platform::WriteError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + target + ": No space left on device");
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to write to " + target + ": No space left on device");
             EXPECT_EQ(e.ErrorNumber(), ENOSPC);
         }
     }

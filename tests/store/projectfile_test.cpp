@@ -6,6 +6,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "cp1252.h"
@@ -13,6 +14,7 @@
 #include "dtm_destino.h"
 #include "notaprojectfile.h"
 #include "projectfile.h"
+#include "readfile.h"
 #include "savefile.h"
 #include "testsupport.h"
 
@@ -116,6 +118,59 @@ void FillProject(TDtm_Destino& dtm)
         dtm.Campo("TIPOONIBUS").SetInteger(5);
         dtm.CampoNumerado("ROTULO", 1).SetString("EXTRA");
     });
+}
+
+// A database marked as ours, made by the given statements.
+std::function<void(const std::string&)> Ours(const std::string& sql)
+{
+    return [sql](const std::string& path) {
+        Db db(path);
+        db.Exec("PRAGMA application_id = " + std::to_string(store::ProjectFile::kApplicationId));
+        db.Exec(sql);
+    };
+}
+
+// A project of ours that another program was changing when it was killed:
+// a hot rollback journal, or a write-ahead log that was never merged.
+void LeaveUnfinished(const std::string& path, bool writeAheadLog)
+{
+    Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, NRO_DESTINO INTEGER, "
+         "CONFIG_PAINEL1 BLOB); INSERT INTO Cds_DestinosExtras VALUES (1, 1, x'31')")(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db,
+                     writeAheadLog ? "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                                     "INSERT INTO Cds_DestinosExtras VALUES (1, 2, x'32')"
+                                   : "PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(x) AS "
+                                     "(SELECT 2 UNION ALL SELECT x + 1 FROM n WHERE x < 500) "
+                                     "INSERT INTO Cds_DestinosExtras SELECT 1, x, zeroblob(4000) "
+                                     "FROM n",
+                     nullptr, nullptr, nullptr);
+        _exit(0); // killed: nothing is closed, committed or rolled back
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(access((path + (writeAheadLog ? "-wal" : "-journal")).c_str(), F_OK), 0);
+}
+
+// The names in the folder of `path` that begin with its name.
+Strings FilesBeside(const std::string& path)
+{
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const std::string name = path.substr(path.rfind('/') + 1);
+    Strings files;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (std::string(entry->d_name).rfind(name, 0) == 0) {
+                files.push_back(entry->d_name);
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 class ProjectFileTest : public ::testing::Test {
@@ -323,11 +378,57 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
              db.Exec("INSERT INTO Cds_DestinosExtras VALUES (1, 7)");
          },
          "row 1, column CONFIG_PAINEL1"},
+        // What would cost unbounded time or memory is refused before it is read.
+        {"endless.ov1",
+         Ours("CREATE VIEW Cds_DestinosExtras AS WITH RECURSIVE c(x) AS "
+              "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x AS PAINEL FROM c"),
+         "Cds_DestinosExtras is a view, not a table"},
+        {"zeroblob.ov1",
+         Ours("CREATE VIEW cds_destinosextras AS SELECT zeroblob(1000000000) AS CONFIG_PAINEL1"),
+         "is a view"},
+        {"virtual.ov1", Ours("CREATE VIRTUAL TABLE Cds_DestinosExtras USING fts5(ROTULO1)"),
+         "is a virtual table"},
+        {"generated.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, CONFIG_PAINEL1 BLOB GENERATED "
+              "ALWAYS AS (zeroblob(100000000))); INSERT INTO Cds_DestinosExtras VALUES (1)"),
+         "the column CONFIG_PAINEL1 of Cds_DestinosExtras is computed, not stored"},
+        {"blob.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, CONFIG_PAINEL1 BLOB);"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, x'31');"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, zeroblob(16777217))"),
+         "row 2, column CONFIG_PAINEL1: the value is too large (more than 16 MiB)"},
+        {"longtext.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, ROTULO1 VARCHAR(100));"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, printf('%.*c', 16777217, 'x'))"),
+         "row 1, column ROTULO1: the value is too large"},
+        // Sizes and numbers beyond what a panel and the table can be.
+        {"rows.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (NRO_LINHAS INTEGER, NRO_COLUNAS INTEGER);"
+              "INSERT INTO Cds_DestinosExtras VALUES (16, 128);"
+              "INSERT INTO Cds_DestinosExtras VALUES (1000, 1000000)"),
+         "row 2, column NRO_LINHAS: the panel's row count 1000 is not between 0 and 32"},
+        {"columns.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (NRO_LINHAS INTEGER, NRO_COLUNAS INTEGER);"
+              "INSERT INTO Cds_DestinosExtras VALUES (16, 2147483647)"),
+         "row 1, column NRO_COLUNAS: the panel's column count 2147483647 is not between 0 and 256"},
+        {"number.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, NRO_DESTINO INTEGER);"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, 9999);"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, 2147483647)"),
+         "row 2, column NRO_DESTINO: the number 2147483647 is above 9999"},
+        // Another program's change left half done: reading must not finish
+        // or undo it, and says what to do.
+        {"hot.ov1", [](const std::string& p) { LeaveUnfinished(p, false); },
+         "unfinished change waits in " + dir.File("hot.ov1") + "-journal: open the file once"},
+        {"wal.ov1", [](const std::string& p) { LeaveUnfinished(p, true); },
+         "changes to it wait in " + dir.File("wal.ov1") + "-wal"},
     };
     const Strings before = Dump(dtm.Cds_DestinosExtras());
     for (const Case& c : cases) {
         const std::string path = dir.File(c.name);
         c.make(path);
+        const std::string bytes = testsupport::ReadFile(path);
+        const Strings beside = FilesBeside(path);
         // Loading over an open project keeps it whole.
         try {
             dtm.CarregarArquivo(path);
@@ -337,11 +438,13 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
         }
         EXPECT_EQ(Dump(dtm.Cds_DestinosExtras()), before) << c.name;
+        EXPECT_EQ(FilesBeside(path), beside) << "reading added or removed a file";
 
         // Opening it as the project leaves the table closed, the program going.
         TDtm_Destino other;
         EXPECT_THROW(other.AbrirTabela(path), platform::UserError) << c.name;
         EXPECT_FALSE(other.Cds_DestinosExtras().IsOpen()) << c.name;
+        EXPECT_TRUE(testsupport::ReadFile(path) == bytes) << c.name << " was changed";
     }
 }
 
@@ -396,4 +499,80 @@ TEST(ProjectFile, SavingAClosedTableWritesNothingAndOpensAnExistingFile)
     EXPECT_TRUE(dtm.SalvarArquivo(existing));
     EXPECT_EQ(testsupport::ReadFile(existing), bytes);
     EXPECT_EQ(dtm.Cds_DestinosExtras().RecordCount(), 1) << "the existing file became the project";
+}
+
+TEST_F(ProjectFileTest, AProjectInWriteAheadLogModeOpensAndLeavesNothingBesideIt)
+{
+    const std::string path = dir.File("wal.ov1");
+    ASSERT_TRUE(dtm.SalvarArquivo(path));
+    const Strings saved = Dump(dtm.Cds_DestinosExtras());
+    {
+        Db db(path);
+        EXPECT_EQ(db.Column("PRAGMA journal_mode = WAL"), Strings{"wal"});
+    }
+    ASSERT_EQ(FilesBeside(path), Strings{"wal.ov1"}) << "sqlite3 merged and removed its log";
+    TDtm_Destino opened;
+    ASSERT_TRUE(opened.AbrirTabela(path));
+    EXPECT_EQ(Dump(opened.Cds_DestinosExtras()), saved);
+    EXPECT_EQ(FilesBeside(path), Strings{"wal.ov1"}) << "no -wal or -shm left by reading";
+}
+
+TEST_F(ProjectFileTest, ASaveBeyondTheReadersLimitsIsRefusedAndTheOldFileStays)
+{
+    const std::string path = dir.File("keep.ov1");
+    ASSERT_TRUE(dtm.SalvarArquivo(path));
+    const std::string oldBytes = testsupport::ReadFile(path);
+    struct Case {
+        const char* field;
+        Value value;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"NRO_DESTINO", std::int32_t{10000},
+         "destination 10000, panel 2 (L), column NRO_DESTINO: the number 10000 is above 9999"},
+        {"NRO_LINHAS", std::int32_t{33},
+         "destination 1, panel 2 (L), column NRO_LINHAS: the panel's row count 33"},
+        {"NRO_COLUNAS", std::int32_t{-1}, "column NRO_COLUNAS: the panel's column count -1"},
+        {"CONFIG_PAINEL2", std::string(16 * 1024 * 1024 + 1, '1'),
+         "destination 1, panel 2 (L), column CONFIG_PAINEL2: the value is too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        TDtm_Destino project;
+        ASSERT_TRUE(project.AbrirTabela(path));
+        ASSERT_TRUE(project.Cds_DestinosExtras().Locate(
+            {{project.Cds_DestinosExtras().RequireField("PAINEL"), std::int32_t{2}}}));
+        ASSERT_TRUE(project.Editar());
+        project.Campo(c.field).Set(c.value);
+        ASSERT_TRUE(project.Gravar());
+        const Strings unsaved = Dump(project.Cds_DestinosExtras());
+        try {
+            project.SalvarArquivo(path);
+            ADD_FAILURE() << "saved";
+        } catch (const platform::UserError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(path + " was not saved: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+        EXPECT_TRUE(testsupport::ReadFile(path) == oldBytes);
+        EXPECT_EQ(FilesBeside(path), Strings{"keep.ov1"}) << "no temporary was made";
+        EXPECT_EQ(Dump(project.Cds_DestinosExtras()), unsaved) << "the work stays";
+    }
+}
+
+TEST(ProjectFile, APathThatIsNoFileIsNamedWithWhatItIs)
+{
+    TempDir dir;
+    mkdir(dir.File("folder.ov1").c_str(), 0755);
+    mkfifo(dir.File("fifo.ov1").c_str(), 0644);
+    for (const char* name : {"folder.ov1", "fifo.ov1"}) {
+        TDtm_Destino dtm;
+        try {
+            dtm.AbrirTabela(dir.File(name));
+            ADD_FAILURE() << name << " opened";
+        } catch (const platform::ReadError& e) {
+            EXPECT_EQ(e.Path(), dir.File(name));
+        }
+        EXPECT_FALSE(dtm.Cds_DestinosExtras().IsOpen());
+    }
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,7 +97,10 @@ void WriteFile(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& programDir)
+namespace {
+
+CliResult Run(const std::vector<std::string>& args, const std::string& programDir,
+              const std::string& prefix)
 {
     const char* built = std::getenv("LETREIRO_CLI");
     if (!built) {
@@ -115,7 +117,7 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& progra
         }
     }
     TempDir outputs;
-    std::string command = ShellQuote(binary);
+    std::string command = prefix + "timeout 60 " + ShellQuote(binary);
     for (const auto& arg : args) {
         command += " " + ShellQuote(arg);
     }
@@ -127,6 +129,24 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& progra
     result.out = ReadFile(outputs.File("out"));
     result.err = ReadFile(outputs.File("err"));
     return result;
+}
+
+} // namespace
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& programDir)
+{
+    return Run(args, programDir, "");
+}
+
+bool RunningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+CliResult RunCliAsAnotherUser(const std::vector<std::string>& args, const std::string& programDir)
+{
+    return Run(args, programDir,
+               RunningAsRoot() ? "setpriv --reuid=65534 --regid=65534 --clear-groups -- " : "");
 }
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 
 #include "frm_composicaopaineis.h"
 #include "linhacomposicao.h"
+#include "projectlimits.h"
 #include "spinbutton.h"
 #include "wizardchrome.h"
 #include "wizardfixture.h"
@@ -173,13 +174,15 @@ TEST_F(Composicao, DownStopsAtZeroAndZeroIsAccepted)
     EXPECT_EQ(Tamanho(P::I3), (TamanhoPainel{0, 80}));
 }
 
-TEST_F(Composicao, UpStopsWhereTheLabelsEnd)
+TEST_F(Composicao, UpStopsAtTheLargestPanelAProjectHolds)
 {
     auto janela = Abrir();
     ClicarCaixa(P::A);
-    Linha(P::A)->DefinirTamanho(8, LinhaComposicao::kMaximo - 1);
+    Linha(P::A)->DefinirTamanho(store::kMaxPanelRows - 1, store::kMaxPanelColumns - 1);
+    Subir(Linha(P::A)->SpinLinhas(), 3);
     Subir(Linha(P::A)->SpinColunas(), 3);
-    EXPECT_EQ(Linha(P::A)->Colunas(), LinhaComposicao::kMaximo);
+    EXPECT_EQ(Linha(P::A)->Linhas(), store::kMaxPanelRows);
+    EXPECT_EQ(Linha(P::A)->Colunas(), store::kMaxPanelColumns);
 }
 
 TEST_F(Composicao, MarkAllResetsEveryRowAndUnmarkAllSwitchesThemOff)
