@@ -1,8 +1,8 @@
 #include "flexled.h"
 
 #include <array>
-#include <memory>
 #include <ctime>
+#include <memory>
 #include <sys/stat.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -55,23 +55,54 @@ std::string Lower(std::string_view text)
     return out;
 }
 
+// What a file looked like when it was last read: size, identity and time.
+// File times tick in steps of a few milliseconds, so an edit made in the
+// same step as the read would keep size and time: until the file is older
+// than that step, it never counts as unchanged.
+class FileStamp {
+  public:
+    // True when `path` is the same file as when it was taken, unchanged.
+    bool Matches(const std::string& path, const struct stat& st) const
+    {
+        return mTaken && !mRacy && path == mPath && st.st_size == mStat.st_size
+               && st.st_ino == mStat.st_ino && st.st_dev == mStat.st_dev
+               && st.st_mtim.tv_sec == mStat.st_mtim.tv_sec
+               && st.st_mtim.tv_nsec == mStat.st_mtim.tv_nsec;
+    }
+    void Take(const std::string& path, const struct stat& st)
+    {
+        mPath = path;
+        mStat = st;
+        mTaken = true;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double age = static_cast<double>(now.tv_sec - st.st_mtim.tv_sec)
+                           + static_cast<double>(now.tv_nsec - st.st_mtim.tv_nsec) / 1e9;
+        mRacy = age < 0.05;
+    }
+    void Forget() { mTaken = false; }
+
+  private:
+    bool mTaken = false;
+    bool mRacy = false;
+    std::string mPath;
+    struct stat mStat {};
+};
+
 // The font file parsed once and served until its size, time or identity
 // changes, so that a hand edit is seen at the next character typed without
 // reading the whole file at every key press.
 class FontFileCache {
-public:
+  public:
     bool Lookup(const std::string& path, const std::string& section, const std::string& key,
                 std::string& value)
     {
         struct stat st {};
-        const bool exists = stat(path.c_str(), &st) == 0;
-        if (!exists) {
-            mValid = false;
+        if (stat(path.c_str(), &st) != 0) {
+            mStamp.Forget();
             return false;
         }
-        if (mRacy || !mValid || path != mPath || st.st_size != mStat.st_size
-            || st.st_ino != mStat.st_ino || st.st_mtim.tv_sec != mStat.st_mtim.tv_sec
-            || st.st_mtim.tv_nsec != mStat.st_mtim.tv_nsec) {
+        if (!mStamp.Matches(path, st)) {
             Load(path, st);
         }
         const auto s = mValues.find(Lower(section));
@@ -86,7 +117,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void Load(const std::string& path, const struct stat& st)
     {
         mValues.clear();
@@ -99,23 +130,10 @@ private:
             auto& keys = mValues[Lower(entry.section)];
             keys.emplace(Lower(entry.key), std::move(entry.value));
         }
-        mPath = path;
-        mStat = st;
-        mValid = true;
-        // File times tick in steps of a few milliseconds: an edit made in
-        // the same step as the copy we read would keep size and time. Until
-        // the file is older than that step, read it at every look-up.
-        timespec now {};
-        clock_gettime(CLOCK_REALTIME, &now);
-        const double age = static_cast<double>(now.tv_sec - st.st_mtim.tv_sec)
-                           + static_cast<double>(now.tv_nsec - st.st_mtim.tv_nsec) / 1e9;
-        mRacy = age < 0.05;
+        mStamp.Take(path, st);
     }
 
-    bool mValid = false;
-    bool mRacy = false;
-    std::string mPath;
-    struct stat mStat {};
+    FileStamp mStamp;
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> mValues;
 };
 
@@ -135,7 +153,7 @@ bool IsBlank(std::string_view text)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string TFlexLed::CaminhoFontes()
 {
@@ -235,9 +253,16 @@ bool TFlexLed::CentralizarGlifo(TTipoFonte fonte, std::string_view glifo, bool c
 
 void TFlexLed::GravarFontesPadrao()
 {
-    // The file is read once and written once; a matrix is created for every
-    // panel shown, and the file is complete after the first time.
-    platform::IniFile arquivo(CaminhoFontes());
+    // A matrix is made for every panel shown or typed, and the file is
+    // complete after the first time: while it stays the file this process
+    // last completed, there is nothing to read or write.
+    static FileStamp completo;
+    const std::string caminho = CaminhoFontes();
+    struct stat st {};
+    if (stat(caminho.c_str(), &st) == 0 && completo.Matches(caminho, st)) {
+        return;
+    }
+    platform::IniFile arquivo(caminho);
     std::unordered_map<std::string, std::unordered_set<std::string>> existentes;
     for (const auto& entry : arquivo.Entries()) {
         if (entry.firstSection) {
@@ -261,4 +286,9 @@ void TFlexLed::GravarFontesPadrao()
         }
     }
     arquivo.UpdateFile();
+    if (stat(caminho.c_str(), &st) == 0) {
+        completo.Take(caminho, st);
+    } else {
+        completo.Forget();
+    }
 }
