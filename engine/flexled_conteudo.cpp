@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <unordered_map>
 
 #include "erroconteudo.h"
 
@@ -150,6 +152,26 @@ void TFlexLed::CarregarConteudo(std::string_view conteudo)
             Led(linha.Valor(), coluna.Valor(), true)->SetAcesa(acesa);
         }
     };
+    // A text may hold many character records: each finds the record at its
+    // place through a map instead of a scan, and each glyph's width is read
+    // from the font file once per reading.
+    std::unordered_map<std::uint64_t, int> registroNoLugar;
+    auto lugar = [](int l, int c) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(l)) << 32)
+               | static_cast<std::uint32_t>(c);
+    };
+    for (std::size_t k = 0; k < mTexto.size(); ++k) {
+        registroNoLugar.emplace(lugar(mTexto[k].Linha, mTexto[k].Coluna), static_cast<int>(k));
+    }
+    std::map<std::pair<TTipoFonte, unsigned char>, int> larguras;
+    auto larguraDoGlifo = [&larguras](TTipoFonte fonte, unsigned char c, int altura) {
+        const auto [onde, novo] = larguras.emplace(std::make_pair(fonte, c), 0);
+        if (novo) {
+            std::string glifo;
+            onde->second = LerGlifo(fonte, c, glifo) ? ColunasGlifo(glifo, altura) : 0;
+        }
+        return onde->second;
+    };
     auto gravarCaractere = [&] {
         if (!linhaLida || !temCaractere) {
             return;
@@ -157,16 +179,14 @@ void TFlexLed::CarregarConteudo(std::string_view conteudo)
         const TTipoFonte fonte = FonteDoCodigo(codigo);
         int altura = 0;
         AlturaFonte(fonte, altura);
-        std::string glifo;
-        const int largura = LerGlifo(fonte, static_cast<unsigned char>(caractere), glifo)
-                                ? ColunasGlifo(glifo, altura)
-                                : 0;
-        int onde = RegistroEm(linha.Valor(), coluna.Valor());
-        if (onde < 0) {
-            TCfgChar novo;
-            novo.Ordem = static_cast<int>(mTexto.size()) + 1;
-            mTexto.push_back(novo);
-            onde = static_cast<int>(mTexto.size()) - 1;
+        const int largura = larguraDoGlifo(fonte, static_cast<unsigned char>(caractere), altura);
+        const auto [achado, novo] = registroNoLugar.emplace(lugar(linha.Valor(), coluna.Valor()),
+                                                            static_cast<int>(mTexto.size()));
+        const int onde = achado->second;
+        if (novo) {
+            TCfgChar registroNovo;
+            registroNovo.Ordem = static_cast<int>(mTexto.size()) + 1;
+            mTexto.push_back(registroNovo);
         }
         TCfgChar& r = mTexto[static_cast<std::size_t>(onde)];
         r.Caractere = caractere;
