@@ -9,8 +9,8 @@
 #include "trimmed.h"
 
 using store::FieldRef;
-using store::Trimmed;
 using store::MemTable;
+using store::Trimmed;
 using store::Value;
 
 namespace {
@@ -84,7 +84,10 @@ void ConfigureDestinationTable(MemTable& table, const bool& modoExtra)
 
 TDtm_Destino::TDtm_Destino()
     : mDestinos(store::kDestinationTableName, store::DestinationTableFields()),
-      mRotulos(store::kLabelTableName, store::LabelTableFields())
+      mRotulos(store::kLabelTableName, store::LabelTableFields()),
+      mCampos{mDestinos.RequireField("NRO_DESTINO"), mDestinos.RequireField("EXTRA"),
+              mDestinos.RequireField("PAINEL"),      mDestinos.RequireField("ROTULO"),
+              mRotulos.RequireField("NRO_DESTINO"),  mRotulos.RequireField("EXTRA")}
 {
     ConfigureDestinationTable(mDestinos, mModoExtra);
     mDestinos.SetAfterPost([this] { SincronizarRotulo(); });
@@ -164,27 +167,22 @@ void TDtm_Destino::RebuildLabels(bool addEmptyNumber)
 
 void TDtm_Destino::PutLabel(const MemTable::Values& row)
 {
-    auto value = [&](const char* name) {
-        return row[static_cast<std::size_t>(mDestinos.RequireField(name))];
-    };
-    const Value number = value("NRO_DESTINO");
-    const bool extra = BooleanOf(value("EXTRA"));
-    const Value panel = value("PAINEL");
-    const Value label = value("ROTULO");
+    auto value = [&row](int field) { return row[static_cast<std::size_t>(field)]; };
+    const Value number = value(mCampos.numero);
+    const bool extra = BooleanOf(value(mCampos.extra));
+    const Value panel = value(mCampos.painel);
 
-    const int labelNumber = mRotulos.RequireField("NRO_DESTINO");
-    const int labelExtra = mRotulos.RequireField("EXTRA");
-    if (mRotulos.Locate({{labelExtra, extra}, {labelNumber, number}})) {
+    if (mRotulos.Locate({{mCampos.rotuloExtra, extra}, {mCampos.rotuloNumero, number}})) {
         mRotulos.Edit();
     } else {
         mRotulos.Append();
-        mRotulos.Set(labelExtra, extra);
-        mRotulos.Set(labelNumber, number);
+        mRotulos.Set(mCampos.rotuloExtra, extra);
+        mRotulos.Set(mCampos.rotuloNumero, number);
     }
     if (const auto* panelNumber = std::get_if<std::int32_t>(&panel)) {
         const std::string column = store::LabelColumnOfPanel(*panelNumber);
         if (!column.empty()) {
-            mRotulos.Set(column, label);
+            mRotulos.Set(column, value(mCampos.rotulo));
         }
     }
     mRotulos.Post();

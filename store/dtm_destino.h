@@ -77,6 +77,16 @@ class TDtm_Destino final {
 
     store::MemTable mDestinos;
     store::MemTable mRotulos;
+    // Where the label sync finds its fields, looked up once.
+    struct LabelFields {
+        int numero;
+        int extra;
+        int painel;
+        int rotulo;
+        int rotuloNumero;
+        int rotuloExtra;
+    };
+    const LabelFields mCampos;
     bool mModoExtra = false;
     bool mSyncArmed = true;
     store::MemTable::Bookmark mSavedPosition = 0;

@@ -268,8 +268,27 @@ void MemTable::PlaceInView(Row* row)
 
 int MemTable::ViewIndexOf(const Row* row) const noexcept
 {
-    const auto found = std::find(mView.begin(), mView.end(), row);
-    return found == mView.end() ? -1 : static_cast<int>(found - mView.begin());
+    // The view is kept in Less order, so a row is found by its key.
+    const auto found =
+        std::lower_bound(mView.begin(), mView.end(), row,
+                         [this](const Row* a, const Row* b) { return Less(*a, *b); });
+    return found == mView.end() || *found != row ? -1 : static_cast<int>(found - mView.begin());
+}
+
+bool MemTable::InOrderAt(int position) const
+{
+    const auto p = static_cast<std::size_t>(position);
+    return (p == 0 || Less(*mView[p - 1], *mView[p]))
+           && (p + 1 == mView.size() || Less(*mView[p], *mView[p + 1]));
+}
+
+MemTable::Row* MemTable::RowWithId(Bookmark id) const noexcept
+{
+    // Rows are kept in the order they were made, so their ids ascend.
+    const auto found = std::lower_bound(
+        mRows.begin(), mRows.end(), id,
+        [](const std::unique_ptr<Row>& row, Bookmark wanted) { return row->id < wanted; });
+    return found == mRows.end() || (*found)->id != id ? nullptr : found->get();
 }
 
 void MemTable::SetCursor(int position)
@@ -340,12 +359,39 @@ bool MemTable::Locate(const std::vector<std::pair<int, Value>>& keys)
     for (const auto& [field, value] : keys) {
         wanted.emplace_back(field, Convert(Field(field), value));
     }
-    for (std::size_t i = 0; i < mView.size(); ++i) {
-        const bool match = std::all_of(wanted.begin(), wanted.end(), [&](const auto& key) {
-            return Compare(mView[i]->values[static_cast<std::size_t>(key.first)], key.second) == 0;
+    auto matches = [&](const Row* row) {
+        return std::all_of(wanted.begin(), wanted.end(), [&](const auto& key) {
+            return Compare(row->values[static_cast<std::size_t>(key.first)], key.second) == 0;
         });
-        if (match) {
-            SetCursor(static_cast<int>(i));
+    };
+    // The leading index fields that the keys fix narrow the search to the
+    // rows between two binary searches; the other keys are checked there.
+    std::vector<const Value*> prefix;
+    if (mIndexActive) {
+        for (int field : mIndexFields) {
+            const auto key = std::find_if(wanted.begin(), wanted.end(),
+                                          [field](const auto& k) { return k.first == field; });
+            if (key == wanted.end()) {
+                break;
+            }
+            prefix.push_back(&key->second);
+        }
+    }
+    auto comparePrefix = [&](const Row* row) {
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            const int c =
+                Compare(row->values[static_cast<std::size_t>(mIndexFields[i])], *prefix[i]);
+            if (c != 0) {
+                return c;
+            }
+        }
+        return 0;
+    };
+    auto first = std::partition_point(mView.begin(), mView.end(),
+                                      [&](const Row* row) { return comparePrefix(row) < 0; });
+    for (auto it = first; it != mView.end() && comparePrefix(*it) == 0; ++it) {
+        if (matches(*it)) {
+            SetCursor(static_cast<int>(it - mView.begin()));
             return true;
         }
     }
@@ -364,13 +410,13 @@ bool MemTable::GotoBookmark(Bookmark bookmark)
 {
     RequireOpen();
     CheckBrowseMode();
-    for (std::size_t i = 0; i < mView.size(); ++i) {
-        if (mView[i]->id == bookmark) {
-            SetCursor(static_cast<int>(i));
-            return true;
-        }
+    const Row* row = RowWithId(bookmark);
+    const int position = row ? ViewIndexOf(row) : -1;
+    if (position < 0) {
+        return false;
     }
-    return false;
+    SetCursor(position);
+    return true;
 }
 
 const Value& MemTable::Get(int field) const
@@ -442,23 +488,29 @@ void MemTable::Post()
     }
     Row* row = nullptr;
     int oldPosition = -1;
+    bool inPlace = false;
     if (mState == State::Insert) {
         mRows.push_back(std::make_unique<Row>(Row{mNextId++, std::move(mBuffer)}));
         row = mRows.back().get();
     } else {
         row = mEditing;
         oldPosition = ViewIndexOf(row);
-        if (oldPosition >= 0) {
+        row->values = std::move(mBuffer);
+        // Most edits leave the key alone: the row then keeps its place
+        // instead of leaving the view and coming back.
+        inPlace = oldPosition >= 0 && Passes(*row) && InOrderAt(oldPosition);
+        if (oldPosition >= 0 && !inPlace) {
             mView.erase(mView.begin() + oldPosition);
         }
-        row->values = std::move(mBuffer);
     }
     mBuffer.clear();
     mEditing = nullptr;
     mLastPosted = row;
     mState = State::Browse;
-    PlaceInView(row);
-    const int newPosition = ViewIndexOf(row);
+    if (!inPlace) {
+        PlaceInView(row);
+    }
+    const int newPosition = inPlace ? oldPosition : ViewIndexOf(row);
     SetCursor(newPosition >= 0 ? newPosition : mPos);
     Notify(oldPosition >= 0 && oldPosition == newPosition ? TableChange::RowChanged
                                                           : TableChange::Reset);
@@ -502,8 +554,9 @@ void MemTable::Delete()
         mLastPosted = nullptr;
     }
     mView.erase(mView.begin() + mPos);
-    mRows.erase(
-        std::find_if(mRows.begin(), mRows.end(), [row](const auto& r) { return r.get() == row; }));
+    mRows.erase(std::lower_bound(
+        mRows.begin(), mRows.end(), row->id,
+        [](const std::unique_ptr<Row>& r, Bookmark wanted) { return r->id < wanted; }));
     const int position = mPos;
     mPos = -1;
     SetCursor(position);

@@ -134,12 +134,15 @@ class MemTable final {
     void RebuildView();
     void PlaceInView(Row* row);
     int ViewIndexOf(const Row* row) const noexcept;
+    Row* RowWithId(Bookmark id) const noexcept;
+    // The view row at `position` stands between its neighbours in index order.
+    bool InOrderAt(int position) const;
     void SetCursor(int position);
     void Notify(TableChange change);
 
     std::string mName;
     std::vector<FieldDef> mFields;
-    std::vector<std::unique_ptr<Row>> mRows; // natural (insertion) order
+    std::vector<std::unique_ptr<Row>> mRows; // natural (insertion) order: ids ascend
     std::vector<Row*> mView;                 // visible rows, in index order
     std::vector<int> mIndexFields;
     bool mIndexActive = false;
