@@ -44,8 +44,10 @@ void TGeracaoArquivo::MontarDestinos(TPainel& painel)
 {
     const int linhas = painel.NroLinhas;
     const int bytes = codificacao::BytesPorColuna(linhas);
-    for (int n = 1; n <= painel.MaiorDestino(); ++n) {
-        TDestinos& destino = painel.Destino(n);
+    VerificarMaiorNumero(painel, painel.MaiorDestino());
+    for (TDestinos* registro : painel.DestinosEmOrdem()) {
+        TDestinos& destino = *registro;
+        const int n = destino.Numero;
         destino.Bits = TFlexLed::ConteudoParaBits(destino.Conteudo);
         mMaiorDestino = std::max(mMaiorDestino, n);
         TTabela bloco(painel.Endereco, n);
@@ -85,8 +87,10 @@ void TGeracaoArquivo::MontarExtras(TPainel& painel)
 {
     const int linhas = painel.NroLinhas;
     const int bytes = codificacao::BytesPorColuna(linhas);
-    for (int n = 1; n <= painel.MaiorExtra(); ++n) {
-        TExtras& extra = painel.Extra(n);
+    VerificarMaiorNumero(painel, painel.MaiorExtra());
+    for (TExtras* registro : painel.ExtrasEmOrdem()) {
+        TExtras& extra = *registro;
+        const int n = extra.Numero;
         mMaiorExtra = std::max(mMaiorExtra, n);
         TTabela bloco(painel.Endereco, n);
         CamposDoBloco campos(bloco.Dados, painel.Endereco, Registro::Extra, n);
@@ -127,8 +131,8 @@ void TGeracaoArquivo::MontarExtras(TPainel& painel)
 
 void TGeracaoArquivo::MontarFontes(TPainel& painel)
 {
-    for (int n = 1; n <= painel.MaiorExtra(); ++n) {
-        TExtras& extra = painel.Extra(n);
+    for (TExtras* registro : painel.ExtrasEmOrdem()) {
+        TExtras& extra = *registro;
         const TTipoFonte fonte = extra.FonteHorario;
         // Every font in the font list has its table, so the list and the
         // font offset table stay in step.
@@ -176,6 +180,17 @@ void TGeracaoArquivo::MontarFontes(TPainel& painel)
         codificacao::GravarColunas(extra.Glifos, altura, colunas, tabela.Dados);
         mTabelasFontes.push_back(std::move(tabela));
     }
+}
+
+void TGeracaoArquivo::VerificarMaiorNumero(const TPainel& painel, int maior) const
+{
+    // The header counts the numbers in two bytes: a higher number is refused
+    // as the header would refuse it, before a block is made for every number
+    // up to it.
+    std::string nada;
+    const TPainel* primeiro = PrimeiroPainel();
+    CamposDoBloco(nada, primeiro ? primeiro->Endereco : painel.Endereco, Registro::Nenhum, 0)
+        .Inteiro(maior, 2, Campo::Numero);
 }
 
 int TGeracaoArquivo::IndiceFonte(TTipoFonte fonte)
