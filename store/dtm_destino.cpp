@@ -90,6 +90,7 @@ TDtm_Destino::TDtm_Destino()
               mRotulos.RequireField("NRO_DESTINO"),  mRotulos.RequireField("EXTRA")}
 {
     ConfigureDestinationTable(mDestinos, mModoExtra);
+    mDestinos.CountTrue(mDestinos.RequireField("NOVO"));
     mDestinos.SetAfterPost([this] { SincronizarRotulo(); });
     const int extra = mRotulos.RequireField("EXTRA");
     mRotulos.SetIndexFields({"EXTRA", "NRO_DESTINO"});
@@ -270,21 +271,29 @@ bool TDtm_Destino::Gravar()
     return posted;
 }
 
+std::pair<int, int> TDtm_Destino::LinhasDoPainel(int painel)
+{
+    return mDestinos.Range({{mCampos.extra, mModoExtra}, {mCampos.painel, std::int32_t{painel}}});
+}
+
 bool TDtm_Destino::NovaLinha(int painel)
 {
     if (!mDestinos.IsOpen()) {
         return false;
     }
     mDestinos.CheckBrowseMode();
-    const int panelField = mDestinos.RequireField("PAINEL");
     const int novoField = mDestinos.RequireField("NOVO");
     std::vector<MemTable::Bookmark> placeholders;
-    for (int position = 0; position < mDestinos.RecordCount(); ++position) {
-        const MemTable::Values& row = mDestinos.RowAt(position);
-        if (row[static_cast<std::size_t>(panelField)] == Value(std::int32_t{painel})
-            && BooleanOf(row[static_cast<std::size_t>(novoField)])) {
-            mDestinos.MoveTo(position);
-            placeholders.push_back(mDestinos.CurrentBookmark());
+    // Placeholders are rare: the rows are searched only when there is one.
+    if (mDestinos.TrueCount() > 0) {
+        const auto [first, last] = LinhasDoPainel(painel);
+        for (int position = first; position < last; ++position) {
+            const MemTable::Values& row = mDestinos.RowAt(position);
+            if (row[static_cast<std::size_t>(mCampos.painel)] == Value(std::int32_t{painel})
+                && BooleanOf(row[static_cast<std::size_t>(novoField)])) {
+                mDestinos.MoveTo(position);
+                placeholders.push_back(mDestinos.CurrentBookmark());
+            }
         }
     }
     for (MemTable::Bookmark placeholder : placeholders) {
@@ -301,19 +310,26 @@ int TDtm_Destino::UltimoDestino(int painel)
     if (!TemDados()) {
         return 0;
     }
-    const auto panelField = static_cast<std::size_t>(mDestinos.RequireField("PAINEL"));
     const auto novoField = static_cast<std::size_t>(mDestinos.RequireField("NOVO"));
-    const auto numberField = static_cast<std::size_t>(mDestinos.RequireField("NRO_DESTINO"));
-    int last = 0;
-    for (int position = 0; position < mDestinos.RecordCount(); ++position) {
+    const auto numberField = static_cast<std::size_t>(mCampos.numero);
+    const auto panelField = static_cast<std::size_t>(mCampos.painel);
+    // With the index on, the panel's rows stand together in ascending
+    // number: the last one that is not a placeholder has the highest.
+    const bool ordered = mDestinos.IndexActive();
+    const auto [first, last] = LinhasDoPainel(painel);
+    int highest = 0;
+    for (int position = last; position-- > first;) {
         const MemTable::Values& row = mDestinos.RowAt(position);
         const auto* panel = std::get_if<std::int32_t>(&row[panelField]);
         const auto* number = std::get_if<std::int32_t>(&row[numberField]);
         if (panel && *panel == painel && number && !BooleanOf(row[novoField])) {
-            last = std::max(last, static_cast<int>(*number));
+            highest = std::max(highest, static_cast<int>(*number));
+            if (ordered) {
+                break;
+            }
         }
     }
-    return last;
+    return highest;
 }
 
 bool TDtm_Destino::InserirDestino(const TMatrizAtiva& matriz, int numero)
@@ -465,13 +481,27 @@ void TDtm_Destino::RestaurarPosicao()
     mDestinos.ResumeNotifications();
 }
 
-void TDtm_Destino::LoadRows(const std::string& fileName)
+void TDtm_Destino::LoadRows(const std::string& fileName,
+                            const store::ProjectFile::ContentWanted& wanted)
 {
     MemTable loaded(store::kDestinationTableName, store::DestinationTableFields());
     ConfigureDestinationTable(loaded, mModoExtra);
     loaded.Open();
-    store::ProjectFile::Read(fileName, loaded);
+    store::ProjectFile::Read(fileName, loaded, wanted);
     mDestinos.TakeRowsFrom(loaded);
+}
+
+bool TDtm_Destino::OpenForLooking(const std::string& fileName,
+                                  const store::ProjectFile::ContentWanted& wanted)
+{
+    Fechar();
+    if (!FileExists(fileName)) {
+        return false;
+    }
+    LoadRows(
+        fileName, wanted ? wanted : [](const MemTable&) { return false; });
+    MontarRotulos(false);
+    return mDestinos.IsOpen();
 }
 
 bool TDtm_Destino::CarregarArquivo(const std::string& fileName)
@@ -484,6 +514,14 @@ bool TDtm_Destino::CarregarArquivo(const std::string& fileName)
         MontarRotulos(true);
     }
     return true;
+}
+
+void TDtm_Destino::WriteProjectFile(const std::string& fileName)
+{
+    if (mDestinos.IsOpen()) {
+        mDestinos.CheckBrowseMode();
+        store::ProjectFile::Write(mDestinos, fileName);
+    }
 }
 
 bool TDtm_Destino::SalvarArquivo(const std::string& fileName)

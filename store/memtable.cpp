@@ -51,18 +51,23 @@ std::string Lower(std::string text)
 MemTable::MemTable(std::string name, std::vector<FieldDef> fields)
     : mName(std::move(name)), mFields(std::move(fields))
 {
+    for (std::size_t i = 0; i < mFields.size(); ++i) {
+        mFieldsByName.emplace_back(mFields[i].name, static_cast<int>(i));
+    }
+    // Stable: of two fields of one name, the first is found, as a scan finds it.
+    std::stable_sort(mFieldsByName.begin(), mFieldsByName.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 MemTable::~MemTable() = default;
 
 int MemTable::FieldIndex(std::string_view name) const noexcept
 {
-    for (std::size_t i = 0; i < mFields.size(); ++i) {
-        if (mFields[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    // Callers name fields at every read and write: a binary search by name.
+    const auto found = std::lower_bound(
+        mFieldsByName.begin(), mFieldsByName.end(), name,
+        [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+    return found == mFieldsByName.end() || found->first != name ? -1 : found->second;
 }
 
 int MemTable::RequireField(std::string_view name) const
@@ -165,6 +170,7 @@ void MemTable::Close()
     mBuffer.clear();
     mView.clear();
     mRows.clear();
+    mTrueCount = 0;
     mLastPosted = nullptr;
     mPos = -1;
     mEof = mBof = true;
@@ -275,6 +281,24 @@ int MemTable::ViewIndexOf(const Row* row) const noexcept
     return found == mView.end() || *found != row ? -1 : static_cast<int>(found - mView.begin());
 }
 
+void MemTable::CountTrue(int field)
+{
+    mCountedField = field;
+    mTrueCount = 0;
+    for (const auto& row : mRows) {
+        mTrueCount += Counted(row->values);
+    }
+}
+
+int MemTable::Counted(const Values& values) const noexcept
+{
+    if (mCountedField < 0 || static_cast<std::size_t>(mCountedField) >= values.size()) {
+        return 0;
+    }
+    const bool* flag = std::get_if<bool>(&values[static_cast<std::size_t>(mCountedField)]);
+    return flag && *flag ? 1 : 0;
+}
+
 bool MemTable::InOrderAt(int position) const
 {
     const auto p = static_cast<std::size_t>(position);
@@ -351,27 +375,16 @@ void MemTable::MoveTo(int position)
     SetCursor(position);
 }
 
-bool MemTable::Locate(const std::vector<std::pair<int, Value>>& keys)
+std::pair<int, int> MemTable::IndexRange(const std::vector<std::pair<int, Value>>& keys) const
 {
-    RequireOpen();
-    CheckBrowseMode();
-    std::vector<std::pair<int, Value>> wanted;
-    for (const auto& [field, value] : keys) {
-        wanted.emplace_back(field, Convert(Field(field), value));
-    }
-    auto matches = [&](const Row* row) {
-        return std::all_of(wanted.begin(), wanted.end(), [&](const auto& key) {
-            return Compare(row->values[static_cast<std::size_t>(key.first)], key.second) == 0;
-        });
-    };
-    // The leading index fields that the keys fix narrow the search to the
-    // rows between two binary searches; the other keys are checked there.
+    // The leading index fields that the keys fix: their rows stand together
+    // in the view, between two binary searches.
     std::vector<const Value*> prefix;
     if (mIndexActive) {
         for (int field : mIndexFields) {
-            const auto key = std::find_if(wanted.begin(), wanted.end(),
+            const auto key = std::find_if(keys.begin(), keys.end(),
                                           [field](const auto& k) { return k.first == field; });
-            if (key == wanted.end()) {
+            if (key == keys.end()) {
                 break;
             }
             prefix.push_back(&key->second);
@@ -387,11 +400,39 @@ bool MemTable::Locate(const std::vector<std::pair<int, Value>>& keys)
         }
         return 0;
     };
-    auto first = std::partition_point(mView.begin(), mView.end(),
-                                      [&](const Row* row) { return comparePrefix(row) < 0; });
-    for (auto it = first; it != mView.end() && comparePrefix(*it) == 0; ++it) {
-        if (matches(*it)) {
-            SetCursor(static_cast<int>(it - mView.begin()));
+    const auto first = std::partition_point(mView.begin(), mView.end(),
+                                            [&](const Row* row) { return comparePrefix(row) < 0; });
+    const auto last = std::partition_point(first, mView.end(),
+                                           [&](const Row* row) { return comparePrefix(row) == 0; });
+    return {static_cast<int>(first - mView.begin()), static_cast<int>(last - mView.begin())};
+}
+
+std::pair<int, int> MemTable::Range(const std::vector<std::pair<int, Value>>& keys) const
+{
+    RequireOpen();
+    std::vector<std::pair<int, Value>> wanted;
+    for (const auto& [field, value] : keys) {
+        wanted.emplace_back(field, Convert(Field(field), value));
+    }
+    return IndexRange(wanted);
+}
+
+bool MemTable::Locate(const std::vector<std::pair<int, Value>>& keys)
+{
+    RequireOpen();
+    CheckBrowseMode();
+    std::vector<std::pair<int, Value>> wanted;
+    for (const auto& [field, value] : keys) {
+        wanted.emplace_back(field, Convert(Field(field), value));
+    }
+    const auto [first, last] = IndexRange(wanted);
+    for (int position = first; position < last; ++position) {
+        const Row* row = mView[static_cast<std::size_t>(position)];
+        const bool match = std::all_of(wanted.begin(), wanted.end(), [&](const auto& key) {
+            return Compare(row->values[static_cast<std::size_t>(key.first)], key.second) == 0;
+        });
+        if (match) {
+            SetCursor(position);
             return true;
         }
     }
@@ -490,11 +531,13 @@ void MemTable::Post()
     int oldPosition = -1;
     bool inPlace = false;
     if (mState == State::Insert) {
+        mTrueCount += Counted(mBuffer);
         mRows.push_back(std::make_unique<Row>(Row{mNextId++, std::move(mBuffer)}));
         row = mRows.back().get();
     } else {
         row = mEditing;
         oldPosition = ViewIndexOf(row);
+        mTrueCount += Counted(mBuffer) - Counted(row->values);
         row->values = std::move(mBuffer);
         // Most edits leave the key alone: the row then keeps its place
         // instead of leaving the view and coming back.
@@ -553,6 +596,7 @@ void MemTable::Delete()
     if (row == mLastPosted) {
         mLastPosted = nullptr;
     }
+    mTrueCount -= Counted(row->values);
     mView.erase(mView.begin() + mPos);
     mRows.erase(std::lower_bound(
         mRows.begin(), mRows.end(), row->id,
@@ -581,6 +625,7 @@ void MemTable::TakeRowsFrom(MemTable& other)
     Close();
     mRows = std::move(other.mRows);
     mNextId = std::max(mNextId, other.mNextId);
+    CountTrue(mCountedField);
     other.Close();
     mState = State::Browse;
     RebuildView();
