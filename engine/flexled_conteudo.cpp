@@ -3,6 +3,7 @@
 #include "flexled.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -13,7 +14,9 @@ namespace {
 
 void AcrescentarNumero(std::string& texto, int valor)
 {
-    texto += std::to_string(valor);
+    char digitos[12];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
+    texto.append(digitos, fim);
 }
 
 bool VazioAposAparar(const std::string& texto)
@@ -63,6 +66,11 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
 {
     std::string texto;
     const int ultimaColuna = mRolagem == tsNenhum ? colunas : MaiorColunaCriada() - 1;
+    if (ultimaColuna > 0 && linhas > 0) {
+        // About nine bytes a record ("16-128-F|").
+        texto.reserve(static_cast<std::size_t>(ultimaColuna) * static_cast<std::size_t>(linhas)
+                      * 10);
+    }
     for (int coluna = 1; coluna <= ultimaColuna; ++coluna) {
         for (int linha = 1; linha <= linhas; ++linha) {
             const TLed* led = Led(linha, coluna, true);

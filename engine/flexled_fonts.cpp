@@ -97,6 +97,12 @@ class FontFileCache {
     bool Lookup(const std::string& path, const std::string& section, const std::string& key,
                 std::string& value)
     {
+        return Refresh(path) && Find(section, key, value);
+    }
+
+    // Brings the copy up to the file; false when there is no file.
+    bool Refresh(const std::string& path)
+    {
         struct stat st {};
         if (stat(path.c_str(), &st) != 0) {
             mStamp.Forget();
@@ -105,6 +111,12 @@ class FontFileCache {
         if (!mStamp.Matches(path, st)) {
             Load(path, st);
         }
+        return true;
+    }
+
+    // A value of the copy as it stands.
+    bool Find(const std::string& section, const std::string& key, std::string& value) const
+    {
         const auto s = mValues.find(Lower(section));
         if (s == mValues.end()) {
             return false;
@@ -212,6 +224,21 @@ bool TFlexLed::LerGlifo(TTipoFonte fonte, unsigned char caractere, std::string& 
         return false;
     }
     return !IsBlank(glifo);
+}
+
+void TFlexLed::LerGlifos(std::unordered_map<int, std::string>& glifos)
+{
+    // One look at the file for the whole set: a redraw asks for every
+    // glyph of the text at once.
+    const bool existe = Cache().Refresh(CaminhoFontes());
+    for (auto& [chave, glifo] : glifos) {
+        glifo.clear();
+        std::string secao;
+        if (!existe || !NomeFonte(static_cast<TTipoFonte>(chave / 256), secao)
+            || !Cache().Find(secao, std::to_string(chave % 256), glifo) || IsBlank(glifo)) {
+            glifo.clear();
+        }
+    }
 }
 
 int TFlexLed::ColunasGlifo(std::string_view glifo, int altura)
