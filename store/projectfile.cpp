@@ -314,6 +314,23 @@ Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const 
     return {};
 }
 
+// What ValueOf checks of a content stream, without copying it.
+void CheckContent(sqlite3_stmt* statement, int column, const BadValue& bad)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return;
+    case SQLITE_BLOB:
+    case SQLITE_TEXT:
+        if (sqlite3_column_bytes(statement, column) > ProjectFile::kMaxBlobBytes) {
+            bad("the value is too large");
+        }
+        return;
+    default:
+        bad("a number where bytes belong");
+    }
+}
+
 std::uint32_t BigEndian(const unsigned char* bytes, int count)
 {
     std::uint32_t value = 0;
@@ -402,7 +419,7 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
     file.Commit();
 }
 
-void ProjectFile::Read(const std::string& path, MemTable& table)
+void ProjectFile::Read(const std::string& path, MemTable& table, const ContentWanted& wanted)
 {
     Reader reader(path);
     CheckHeader(reader);
@@ -440,13 +457,41 @@ void ProjectFile::Read(const std::string& path, MemTable& table)
         }
         ++row;
         table.Append();
-        for (int column = 0; column < columnCount; ++column) {
-            const int field = targets[static_cast<std::size_t>(column)];
-            if (field < 0) {
-                continue;
+        // The content streams go last, once the row's other fields tell
+        // whether they are wanted: SQLite then never copies a skipped one.
+        enum class Columns { All, Others, Contents };
+        auto readColumns = [&](Columns which) {
+            for (int column = 0; column < columnCount; ++column) {
+                const int field = targets[static_cast<std::size_t>(column)];
+                if (field < 0) {
+                    continue;
+                }
+                const FieldDef& def = table.Field(field);
+                const bool content = def.type == FieldType::Blob;
+                if ((which == Columns::Others && content)
+                    || (which == Columns::Contents && !content)) {
+                    continue;
+                }
+                table.Set(field, ValueOf(statement, column, def, BadValue(reader, row, def)));
             }
-            const FieldDef& def = table.Field(field);
-            table.Set(field, ValueOf(statement, column, def, BadValue(reader, row, def)));
+        };
+        if (!wanted) {
+            readColumns(Columns::All);
+        } else {
+            readColumns(Columns::Others);
+            if (wanted(table)) {
+                readColumns(Columns::Contents);
+            } else {
+                // Skipped streams are still checked: looking at a project
+                // refuses what opening it refuses.
+                for (int column = 0; column < columnCount; ++column) {
+                    const int field = targets[static_cast<std::size_t>(column)];
+                    if (field >= 0 && table.Field(field).type == FieldType::Blob) {
+                        const FieldDef& def = table.Field(field);
+                        CheckContent(statement, column, BadValue(reader, row, def));
+                    }
+                }
+            }
         }
         table.Post();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace store {
@@ -20,10 +21,17 @@ class ProjectFile final {
     // file appears whole or not at all; raises platform::WriteError.
     static void Write(const MemTable& table, const std::string& path);
 
+    // Asked for each row, with its other fields already set in the table's
+    // insert buffer (MemTable::Get), whether its content streams are read.
+    using ContentWanted = std::function<bool(const MemTable& table)>;
+
     // Appends and posts one row per file row into an open, empty table with
     // the destination fields, matching columns by name. Raises
     // NotAProjectFile for anything that is not a readable project.
-    static void Read(const std::string& path, MemTable& table);
+    // With `wanted`, only the rows it accepts get their content streams
+    // (CONFIG_PAINEL1..8); the others hold null there, so such a table
+    // serves looking at a large project and must never be saved.
+    static void Read(const std::string& path, MemTable& table, const ContentWanted& wanted = {});
 };
 
 } // namespace store
