@@ -32,7 +32,7 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
     import::RouteListReader reader(positional[0]);
-    const std::vector<import::RouteLine> lines = reader.Read(text);
+    std::vector<import::RouteLine> lines = reader.Read(text);
     for (const auto& warning : reader.Warnings()) {
         err << "letreiro-cli import: " << ToTerminal(warning) << "\n";
     }
@@ -40,7 +40,8 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     dados.AbrirTabela("");
     const int panels = import::BuildProject(
         dados, lines, store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle)));
-    dados.SalvarArquivo(output);
+    // The table is not used again: it is written without being read back.
+    dados.WriteProjectFile(output);
     out << "imported " << lines.size() << " lines into " << panels << " panels: " << output << "\n";
     return 0;
 }

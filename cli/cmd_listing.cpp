@@ -44,7 +44,7 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     }
     const std::string& project = positional[0];
     TDtm_Destino dados;
-    OpenProjectFile(dados, project);
+    OpenProjectFileToLook(dados, project);
     dados.DefinirExtra(extras);
     dados.MontarRotulos(true);
     if (!dados.TemDados()) {

@@ -58,11 +58,17 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         throw UsageError("needs one project file");
     }
     TDtm_Destino dados;
-    OpenProjectFile(dados, positional[0]);
-    dados.DefinirExtra(extras);
     store::MemTable& table = dados.Cds_DestinosExtras();
     const int panelField = table.RequireField("PAINEL");
     const int numberField = table.RequireField("NRO_DESTINO");
+    const int extraField = table.RequireField("EXTRA");
+    // Only the rows of this number are drawn: no other content is read.
+    OpenProjectFileToLook(dados, positional[0], [&](const store::MemTable& row) {
+        const auto* rowNumber = std::get_if<std::int32_t>(&row.Get(numberField));
+        const auto* rowExtra = std::get_if<bool>(&row.Get(extraField));
+        return rowNumber && *rowNumber == number && (rowExtra && *rowExtra) == extras;
+    });
+    dados.DefinirExtra(extras);
     bool found = false;
     for (PanelPosition position : positions) {
         if (!table.Locate({{panelField, std::int32_t{store::PanelNumber(position)}},

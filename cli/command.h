@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -9,20 +10,20 @@
 // registers itself with LETREIRO_CLI_COMMAND, so adding one touches no other.
 struct CliCommand {
     const char* name;
-    const char* usage;    // one line: "name ARGS..."
-    const char* summary;  // what it is for
+    const char* usage;   // one line: "name ARGS..."
+    const char* summary; // what it is for
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
 const std::vector<CliCommand>& CliCommands();
 bool RegisterCliCommand(const CliCommand& command);
 
-#define LETREIRO_CLI_COMMAND(NAME, USAGE, SUMMARY, FUNCTION) \
+#define LETREIRO_CLI_COMMAND(NAME, USAGE, SUMMARY, FUNCTION)                                       \
     static const bool registered_##FUNCTION = RegisterCliCommand({NAME, USAGE, SUMMARY, FUNCTION})
 
 // Bad arguments: the message is printed on one line and the exit status is 2.
 class UsageError : public std::runtime_error {
-public:
+  public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
@@ -30,7 +31,7 @@ public:
 // positional arguments left over. Anything starting with "--" that a command
 // did not ask for is an error, found by Finish().
 class CliArgs {
-public:
+  public:
     explicit CliArgs(std::vector<std::string> args);
 
     bool Flag(const std::string& name);
@@ -40,7 +41,7 @@ public:
     // The positional arguments; throws UsageError for an unknown option.
     std::vector<std::string> Finish();
 
-private:
+  private:
     std::vector<std::string> mArgs;
     std::vector<bool> mUsed;
 };
@@ -55,9 +56,16 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
 bool IsRegularFile(const std::string& path);
 
 class TDtm_Destino;
+namespace store {
+class MemTable;
+}
 // Opens a project file given on the command line into `dados`; a path that
 // is no file, or a file that is no project, raises the user's error.
 void OpenProjectFile(TDtm_Destino& dados, const std::string& path);
+// The same for a command that only looks at the project: the content
+// streams are read only for the rows `wanted` accepts (none when empty).
+void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path,
+                           const std::function<bool(const store::MemTable&)>& wanted = {});
 
 // Parses a whole decimal number; throws UsageError naming `what`.
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum);
