@@ -105,9 +105,9 @@ bool WriteSheet(TTipoFonte font, const std::string& folder, std::ostream& err)
         const auto& glyph = glyphs[i].glyph;
         const int advance = TFlexLed::ColunasGlifo(glyph, height);
         painter.setPen(QColor(180, 180, 180));
-        painter.drawText(
-            x0, y0 + 11,
-            QString::fromStdString(CharacterName(glyphs[i].code) + " " + std::to_string(advance)));
+        painter.drawText(x0, y0 + 11,
+                         QString::fromStdString(CharacterName(glyphs[i].code) + " "
+                                                + std::to_string(advance)));
         const int columns = height ? (static_cast<int>(glyph.size()) + height - 1) / height : 0;
         for (int c = 0; c < columns; ++c) {
             for (int r = 0; r < height; ++r) {
@@ -176,7 +176,7 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 LETREIRO_CLI_COMMAND("fonts", "fonts [--font N] [CHARACTERS] [--png DIR]",
                      "prints the glyphs of the fonts as pictures with their advance widths, or "

@@ -15,7 +15,7 @@ std::vector<CliCommand>& Registry()
     return commands;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<CliCommand>& CliCommands()
 {
@@ -28,9 +28,7 @@ bool RegisterCliCommand(const CliCommand& command)
     return true;
 }
 
-CliArgs::CliArgs(std::vector<std::string> args) : mArgs(std::move(args)), mUsed(mArgs.size(), false)
-{
-}
+CliArgs::CliArgs(std::vector<std::string> args) : mArgs(std::move(args)), mUsed(mArgs.size(), false) {}
 
 bool CliArgs::Flag(const std::string& name)
 {
@@ -141,8 +139,7 @@ std::string TakeOutputOption(std::vector<std::string>& args)
                 throw UsageError(args[i] + " needs a file name");
             }
             std::string output = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
             return output;
         }
     }

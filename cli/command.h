@@ -10,20 +10,20 @@
 // registers itself with LETREIRO_CLI_COMMAND, so adding one touches no other.
 struct CliCommand {
     const char* name;
-    const char* usage;   // one line: "name ARGS..."
-    const char* summary; // what it is for
+    const char* usage;    // one line: "name ARGS..."
+    const char* summary;  // what it is for
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
 const std::vector<CliCommand>& CliCommands();
 bool RegisterCliCommand(const CliCommand& command);
 
-#define LETREIRO_CLI_COMMAND(NAME, USAGE, SUMMARY, FUNCTION)                                       \
+#define LETREIRO_CLI_COMMAND(NAME, USAGE, SUMMARY, FUNCTION) \
     static const bool registered_##FUNCTION = RegisterCliCommand({NAME, USAGE, SUMMARY, FUNCTION})
 
 // Bad arguments: the message is printed on one line and the exit status is 2.
 class UsageError : public std::runtime_error {
-  public:
+public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
@@ -31,7 +31,7 @@ class UsageError : public std::runtime_error {
 // positional arguments left over. Anything starting with "--" that a command
 // did not ask for is an error, found by Finish().
 class CliArgs {
-  public:
+public:
     explicit CliArgs(std::vector<std::string> args);
 
     bool Flag(const std::string& name);
@@ -41,7 +41,7 @@ class CliArgs {
     // The positional arguments; throws UsageError for an unknown option.
     std::vector<std::string> Finish();
 
-  private:
+private:
     std::vector<std::string> mArgs;
     std::vector<bool> mUsed;
 };

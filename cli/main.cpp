@@ -15,7 +15,7 @@ void PrintHelp(std::ostream& out)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -93,7 +93,7 @@ class FileStamp {
 // changes, so that a hand edit is seen at the next character typed without
 // reading the whole file at every key press.
 class FontFileCache {
-  public:
+public:
     bool Lookup(const std::string& path, const std::string& section, const std::string& key,
                 std::string& value)
     {
@@ -129,7 +129,7 @@ class FontFileCache {
         return true;
     }
 
-  private:
+private:
     void Load(const std::string& path, const struct stat& st)
     {
         mValues.clear();
@@ -165,7 +165,7 @@ bool IsBlank(std::string_view text)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string TFlexLed::CaminhoFontes()
 {

@@ -71,7 +71,7 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
     return true;
 }
 
-} // namespace
+}  // namespace
 
 IniFile::IniFile(std::string path) : mPath(std::move(path))
 {
@@ -185,7 +185,7 @@ std::vector<IniFile::Entry> IniFile::Entries() const
     // sections linear.
     std::unordered_set<std::string> seen;
     std::string_view section;
-    bool inSection = false; // lines before the first header belong to no section
+    bool inSection = false;  // lines before the first header belong to no section
     bool first = true;
     std::string_view name;
     std::string_view key;
@@ -259,8 +259,8 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
     return IniFile(path).ReadString(section, key, defaultValue);
 }
 
-void WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value)
+void WriteProfileString(const std::string& path, std::string_view section,
+                        std::string_view key, std::string_view value)
 {
     IniFile file(path);
     file.WriteString(section, key, value);
@@ -269,4 +269,4 @@ void WriteProfileString(const std::string& path, std::string_view section, std::
     file.UpdateFile();
 }
 
-} // namespace platform
+}  // namespace platform

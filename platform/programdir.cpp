@@ -49,4 +49,4 @@ void SetProgramDirectory(const std::string& directory)
     OverrideDirectory() = directory.empty() ? std::string() : WithSlash(directory);
 }
 
-} // namespace platform
+}  // namespace platform
