@@ -50,6 +50,9 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     gerador.DefinirArquivo(file);
     gerador.DefinirFormato(2);
     ExportacaoProjeto::Preencher(dados, ExportacaoProjeto::PosicoesDaTabela(dados), gerador);
+    // The generator holds what it needs: the table's memory goes before the
+    // file is encoded.
+    dados.Fechar();
 
     OverwriteAnswer answer(force);
     TMensagem::HospedeiroNoEscopo host(answer);

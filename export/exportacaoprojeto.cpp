@@ -42,11 +42,10 @@ class Linha final {
         const auto* valor = std::get_if<std::string>(&Campo(nome));
         return valor ? *valor : std::string();
     }
-    std::optional<std::string> Blob(int slot) const
+    // The slot's stream where the table keeps it; null for an empty slot.
+    const std::string* Blob(int slot) const
     {
-        const auto* valor =
-            std::get_if<std::string>(&Campo(store::NumberedField("CONFIG_PAINEL", slot)));
-        return valor ? std::optional<std::string>(*valor) : std::nullopt;
+        return std::get_if<std::string>(&Campo(store::NumberedField("CONFIG_PAINEL", slot)));
     }
 
   private:
@@ -58,14 +57,22 @@ class Linha final {
 template <typename Registro> void PreencherComum(const Linha& linha, Registro& registro)
 {
     registro.QtdeRotativos = 1;
-    std::string conteudo;
+    // The streams are copied once, straight into the record.
+    std::size_t tamanho = 0;
     for (int slot = 1; slot <= store::kSlotCount; ++slot) {
-        if (const auto blob = linha.Blob(slot)) {
+        if (const std::string* blob = linha.Blob(slot)) {
+            tamanho += blob->size();
+        }
+    }
+    std::string conteudo;
+    conteudo.reserve(tamanho);
+    for (int slot = 1; slot <= store::kSlotCount; ++slot) {
+        if (const std::string* blob = linha.Blob(slot)) {
             registro.QtdeRotativos = slot;
             conteudo += *blob;
         }
     }
-    registro.Conteudo = conteudo;
+    registro.Conteudo = std::move(conteudo);
     registro.Rotulo = linha.Texto("ROTULO");
     registro.TempoExposicao = linha.Inteiro("TPO_ROTATIVO1");
     registro.TamanhoMensagem = linha.Inteiro("TAMANHO_MENSAGEM");
