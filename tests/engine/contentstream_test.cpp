@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sys/resource.h>
+
 #include "erroconteudo.h"
 #include "fontfixture.h"
 #include "keyscript.h"
@@ -140,6 +143,39 @@ TEST_F(ContentStream, ReadingSetsTheCursorAndKeepsWhatIsThere)
         EXPECT_TRUE(p.m->Led(1, 1, false)->Acesa());
         EXPECT_TRUE(p.m->Led(3, 3, false)->Acesa()) << "reading does not clear";
     }
+}
+
+// Rows and columns far from the panel cost memory by the records that name
+// them, not by a grid up to the highest row and column; a cell made far out
+// is found again, once, when later cells reach its column.
+TEST_F(ContentStream, FarCellsCostWhatTheirRecordsCost)
+{
+    Panel p(16, 128, F8);
+    std::string text = "1-6000-T";
+    for (int column = 1; column <= 20000; ++column) {
+        text += "|1024-" + std::to_string(column) + "-T";
+    }
+    for (int column = 1; column <= 5000; ++column) {
+        text += "|1-" + std::to_string(column) + "-F";
+    }
+    text += "|1-6000-F|3-1048576-T|1-6000-T";
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    p.m->CarregarConteudo(text);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
+    std::set<std::pair<int, int>> places;
+    for (const TLed& led : p.m->Leds()) {
+        places.emplace(led.Linha, led.Coluna);
+    }
+    EXPECT_EQ(places.size(), p.m->Leds().size()) << "no cell is made twice";
+    EXPECT_TRUE(p.m->Led(1, 6000, false)->Acesa());
+    EXPECT_TRUE(p.m->Led(1024, 20000, false)->Acesa());
+    EXPECT_EQ(p.m->MaiorColunaCriada(), 1048576);
+    EXPECT_EQ(p.m->UltimaColunaAcesa(), 1048576);
+    p.m->Led(3, 1048576, false)->SetAcesa(false);
+    EXPECT_EQ(p.m->UltimaColunaAcesa(), 20000);
 }
 
 TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
