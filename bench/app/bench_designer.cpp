@@ -1,7 +1,8 @@
 // The designer with the largest project: opening it until its list is on
 // screen, and moving one row down the list. Offscreen; the project is
 // imported from the generated route list of a large fleet (9,999
-// destinations unless LETREIRO_DESIGNER_SIZE says otherwise).
+// destinations unless LETREIRO_DESIGNER_SIZE says otherwise), or read from
+// LETREIRO_DESIGNER_PROJECT when it names a project file.
 //
 //   build/bin/bench_designer --benchmark_repetitions=3
 #include <QApplication>
@@ -47,7 +48,10 @@ class NaoSalvar final : public TMensagem::Hospedeiro {
 
 const std::string& Projeto()
 {
-    static const std::string path = [] {
+    static const std::string path = []() -> std::string {
+        if (const char* given = std::getenv("LETREIRO_DESIGNER_PROJECT")) {
+            return given;
+        }
         const char* size = std::getenv("LETREIRO_DESIGNER_SIZE");
         const int destinations = size ? std::atoi(size) : 9999;
         const std::string routes = BenchProgramDirectory() + "/routes.csv";
