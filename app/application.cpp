@@ -5,6 +5,7 @@
 #include "cp1252.h"
 #include "errorreport.h"
 #include "qtext.h"
+#include "textosfixos.h"
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), mAnterior(TMensagem::HospedeiroAtual())
@@ -13,6 +14,7 @@ Application::Application(int& argc, char** argv)
     // every window title, which would double the main window's own title.
     setApplicationName(ToQString(TMensagem::TituloAplicacao()));
     TMensagem::DefinirHospedeiro(&mHospedeiro);
+    UsarMotivosFalhaGravacaoNoIdioma();
 }
 
 Application::~Application()

@@ -13,6 +13,9 @@ QString RunFileDialog(const FileDialogRequest& request)
     dialogo.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!request.name.isEmpty()) {
+        dialogo.selectFile(request.name);
+    }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return QString();
     }

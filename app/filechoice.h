@@ -9,6 +9,7 @@ struct FileDialogRequest {
     QString title;
     QString filter;    // in the "Description|*.ext|Description|*.*" form of the texts
     QString extension; // with its dot, ".ov1"
+    QString name = {};  // the file name proposed, if any
 };
 
 // The dialog's answer: the chosen path, empty when cancelled.

@@ -36,8 +36,10 @@ QPushButton* NovoBotao(QWidget* parent, int largura, const QColor& cor = QColor(
     botao->setFixedSize(largura, 25);
     botao->setFocusPolicy(Qt::NoFocus);
     if (cor.isValid()) {
+        // A disabled button keeps the grey text that shows it is off.
         QPalette paleta = botao->palette();
-        paleta.setColor(QPalette::ButtonText, cor);
+        paleta.setColor(QPalette::Active, QPalette::ButtonText, cor);
+        paleta.setColor(QPalette::Inactive, QPalette::ButtonText, cor);
         botao->setPalette(paleta);
     }
     if (negrito) {

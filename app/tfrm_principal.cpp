@@ -272,6 +272,18 @@ void TFrm_Principal::AtualizarEstado()
 void TFrm_Principal::LigarEventosLista()
 {
     TFme_Destinos& lista = *mFmeDestinos;
+    if (!mProjeto) {
+        // Without a project the list's commands have nothing to work on:
+        // with no handler its buttons, keys and grid are off.
+        for (TFme_Destinos::Evento* evento :
+             {&lista.OnAbrirDestino, &lista.OnSalvarDestino, &lista.OnDestinoSalvo,
+              &lista.OnRemoverDestino, &lista.OnInserirAqui, &lista.OnInserirNoFinal,
+              &lista.OnHorarioSaida, &lista.OnTrocarTipo}) {
+            *evento = nullptr;
+        }
+        lista.AtualizarHabilitados();
+        return;
+    }
     lista.OnAbrirDestino = [this](QObject* sender) { CarregarDestino(sender); };
     lista.OnSalvarDestino = [this](QObject* sender) { SalvarDestino(sender); };
     lista.OnDestinoSalvo = [this](QObject* sender) { LimparEditores(sender); };
@@ -306,6 +318,7 @@ void TFrm_Principal::AplicarTextos()
     mBtnTransferir->setText(T("GRAV_PEN_PRINCIPAL"));
     mBtnVoltar->setText(T("VOLTA_SEL_PRINCIPAL"));
     mStatus[0]->setText(T("TELA3_PRINCIPAL"));
+    mStatus[1]->setText(TextoVinculo());
     const int idioma = TIdiomas::IdiomaAtual();
     const std::string depois = idioma == 1 || idioma == 2 ? " " : "";
     mStatus[2]->setText(ToQString(Texto("VERSAO_PRINCIPAL") + TextoVersao() + depois));
@@ -411,6 +424,7 @@ TProjeto& TFrm_Principal::CriarProjeto(QWidget* editor)
 void TFrm_Principal::DestruirProjeto()
 {
     mProjeto.reset();
+    mVinculo.Clear();
 }
 
 void TFrm_Principal::MostrarProgresso(const std::string& chave)

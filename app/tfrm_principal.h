@@ -7,12 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "editorbinding.h"
 #include "filechoice.h"
 #include "gravacaopainel.h"
-#include "wizardcontext.h"
 #include "gridcolumnwidths.h"
 #include "modeloonibus.h"
 #include "proppainel.h"
+#include "wizardcontext.h"
 
 class QAction;
 class QLabel;
@@ -126,6 +127,9 @@ class TFrm_Principal final : public QMainWindow {
     void InserirHorario(QObject*);
     void HabilitarFerramentasDestino(QObject*);
     void HabilitarHorario(bool primeiroSlot);
+    // "Gravar Animação": the simulation of the number shown as a GIF file,
+    // through a save dialog proposing "Destino N.gif" or "Extra N.gif".
+    void GravarAnimacao();
     void Fme_DestinosBtn_TextoDestinoClick();
     void Fme_DestinosBtn_TextoExtraClick();
     void Fme_DestinosBtn_HorarioSaidaClick();
@@ -137,6 +141,14 @@ class TFrm_Principal final : public QMainWindow {
 
     // The project's editor frame, or none.
     TFme_Painel* Editor() const;
+
+    // The number and kind the editor shows and stores into.
+    const EditorBinding& Vinculo() const noexcept { return mVinculo; }
+    // Whether the editor holds work that its number's rows do not.
+    bool EditorDifere();
+    // Before the editor shows something else: when it holds unstored work,
+    // asks whether to store it (Yes), drop it (No) or stay (Cancel, false).
+    bool ConfirmarEditor();
 
     QAction* Acao(const std::string& name) const;
     TFme_Destinos* Fme_Destinos() const noexcept { return mFmeDestinos; }
@@ -168,18 +180,30 @@ class TFrm_Principal final : public QMainWindow {
     EscolhaArquivo Escolher(const FileDialogRequest& request, bool mustExist);
     WizardContext Contexto();
     int ExecutarAssistente();
+    void AbrirArquivo();
     void CriarEditor();
+    void AvisarColunasAusentes(const class TDtm_Destino& dados);
     void MontarColunas(bool larguraDoArquivo);
     void AposOperacao(bool mostrarDestinos);
     void PararSimulador();
     store::PainelGravado DescreverPainel(int painel);
+    EditorBinding::Panels RetratoEditor();
     int NumeroAtual(bool paraGravar);
     void AbrirProximoNumero(const char* chaveErro);
+    void CarregarNumero(int numero);
+    void VincularEditor(int numero);
+    void ComecarNumeroNoFim();
+    void MostrarVinculo();
+    QString TextoVinculo() const;
     void TrocarTipo(bool extra);
     void SimuladorAlterado();
+    // The wizard until its answer is carried out; an opening that fails is
+    // reported and the wizard asked again. Gives the wizard's last answer.
+    int ExecutarAssistenteAteAbrir();
 
     ConjuntoPaineis mPaineis;
     std::unique_ptr<TProjeto> mProjeto;
+    EditorBinding mVinculo;
     GridColumnWidths mLarguras;
     std::map<std::string, QAction*> mAcoes;
 

@@ -2,6 +2,7 @@
 // the matrices and slot records, storing them back, opening, inserting and
 // removing numbers, the two kinds, the departure time and the editing keys.
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -48,8 +49,23 @@ int TFrm_Principal::NumeroAtual(bool paraGravar)
 
 void TFrm_Principal::CarregarDestino(QObject*)
 {
+    if (!Editor() || mFmeDestinos->RotulosVazios()) {
+        return;
+    }
+    const int numero = NumeroAtual(false);
+    if (!ConfirmarEditor()) {
+        MostrarVinculo();
+        return;
+    }
+    CarregarNumero(numero);
+}
+
+// Every present panel shows slot 1 of its row of the number, with that row's
+// own settings, whichever panel is the active one.
+void TFrm_Principal::CarregarNumero(int numero)
+{
     TFme_Painel* editor = Editor();
-    if (!editor || mFmeDestinos->RotulosVazios()) {
+    if (!editor) {
         return;
     }
     mFmeDestinos->CancelarEdicao();
@@ -65,7 +81,6 @@ void TFrm_Principal::CarregarDestino(QObject*)
 
     TDtm_Destino& dados = mFmeDestinos->Dados();
     TFme_Rotativo& rotativo = *editor->Fme_Rotativo();
-    const int numero = NumeroAtual(false);
     for (int p : kNumerosPaineis) {
         LedMatrixWidget* widget = editor->Matriz(p);
         if (!widget) {
@@ -77,9 +92,7 @@ void TFrm_Principal::CarregarDestino(QObject*)
         if (!store::LerPainel(dados, p, numero, lido)) {
             continue;
         }
-        if (p == 1) {
-            editor->Fme_Rolagem()->DefinirRolagem(lido.rolagem);
-        }
+        matriz.SetRolagem(lido.rolagem ? tsEsquerda : tsNenhum);
         for (int i = 1; i <= store::kSlotCount; ++i) {
             const store::SlotGravado& slot = lido.rotativos[static_cast<std::size_t>(i - 1)];
             if (slot.vazio) {
@@ -108,6 +121,7 @@ void TFrm_Principal::CarregarDestino(QObject*)
         editor->VincularAtivo();
         widget->Matriz().AtivarDigitacao();
     }
+    VincularEditor(numero);
 }
 
 store::PainelGravado TFrm_Principal::DescreverPainel(int p)
@@ -128,8 +142,14 @@ store::PainelGravado TFrm_Principal::DescreverPainel(int p)
     painel.rolagem = matriz.Rolagem() != tsNenhum;
     painel.areaHorario = {matriz.HorarioColunaInicial(), matriz.HorarioColunaFinal(),
                           matriz.HorarioLinhaInicial(), matriz.HorarioLinhaFinal()};
+    // The current slot as its matrix shows it; a slot without a record is empty.
+    const TCfgRotativo mostrado = editor.RegistroMostrado(p);
     for (int i = 1; i <= store::kSlotCount; ++i) {
-        const TCfgRotativo& registro = *editor.Fme_Rotativo()->Registro(p, i, true);
+        const TCfgRotativo* guardado = editor.Fme_Rotativo()->Registro(p, i, false);
+        if (i != mostrado.Numero && !guardado) {
+            continue;
+        }
+        const TCfgRotativo& registro = i == mostrado.Numero ? mostrado : *guardado;
         store::SlotGravado& slot = painel.rotativos[static_cast<std::size_t>(i - 1)];
         slot.vazio = registro.Vazio;
         slot.tempo = registro.Tempo;
@@ -190,10 +210,12 @@ void TFrm_Principal::SalvarDestino(QObject*)
         throw ErrorReport(Texto("SLV_DESTINO"));
     }
     editor->GuardarRotativo();
+    // Into the number the editor shows, wherever the list stands.
+    const int numero = mVinculo.IsBound() ? mVinculo.Number() : NumeroAtual(true);
     TDtm_Destino& dados = mFmeDestinos->Dados();
     for (int p : kNumerosPaineis) {
         if (editor->Matriz(p)) {
-            store::GravarPainel(dados, DescreverPainel(p), NumeroAtual(true));
+            store::GravarPainel(dados, DescreverPainel(p), numero);
         }
     }
     AbrirProximoNumero("SLV_DESTINO");
@@ -213,15 +235,22 @@ void TFrm_Principal::LimparEditores(QObject*)
             widget->update();
         }
     }
+    // Empty, they show the number the list stands on.
+    VincularEditor(NumeroAtual(true));
 }
 
 void TFrm_Principal::NovoDestinoNoFinal(QObject*)
 {
     if (!mProjeto) {
+        throw ErrorReport(Texto("INSERIRDESTINOFINAL"));
+    }
+    if (!ConfirmarEditor()) {
         return;
     }
     AbrirProximoNumero("INSERIRDESTINOFINAL");
     mProjeto->Alterado = true;
+    // The editors start the new number empty.
+    LimparEditores(this);
 }
 
 void TFrm_Principal::InserirDestinoAqui(QObject*)
@@ -238,8 +267,13 @@ void TFrm_Principal::InserirDestinoAqui(QObject*)
     descricao.corLed = static_cast<std::int32_t>(matriz.CorLed());
     descricao.corLedNaDivisao = static_cast<std::int32_t>(matriz.CorLedNaDivisao());
     descricao.divisaoNaColuna = matriz.DivisaoNaColuna();
-    mFmeDestinos->Dados().InserirDestino(descricao, NumeroAtual(true));
+    const int numero = NumeroAtual(true);
+    if (mFmeDestinos->Dados().InserirDestino(descricao, numero)) {
+        // The editor's number moves up with the numbers after it.
+        mVinculo.Renumber(mFmeDestinos->Extra(), numero, 1);
+    }
     mProjeto->Alterado = true;
+    PainelStatus(1)->setText(TextoVinculo());
 }
 
 void TFrm_Principal::RemoverDestino(QObject*)
@@ -249,7 +283,19 @@ void TFrm_Principal::RemoverDestino(QObject*)
     }
     TDtm_Destino& dados = mFmeDestinos->Dados();
     if (dados.TemDados()) {
-        dados.RemoverDestino();
+        const int removido = NumeroAtual(true);
+        const bool doEditor =
+            mVinculo.Extra() == mFmeDestinos->Extra() && mVinculo.Number() == removido;
+        if (dados.RemoverDestino()) {
+            mVinculo.Renumber(mFmeDestinos->Extra(), removido + 1, -1);
+        }
+        if (doEditor) {
+            // The number the editor showed is gone with what it held.
+            LimparEditores(this);
+            ComecarNumeroNoFim();
+        } else {
+            PainelStatus(1)->setText(TextoVinculo());
+        }
     }
     mProjeto->Alterado = true;
 }
@@ -257,6 +303,12 @@ void TFrm_Principal::RemoverDestino(QObject*)
 void TFrm_Principal::TrocarTipo(bool extra)
 {
     TFme_Painel* editor = Editor();
+    if (editor && !ConfirmarEditor()) {
+        // The kind buttons already show the other kind.
+        (mFmeDestinos->Extra() ? mFmeDestinos->Btn_TextoExtra() : mFmeDestinos->Btn_TextoDestino())
+            ->setChecked(true);
+        return;
+    }
     if (editor) {
         PararSimulador();
         if (editor->Fme_Rolagem()->Rolando()) {
@@ -281,6 +333,7 @@ void TFrm_Principal::TrocarTipo(bool extra)
         } else {
             editor->Fme_Rolagem()->Habilitar();
         }
+        ComecarNumeroNoFim();
     }
 }
 

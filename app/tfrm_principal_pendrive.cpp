@@ -1,4 +1,5 @@
 // "Gravar no PenDrive": the project's controller file for the sign.
+#include "aosair.h"
 #include "dtm_destino.h"
 #include "errorreport.h"
 #include "exportacaoprojeto.h"
@@ -30,6 +31,9 @@ void TFrm_Principal::Act_TransferirProjetoExecute()
         return;
     }
     Progresso progresso(*this, "MSG_GRAVA_PENDRIVE");
+    // The walk moves the list; once the views follow it again, it goes back
+    // to the editor's number.
+    AoSair vinculo([this] { MostrarVinculo(); });
     TDtm_Destino& dados = mFmeDestinos->Dados();
     struct Pausa {
         TDtm_Destino& dados;

@@ -11,15 +11,18 @@
 
 #include "aosair.h"
 #include "dtm_destino.h"
+#include "errorreport.h"
 #include "flexled.h"
 #include "frm_composicaopaineis.h"
 #include "frm_onibus.h"
 #include "frm_tipoonibus.h"
+#include "idiomas.h"
 #include "ledmatrixwidget.h"
 #include "mensagem.h"
 #include "qtext.h"
 #include "rpt_listagemdestinos.h"
 #include "textos.h"
+#include "textosfixos.h"
 #include "tfme_destinos.h"
 #include "tfme_painel.h"
 #include "tfme_rotativo.h"
@@ -116,15 +119,33 @@ int TFrm_Principal::ExecutarAssistente()
                               : TFrm_TipoOnibus::Executar(contexto, this);
 }
 
+int TFrm_Principal::ExecutarAssistenteAteAbrir()
+{
+    for (;;) {
+        const int resultado = ExecutarAssistente();
+        if (resultado == kResultadoAceito) {
+            Act_NovoProjetoExecute();
+        } else if (resultado == kResultadoAbrirArquivo) {
+            try {
+                Act_AbrirProjetoExecute();
+            } catch (const platform::UserError& erro) {
+                // Nothing is open behind the wizard: it comes back after the message.
+                TMensagem::Mostrar(ErrorReportText(erro.what()), TMensagem::kErro);
+                continue;
+            }
+        }
+        return resultado;
+    }
+}
+
 void TFrm_Principal::Timer1Timer()
 {
     mTimer1->stop();
-    const int resultado = ExecutarAssistente();
-    if (resultado == kResultadoAceito) {
-        Act_NovoProjetoExecute();
-    } else if (resultado == kResultadoAbrirArquivo) {
-        Act_AbrirProjetoExecute();
-    } else if (EncerrarPrograma) {
+    const int resultado = ExecutarAssistenteAteAbrir();
+    if (resultado == kResultadoAceito || resultado == kResultadoAbrirArquivo) {
+        return;
+    }
+    if (EncerrarPrograma) {
         EncerrarPrograma();
     } else {
         close();
@@ -143,6 +164,7 @@ void TFrm_Principal::CriarEditor()
     projeto.Alterado = true;
     editor->OnSimulador = [this](TFme_Painel&) { SimuladorAlterado(); };
     editor->OnRotativoCarregado = [this](bool primeiro) { HabilitarHorario(primeiro); };
+    editor->OnGravarAnimacao = [this](TFme_Painel&) { GravarAnimacao(); };
 }
 
 // One column per active position after the number column, sharing the
@@ -213,20 +235,23 @@ void TFrm_Principal::AposOperacao(bool mostrarDestinos)
 
 void TFrm_Principal::Act_NovoProjetoExecute()
 {
-    Progresso progresso(*this, "NOVO_PROJETO");
-    AoSair fim([this] {
-        if (TFme_Painel* editor = Editor()) {
-            editor->VincularFerramentas = true;
+    {
+        Progresso progresso(*this, "NOVO_PROJETO");
+        AoSair fim([this] {
+            if (TFme_Painel* editor = Editor()) {
+                editor->VincularFerramentas = true;
+            }
+            AposOperacao(true);
+        });
+        if (!Act_FecharProjetoExecute()) {
+            return;
         }
-        AposOperacao(true);
-    });
-    if (!Act_FecharProjetoExecute()) {
-        return;
+        DestruirProjeto();
+        CriarEditor();
+        MontarColunas(false);
+        mFmeDestinos->ReabrirTabela("");
     }
-    DestruirProjeto();
-    CriarEditor();
-    MontarColunas(false);
-    mFmeDestinos->ReabrirTabela("");
+    ComecarNumeroNoFim();
 }
 
 void TFrm_Principal::Act_AbrirProjetoExecute()
@@ -234,10 +259,26 @@ void TFrm_Principal::Act_AbrirProjetoExecute()
     if (!Act_FecharProjetoExecute()) {
         return;
     }
-    Progresso progresso(*this, "ABRINDO_ARQ_PROJETO");
-    QApplication::processEvents();
-    AoSair fim([this] { AposOperacao(true); });
-    DestruirProjeto();
+    {
+        Progresso progresso(*this, "ABRINDO_ARQ_PROJETO");
+        QApplication::processEvents();
+        AoSair fim([this] { AposOperacao(true); });
+        DestruirProjeto();
+        try {
+            AbrirArquivo();
+        } catch (...) {
+            // No half-open project and no columns of the one before.
+            DestruirProjeto();
+            mFmeDestinos->Fechar();
+            mFmeDestinos->RemoverColunasDeRotulo();
+            throw;
+        }
+    }
+    ComecarNumeroNoFim();
+}
+
+void TFrm_Principal::AbrirArquivo()
+{
     mFmeDestinos->ReabrirTabela(ArquivoParaAbrir);
     TDtm_Destino& dados = mFmeDestinos->Dados();
     if (dados.TemDados()) {
@@ -262,6 +303,21 @@ void TFrm_Principal::Act_AbrirProjetoExecute()
     CriarEditor();
     MontarColunas(true);
     mProjeto->DefinirNomeArquivo(ArquivoParaAbrir);
+    AvisarColunasAusentes(dados);
+}
+
+void TFrm_Principal::AvisarColunasAusentes(const TDtm_Destino& dados)
+{
+    // The file still opens (an older schema may lack a column), but the
+    // user must hear of it once: an export of such a project may be empty.
+    std::string aviso;
+    for (const std::string& coluna : dados.ColunasAusentes()) {
+        aviso +=
+            (aviso.empty() ? "" : "\r\n") + AvisoColunaAusente(TIdiomas::IdiomaAtual(), coluna);
+    }
+    if (!aviso.empty()) {
+        TMensagem::Mostrar(aviso, TMensagem::kAviso);
+    }
 }
 
 void TFrm_Principal::PararSimulador()
@@ -281,14 +337,15 @@ bool TFrm_Principal::Act_SalvarProjetoExecute()
     }
     Progresso progresso(*this, "SALVANDO_HD");
     const EscolhaArquivo escolha = EscolherArquivoProjeto(false);
-    // Set before it is examined: a cancelled dialog leaves the project
-    // without a file, so printing and the pen drive wait for the next save.
-    mProjeto->DefinirNomeArquivo(escolha.falhou ? std::string() : escolha.caminho);
+    // A cancelled dialog changes nothing: the project keeps its file.
     if (escolha.falhou) {
         return false;
     }
+    mProjeto->DefinirNomeArquivo(escolha.caminho);
     const bool existe = mFmeDestinos->Dados().SalvarArquivo(escolha.caminho);
     mProjeto->Alterado = !existe;
+    // Saving rebuilt the list; it goes back to the editor's number.
+    MostrarVinculo();
     if (existe) {
         TMensagem::Mostrar(Texto("MSG_SLV_ARQUIVO_SUCESSO"), TMensagem::kInformacao);
     }
@@ -322,7 +379,7 @@ bool TFrm_Principal::Act_FecharProjetoExecute()
             editor->Organizar();
         }
     });
-    if (!PerguntarSalvar(*this, "FECHANDO_PROJETO")) {
+    if (!ConfirmarEditor() || !PerguntarSalvar(*this, "FECHANDO_PROJETO")) {
         return false;
     }
     DestruirProjeto();
@@ -331,7 +388,7 @@ bool TFrm_Principal::Act_FecharProjetoExecute()
 
 void TFrm_Principal::closeEvent(QCloseEvent* event)
 {
-    if (!PerguntarSalvar(*this, "SLV_ARQUIVO")) {
+    if (!ConfirmarEditor() || !PerguntarSalvar(*this, "SLV_ARQUIVO")) {
         event->ignore();
         return;
     }
@@ -346,7 +403,7 @@ void TFrm_Principal::Act_VoltarASelecaoExecute()
             editor->ScrollBox1()->viewport()->update();
         }
     });
-    if (!PerguntarSalvar(*this, "BACK_SELECION")) {
+    if (!ConfirmarEditor() || !PerguntarSalvar(*this, "BACK_SELECION")) {
         return;
     }
     const int escolha = ExecutarAdicionarPainel ? ExecutarAdicionarPainel(this)
@@ -361,12 +418,8 @@ void TFrm_Principal::Act_VoltarASelecaoExecute()
     mFmeDestinos->Fechar();
     DestruirProjeto();
     AtualizarEstado();
-    const int resultado = ExecutarAssistente();
-    if (resultado == kResultadoAceito) {
-        Act_NovoProjetoExecute();
-    } else if (resultado == kResultadoAbrirArquivo) {
-        Act_AbrirProjetoExecute();
-    } else if (resultado == kResultadoFechado) {
+    const int resultado = ExecutarAssistenteAteAbrir();
+    if (resultado == kResultadoFechado) {
         if (EncerrarPrograma) {
             EncerrarPrograma();
         } else {
@@ -406,6 +459,10 @@ void TFrm_Principal::AdicionarPaineis()
     editor->Focar();
     editor->VincularAtivo();
     editor->Organizar();
+    // The rebuilt panels show the editor's number again, the new ones empty.
+    if (mVinculo.IsBound()) {
+        CarregarNumero(mVinculo.Number());
+    }
     QApplication::processEvents();
 }
 

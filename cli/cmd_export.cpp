@@ -13,19 +13,14 @@
 
 namespace {
 
-// Answers the generator's overwrite question the way --force asks.
+// The output rule of the command line has decided by the time the generator
+// asks whether to replace an existing file.
 class OverwriteAnswer final : public TMensagem::Hospedeiro {
   public:
-    explicit OverwriteAnswer(bool yes) : mYes(yes) {}
     int Dialogo(const std::string&, int, unsigned, int, int, bool) override
     {
-        asked = true;
-        return mYes ? TMensagem::kResultadoSim : TMensagem::kResultadoNao;
+        return TMensagem::kResultadoSim;
     }
-    bool asked = false;
-
-  private:
-    bool mYes;
 };
 
 int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
@@ -39,14 +34,15 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         throw UsageError("needs one project file and -o FILE");
     }
     const std::string& project = positional[0];
+    const std::string file = WithDefaultExtension(output, ".ovn");
+    CheckOutputFile(file, {project}, force);
     TDtm_Destino dados;
-    OpenProjectFile(dados, project);
+    OpenProjectFile(dados, project, err);
     if (!dados.TemDados()) {
         throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
     }
     TGeracaoArquivo gerador;
     gerador.Limpar();
-    const std::string file = WithDefaultExtension(output, ".ovn");
     gerador.DefinirArquivo(file);
     gerador.DefinirFormato(2);
     ExportacaoProjeto::Preencher(dados, ExportacaoProjeto::PosicoesDaTabela(dados), gerador);
@@ -54,13 +50,9 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     // file is encoded.
     dados.Fechar();
 
-    OverwriteAnswer answer(force);
+    OverwriteAnswer answer;
     TMensagem::HospedeiroNoEscopo host(answer);
-    if (!gerador.Gravar()) {
-        err << "letreiro-cli export: " << file
-            << " exists; nothing written (--force replaces it)\n";
-        return 1;
-    }
+    gerador.Gravar();
     out << ToTerminal(Texto("AVISO_GRV_PENDRIVE_SUCESSO")) << " " << file << "\n";
     return 0;
 }

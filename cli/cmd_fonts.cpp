@@ -1,16 +1,17 @@
 // letreiro-cli fonts: the glyph fonts as pictures, to look at and review.
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <ostream>
 #include <sys/stat.h>
 
 #include "command.h"
 #include "flexled.h"
 #include "glyphart.h"
+#include "offscreengui.h"
+#include "savefile.h"
 
 namespace {
 
@@ -76,8 +77,22 @@ void PrintFont(TTipoFonte font, const std::string& only, std::ostream& out)
     }
 }
 
-// One sheet per font: every glyph as yellow LEDs on black, labelled.
-bool WriteSheet(TTipoFonte font, const std::string& folder, std::ostream& err)
+std::string SheetPath(TTipoFonte font, const std::string& folder)
+{
+    std::string name;
+    TFlexLed::NomeFonte(font, name);
+    for (auto& c : name) {
+        if (c == ' ') {
+            c = '_';
+        }
+    }
+    return folder + "/" + name + ".png";
+}
+
+// One sheet per font: every glyph as yellow LEDs on black, labelled. Each
+// column stands where the matrix draws it, so a column ending in '2' lies
+// under the one drawn over it.
+void WriteSheet(TTipoFonte font, const std::string& path)
 {
     std::string name;
     int height = 0;
@@ -108,34 +123,35 @@ bool WriteSheet(TTipoFonte font, const std::string& folder, std::ostream& err)
         painter.drawText(x0, y0 + 11,
                          QString::fromStdString(CharacterName(glyphs[i].code) + " "
                                                 + std::to_string(advance)));
-        const int columns = height ? (static_cast<int>(glyph.size()) + height - 1) / height : 0;
-        for (int c = 0; c < columns; ++c) {
+        painter.setPen(Qt::NoPen);
+        const std::vector<int> offsets = GlyphColumnOffsets(glyph, height);
+        for (size_t c = 0; c < offsets.size(); ++c) {
+            const bool counted = static_cast<int>(c) < advance;
+            const bool overPrevious = c > 0 && offsets[c] == offsets[c - 1];
             for (int r = 0; r < height; ++r) {
-                const size_t at = static_cast<size_t>(c * height + r);
-                const QRect dot(x0 + c * led, y0 + labelHeight + r * led, led - 1, led - 1);
-                painter.setPen(Qt::NoPen);
+                const size_t at = c * static_cast<size_t>(height) + static_cast<size_t>(r);
+                // An incomplete column drawn over another covers only its own rows.
+                if (at >= glyph.size() && overPrevious) {
+                    continue;
+                }
+                const QRect dot(x0 + offsets[c] * led, y0 + labelHeight + r * led, led - 1,
+                                led - 1);
                 if (at < glyph.size() && glyph[at] == '1') {
-                    painter.setBrush(c < advance ? QColor(255, 220, 0) : QColor(255, 120, 0));
+                    painter.setBrush(counted ? QColor(255, 220, 0) : QColor(255, 120, 0));
                 } else {
-                    painter.setBrush(c < advance ? QColor(60, 60, 60) : QColor(90, 40, 40));
+                    painter.setBrush(counted ? QColor(60, 60, 60) : QColor(90, 40, 40));
                 }
                 painter.drawEllipse(dot);
             }
         }
     }
     painter.end();
-    std::string file = name;
-    for (auto& c : file) {
-        if (c == ' ') {
-            c = '_';
-        }
-    }
-    const std::string path = folder + "/" + file + ".png";
-    if (!sheet.save(QString::fromStdString(path), "PNG")) {
-        err << "letreiro-cli fonts: cannot write " << path << "\n";
-        return false;
-    }
-    return true;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    sheet.save(&buffer, "PNG");
+    platform::WriteFileAtomically(path, std::string_view(png.constData(),
+                                                         static_cast<std::size_t>(png.size())));
 }
 
 int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err)
@@ -144,11 +160,13 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     const int only = args.Integer("font", 0, 1, kUltimaFonte);
     std::string pngFolder;
     const bool png = args.Value("png", pngFolder);
+    const bool force = args.Flag("force");
     const auto positional = args.Finish();
     if (positional.size() > 1) {
         throw UsageError("give the characters to show as one argument");
     }
-    const std::string chars = positional.empty() ? std::string() : FromTerminal(positional[0]);
+    const std::string chars =
+        positional.empty() ? std::string() : FromTerminal(positional[0], "CHARACTERS", err);
 
     TFlexLed::GravarFontesPadrao();
     const int first = only ? only : 1;
@@ -156,16 +174,15 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
 
     if (png) {
         mkdir(pngFolder.c_str(), 0755);
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        int argc = 1;
-        char program[] = "letreiro-cli";
-        char* qtArgv[] = {program, nullptr};
-        QGuiApplication app(argc, qtArgv);
-        bool ok = true;
         for (int f = first; f <= last; ++f) {
-            ok = WriteSheet(static_cast<TTipoFonte>(f), pngFolder, err) && ok;
+            CheckOutputFile(SheetPath(static_cast<TTipoFonte>(f), pngFolder), {}, force);
         }
-        return ok ? 0 : 1;
+        const OffscreenGui gui;
+        for (int f = first; f <= last; ++f) {
+            const auto font = static_cast<TTipoFonte>(f);
+            WriteSheet(font, SheetPath(font, pngFolder));
+        }
+        return 0;
     }
     for (int f = first; f <= last; ++f) {
         if (f != first) {
@@ -178,7 +195,7 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
 
 }  // namespace
 
-LETREIRO_CLI_COMMAND("fonts", "fonts [--font N] [CHARACTERS] [--png DIR]",
+LETREIRO_CLI_COMMAND("fonts", "fonts [--font N] [CHARACTERS] [--png DIR [--force]]",
                      "prints the glyphs of the fonts as pictures with their advance widths, or "
                      "writes one PNG sheet per font",
                      RunFonts);

@@ -10,7 +10,6 @@
 #include "modeloonibus.h"
 #include "projectbuilder.h"
 #include "routelistreader.h"
-#include "usererror.h"
 
 namespace {
 
@@ -20,21 +19,43 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
     const int vehicle = args.Integer("vehicle", static_cast<int>(ModeloOnibus::moAvulso), 0, 8);
+    const bool force = args.Flag("force");
+    const bool keepGoing = args.Flag("keep-going");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one route list and -o PROJECT.ov1");
     }
+    const std::string& routes = positional[0];
     output = WithDefaultExtension(output, ".ov1");
-    std::ifstream in(positional[0], std::ios::binary);
+    CheckOutputFile(output, {routes}, force);
+    std::ifstream in(routes, std::ios::binary);
     if (!in) {
-        throw platform::UserError("cannot read " + positional[0]);
+        throw CommandError("cannot read " + routes);
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-    import::RouteListReader reader(positional[0]);
-    std::vector<import::RouteLine> lines = reader.Read(text);
-    for (const auto& warning : reader.Warnings()) {
-        err << "letreiro-cli import: " << ToTerminal(warning) << "\n";
+    import::RouteListReader reader(routes);
+    reader.SetKeepGoing(keepGoing);
+    auto printWarnings = [&] {
+        for (const auto& warning : reader.Warnings()) {
+            Warning(err) << warning << "\n";
+        }
+    };
+    std::vector<import::RouteLine> lines;
+    try {
+        lines = reader.Read(text);
+    } catch (const import::ImportError&) {
+        printWarnings();
+        throw;
+    }
+    printWarnings();
+    if (!reader.Problems().empty()) {
+        for (const auto& problem : reader.Problems()) {
+            Warning(err) << problem.Utf8() << "\n";
+        }
+        throw CommandError(
+            Counted(static_cast<long long>(reader.Problems().size()), "bad line", "bad lines")
+            + "; nothing written");
     }
     TDtm_Destino dados;
     dados.AbrirTabela("");
@@ -42,14 +63,15 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         dados, lines, store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle)));
     // The table is not used again: it is written without being read back.
     dados.WriteProjectFile(output);
-    out << "imported " << lines.size() << " lines into " << panels << " panels: " << output << "\n";
+    out << "imported " << Counted(static_cast<long long>(lines.size()), "line", "lines") << " into "
+        << Counted(panels, "panel", "panels") << ": " << output << "\n";
     return 0;
 }
 
 } // namespace
 
 LETREIRO_CLI_COMMAND(
-    "import", "import ROUTES.csv -o PROJECT.ov1 [--vehicle CODE]",
+    "import", "import ROUTES.csv -o PROJECT.ov1 [--vehicle CODE] [--force] [--keep-going]",
     "builds a project from a route list (kind, number, position, rows, cols, slot, time, font, "
-    "division, scroll, text)",
+    "division, scroll, text); --keep-going names every bad line before giving up",
     RunImport);

@@ -5,7 +5,6 @@
 #include "command.h"
 #include "controllerfilereader.h"
 #include "savefile.h"
-#include "usererror.h"
 
 namespace {
 
@@ -57,14 +56,15 @@ std::string OffsetList(const std::vector<std::uint32_t>& offsets)
 
 void PrintText(const std::string& path, const ControllerFile& file, std::ostream& out)
 {
-    out << "file " << path << ", " << file.fileSize << " bytes\n";
+    out << "file " << path << ", " << Counted(file.fileSize, "byte", "bytes") << "\n";
     if (file.fileSize < 75) {
         return;
     }
     out << "format " << file.format << "\n"
         << "total length " << file.totalLength << "\n"
-        << "header counts: " << file.destinationCount << " destinations, " << file.extraCount
-        << " extras, " << file.fontCount << " font tables\n"
+        << "header counts: " << Counted(file.destinationCount, "destination", "destinations")
+        << ", " << Counted(file.extraCount, "extra", "extras") << ", "
+        << Counted(file.fontCount, "font table", "font tables") << "\n"
         << "panel sizes (address: columns x rows):";
     for (std::size_t a = 0; a < file.panels.size(); ++a) {
         out << (a % 8 == 0 ? "\n  " : ", ") << a + 1 << ": " << file.panels[a].columns << "x"
@@ -79,7 +79,8 @@ void PrintText(const std::string& path, const ControllerFile& file, std::ostream
         const bool destination = block.kind == ControllerBlock::Kind::Destination;
         out << "\n"
             << (destination ? "destination " : "extra ") << block.number << ", address "
-            << block.address << ", offset " << block.offset << ", " << block.length << " bytes\n";
+            << block.address << ", offset " << block.offset << ", "
+            << Counted(block.length, "byte", "bytes") << "\n";
         if (block.hasLabel) {
             out << "  label \"" << ToTerminal(block.label) << "\"\n";
         }
@@ -101,15 +102,17 @@ void PrintText(const std::string& path, const ControllerFile& file, std::ostream
                 << block.window[1] << " to before " << block.window[3]
                 << " (from 0 at the bottom)\n";
         }
-        out << "  " << block.columns.size() << " columns of " << block.rows << " rows:\n";
+        out << "  " << Counted(static_cast<long long>(block.columns.size()), "column", "columns")
+            << " of " << Counted(block.rows, "row", "rows") << ":\n";
         for (const auto& row : DrawRows(block.columns, block.rows)) {
             out << "  " << row << "\n";
         }
     }
     for (const auto& font : file.fonts) {
         out << "\nfont table " << font.index << ", offset " << font.offset << ": digits "
-            << font.width << " columns wide, " << font.height << " rows, data size " << font.size
-            << ", colon " << font.colonColumns << " columns\n";
+            << Counted(font.width, "column", "columns") << " wide, "
+            << Counted(font.height, "row", "rows") << ", data size " << font.size << ", colon "
+            << Counted(font.colonColumns, "column", "columns") << "\n";
         for (const auto& row : DrawRows(font.columns, font.height)) {
             out << "  " << row << "\n";
         }
@@ -231,7 +234,7 @@ int RunInspect(const std::vector<std::string>& argv, std::ostream& out, std::ost
     }
     std::string bytes;
     if (!platform::ReadWholeFile(positional[0], bytes)) {
-        throw platform::UserError("cannot read " + FromTerminal(positional[0]));
+        throw CommandError("cannot read " + positional[0]);
     }
     const ControllerFile file = ReadControllerFile(bytes);
     if (json) {

@@ -7,11 +7,10 @@
 #include "exportacaoprojeto.h"
 #include "panelposition.h"
 #include "textos.h"
-#include "usererror.h"
 
 namespace {
 
-int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
+int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {
     CliArgs args(rawArgs);
     const bool extras = args.Flag("extras");
@@ -20,7 +19,7 @@ int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ost
         throw UsageError("needs one project file");
     }
     TDtm_Destino dados;
-    OpenProjectFileToLook(dados, positional[0]);
+    OpenProjectFileToLook(dados, positional[0], err);
     dados.DefinirExtra(extras);
     dados.MontarRotulos(true);
 

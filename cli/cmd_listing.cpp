@@ -2,19 +2,20 @@
 // PDF file, page for page what the designer's preview saves, so an order can
 // carry it without the designer being opened.
 #include <QDateTime>
-#include <QGuiApplication>
 #include <climits>
 #include <cstdlib>
 #include <ostream>
 
 #include "command.h"
-#include "cp1252.h"
 #include "dtm_destino.h"
 #include "exportacaoprojeto.h"
+#include "fittedmatrix.h"
+#include "gravacaopainel.h"
 #include "listingpainter.h"
 #include "listingpdf.h"
+#include "offscreengui.h"
+#include "signpicture.h"
 #include "textos.h"
-#include "usererror.h"
 
 namespace {
 
@@ -24,57 +25,77 @@ std::string FullPath(const std::string& path)
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-// The main window's title with this project open, as every page header shows it.
+// The main window's title with this project open, as every page header
+// shows it; the path stays as the terminal wrote it.
 QString WindowTitle(const std::string& project)
 {
-    const std::string title =
-        Texto("TITULO_PRINCIPAL") + " [ " + FromTerminal(FullPath(project)) + " ]";
-    return QString::fromStdString(platform::Cp1252ToUtf8(title));
+    return QString::fromStdString(ToTerminal(Texto("TITULO_PRINCIPAL")) + " [ " + FullPath(project)
+                                  + " ]");
 }
 
-int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
+int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> argsLeft = rawArgs;
     const std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
     const bool extras = args.Flag("extras");
+    const bool pictures = args.Flag("pictures");
+    const bool force = args.Flag("force");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one project file and -o FILE");
     }
     const std::string& project = positional[0];
+    const std::string file = WithDefaultExtension(output, ".PDF");
+    CheckOutputFile(file, {project}, force);
     TDtm_Destino dados;
-    OpenProjectFileToLook(dados, project);
+    // The listing reads labels; with pictures, the front panels' streams too.
+    const int panelField = dados.Cds_DestinosExtras().RequireField("PAINEL");
+    const int front = store::PanelNumber(PanelPosition::F);
+    OpenProjectFileToLook(dados, project, err, [&](const store::MemTable& row) {
+        const auto* panel = std::get_if<std::int32_t>(&row.Get(panelField));
+        return pictures && panel && *panel == front;
+    });
     dados.DefinirExtra(extras);
     dados.MontarRotulos(true);
     if (!dados.TemDados()) {
-        throw platform::UserError(project
-                                  + (extras ? " has no extra messages" : " has no destinations"));
+        throw CommandError(project + (extras ? " has no extra messages" : " has no destinations"));
     }
     listing::PositionFlags present{};
     for (PanelPosition position : ExportacaoProjeto::PosicoesDaTabela(dados)) {
         present[static_cast<std::size_t>(store::PanelOrder(position) - 1)] = true;
     }
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char program[] = "letreiro-cli";
-    char* qtArgv[] = {program, nullptr};
-    QGuiApplication app(argc, qtArgv);
-
+    const OffscreenGui gui;
     listing::ListingContent content{WindowTitle(project), QDateTime::currentDateTime(), present,
                                     listing::ReadListingRows(dados.Cds_Rotulos())};
+    if (pictures) {
+        // Slot 1 of the front panel, read when its row is drawn.
+        content.frontPicture = [&dados](QPainter& painter, const QRectF& room,
+                                        const listing::ListingRow& row) -> double {
+            store::PainelGravado front;
+            if (!store::LerPainel(dados, store::PanelNumber(PanelPosition::F), row.number.toInt(),
+                                  front)) {
+                return 0;
+            }
+            SignPicture picture({front}, SignPictureOptions{});
+            return PaintFittedMatrix(painter, picture.Matrix(0, 1), room).width();
+        };
+    }
     const listing::ListingPainter painter(std::move(content));
-    const std::string file = WithDefaultExtension(output, ".PDF");
     listing::WriteListingPdf(painter, file);
-    out << "wrote " << file << ": " << painter.PageCount()
-        << (painter.PageCount() == 1 ? " page" : " pages") << ", " << painter.Content().rows.size()
-        << (extras ? " extra messages" : " destinations") << "\n";
+    const auto rows = static_cast<long long>(painter.Content().rows.size());
+    out << "wrote " << file << ": " << Counted(painter.PageCount(), "page", "pages") << ", "
+        << (extras ? Counted(rows, "extra message", "extra messages")
+                   : Counted(rows, "destination", "destinations"))
+        << "\n";
     return 0;
 }
 
 } // namespace
 
 LETREIRO_CLI_COMMAND(
-    "listing", "listing PROJECT.ov1 -o FILE.pdf [--extras]",
-    "write the destination listing of a project (or its extra messages) as a PDF file", RunListing);
+    "listing", "listing PROJECT.ov1 -o FILE.pdf [--extras] [--pictures] [--force]",
+    "write the destination listing of a project (or its extra messages) as a PDF file; "
+    "--pictures draws the front panel's LEDs beside each label",
+    RunListing);

@@ -1,17 +1,31 @@
 // letreiro-cli render: what the panels of one number show, each slot's
-// content loaded on a matrix of the panel's size and drawn as # and .
+// content loaded on a matrix of the panel's size and drawn as # and ., or
+// the whole bus as the designer shows it, in a PNG file.
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 
+#include "codificacao.h"
 #include "command.h"
 #include "destinationfields.h"
 #include "dtm_destino.h"
 #include "flexled.h"
+#include "gravacaopainel.h"
 #include "panelposition.h"
+#include "projectfile.h"
+#include "sentido.h"
+#include "signpicture.h"
+#include "signpictures.h"
 #include "usererror.h"
 
 namespace {
 
-std::vector<std::string> Draw(const std::string& content, int rows, int columns, bool scrolls)
+// The content loaded on a matrix of the panel's size, drawn over `shown`
+// columns.
+std::vector<std::string> Draw(const std::string& content, int rows, int columns, long long shown)
 {
     MatrixHost host;
     TFlexLed matrix(&host);
@@ -19,8 +33,6 @@ std::vector<std::string> Draw(const std::string& content, int rows, int columns,
     matrix.SetNroColunas(columns);
     matrix.Pintar(nullptr);
     matrix.CarregarConteudo(content);
-    // A scrolling text runs on past the panel's last column.
-    const int shown = scrolls ? std::max(columns, matrix.MaiorColunaCriada() - 1) : columns;
     std::vector<std::string> drawn;
     for (int row = 1; row <= rows; ++row) {
         std::string line;
@@ -33,10 +45,101 @@ std::vector<std::string> Draw(const std::string& content, int rows, int columns,
     return drawn;
 }
 
-int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream&)
+std::optional<PanelPosition> PositionOption(CliArgs& args)
+{
+    std::string text;
+    if (!args.Value("position", text)) {
+        return std::nullopt;
+    }
+    const auto position = store::PanelPositionFromCode(text);
+    if (!position) {
+        throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
+                         + "\"");
+    }
+    return position;
+}
+
+// Opens the one project file left among the arguments, showing the kind
+// asked for; gives its name. With `wanted`, only the rows it accepts get
+// their content streams.
+std::string OpenTheProject(CliArgs& args, TDtm_Destino& dados, bool extras, std::ostream& err,
+                           const store::ProjectFile::ContentWanted& wanted = {})
+{
+    const auto positional = args.Finish();
+    if (positional.size() != 1) {
+        throw UsageError("needs one project file");
+    }
+    if (wanted) {
+        OpenProjectFileToLook(dados, positional[0], err, wanted);
+    } else {
+        OpenProjectFile(dados, positional[0], err);
+    }
+    dados.DefinirExtra(extras);
+    return positional[0];
+}
+
+// One PNG of the number, or, for several numbers, one per number in the
+// folder `output` (0001.png, ...).
+int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, std::ostream& err)
+{
+    const NumbersAsked asked = ReadNumbersAsked(args);
+    const bool extras = args.Flag("extras");
+    const int slot = args.Integer("slot", 1, 1, store::kSlotCount);
+    const int ledSize = LedSizeOption(args);
+    const auto position = PositionOption(args);
+    const int only = position ? store::PanelNumber(*position) : 0;
+    const bool force = args.Flag("force");
+    TDtm_Destino dados;
+    const std::string project = OpenTheProject(args, dados, extras, err);
+    StartOffscreenPainting();
+    if (!asked.Several()) {
+        const std::string file = WithDefaultExtension(output, ".png");
+        CheckOutputFile(file, {project}, force);
+        const QImage picture = OpenSignPicture(dados, asked.first, ledSize, true, only)->Draw(slot);
+        WritePng(picture, file);
+        out << "wrote " << file << ": " << picture.width() << " x " << picture.height()
+            << " pixels\n";
+        return 0;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(output, error);
+    if (error || !std::filesystem::is_directory(output)) {
+        throw platform::UserError("cannot make the folder " + output);
+    }
+    // Every picture is checked before the first is written: a refusal
+    // leaves the folder as it was.
+    std::vector<std::pair<int, std::string>> pictures;
+    int without = 0;
+    for (int number : ListNumbers(asked, dados)) {
+        if (store::LerPaineis(dados, number).empty()) {
+            ++without;
+            continue;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d.png", number);
+        pictures.emplace_back(number, (std::filesystem::path(output) / name).string());
+        CheckOutputFile(pictures.back().second, {project}, force);
+    }
+    int written = 0;
+    for (const auto& [number, file] : pictures) {
+        WritePng(OpenSignPicture(dados, number, ledSize, true, only)->Draw(slot), file);
+        ++written;
+    }
+    out << "wrote " << written << (written == 1 ? " picture" : " pictures") << " into " << output;
+    if (without > 0) {
+        out << " (" << without << (without == 1 ? " number has" : " numbers have") << " no panel)";
+    }
+    out << "\n";
+    return 0;
+}
+
+int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {
     CliArgs args(rawArgs);
     std::string text;
+    if (args.Value("png", text)) {
+        return RenderPictures(args, text, out, err);
+    }
     if (!args.Value("number", text)) {
         throw UsageError("--number is required");
     }
@@ -44,31 +147,22 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const bool extras = args.Flag("extras");
     std::vector<PanelPosition> positions(store::AllPanelPositions().begin(),
                                          store::AllPanelPositions().end());
-    if (args.Value("position", text)) {
-        const auto position = store::PanelPositionFromCode(text);
-        if (!position) {
-            throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
-                             + "\"");
-        }
+    if (const auto position = PositionOption(args)) {
         positions = {*position};
     }
     const int onlySlot = args.Integer("slot", 0, 1, store::kSlotCount);
-    const auto positional = args.Finish();
-    if (positional.size() != 1) {
-        throw UsageError("needs one project file");
-    }
     TDtm_Destino dados;
     store::MemTable& table = dados.Cds_DestinosExtras();
     const int panelField = table.RequireField("PAINEL");
     const int numberField = table.RequireField("NRO_DESTINO");
     const int extraField = table.RequireField("EXTRA");
     // Only the rows of this number are drawn: no other content is read.
-    OpenProjectFileToLook(dados, positional[0], [&](const store::MemTable& row) {
-        const auto* rowNumber = std::get_if<std::int32_t>(&row.Get(numberField));
-        const auto* rowExtra = std::get_if<bool>(&row.Get(extraField));
-        return rowNumber && *rowNumber == number && (rowExtra && *rowExtra) == extras;
-    });
-    dados.DefinirExtra(extras);
+    const std::string project =
+        OpenTheProject(args, dados, extras, err, [&](const store::MemTable& row) {
+            const auto* rowNumber = std::get_if<std::int32_t>(&row.Get(numberField));
+            const auto* rowExtra = std::get_if<bool>(&row.Get(extraField));
+            return rowNumber && *rowNumber == number && (rowExtra && *rowExtra) == extras;
+        });
     bool found = false;
     for (PanelPosition position : positions) {
         if (!table.Locate({{panelField, std::int32_t{store::PanelNumber(position)}},
@@ -86,15 +180,23 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
             out << store::PanelCode(position) << " slot " << slot << ", " << rows << " x "
                 << columns << ", label \""
                 << ToTerminal(dados.CampoNumerado("ROTULO", slot).AsString()) << "\"\n";
-            for (const std::string& line :
-                 Draw(content.AsString(), rows, columns, dados.Campo("ROLAGEM").AsBoolean())) {
+            // As many columns as the controller file holds of one slot: a
+            // scrolling text runs on past the panel's last column.
+            const bool moves =
+                !extras
+                && RolagemDoCodigoArquivo(dados.CampoNumerado("SENTIDO_ROTATIVO", 1).AsInteger())
+                       != tsNenhum;
+            const long long shown = std::max<long long>(
+                columns, codificacao::ColunasDoBloco(
+                             moves, dados.Campo("TAMANHO_MENSAGEM").AsInteger(), columns, 1));
+            for (const std::string& line : Draw(content.AsString(), rows, columns, shown)) {
                 out << line << "\n";
             }
         }
     }
     if (!found) {
-        throw platform::UserError(std::string(extras ? "extra " : "destination ")
-                                  + std::to_string(number) + " has no panel in " + positional[0]);
+        throw CommandError(std::string(extras ? "extra " : "destination ") + std::to_string(number)
+                           + " has no panel in " + project);
     }
     return 0;
 }
@@ -103,5 +205,9 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
 
 LETREIRO_CLI_COMMAND(
     "render",
-    "render PROJECT.ov1 --number N [--extras] [--position F|L|T|A|LA1..LA4|I1..I3] [--slot S]",
-    "draws what each panel of a destination or extra shows, as rows of # and .", RunRender);
+    "render PROJECT.ov1 --number N [--extras] [--position F|L|T|A|LA1..LA4|I1..I3] [--slot S] "
+    "[--png OUT.png [--led-size PX] [--force]]",
+    "draws what each panel of a destination or extra shows, as rows of # and ., or as the "
+    "designer shows the whole bus in a PNG file (--number A-B or --all: one file per number "
+    "in the folder OUT)",
+    RunRender);

@@ -8,7 +8,6 @@
 #include "command.h"
 #include "flexled.h"
 #include "keyscript.h"
-#include "usererror.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ std::string ReadContentFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw platform::UserError("cannot read the content text " + path);
+        throw CommandError("cannot read the content text " + path);
     }
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -73,7 +72,7 @@ void PrintResult(TFlexLed& m, const BatchHost& host, std::ostream& out)
     }
 }
 
-int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostream&)
+int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err)
 {
     CliArgs args(argv);
     std::string text;
@@ -109,9 +108,13 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
         m.IrParaFim();
     }
     m.AtivarDigitacao();
+    std::vector<std::string> scripts;
+    for (const auto& line : keys) {
+        scripts.push_back(FromTerminal(line, "the keys \"" + line + "\"", err));
+    }
     try {
-        for (const auto& line : keys) {
-            PlayKeys(m, FromTerminal(line));
+        for (const auto& script : scripts) {
+            PlayKeys(m, script, {}, CursorTimer::BetweenKeys);
         }
     } catch (const KeyScriptError& e) {
         throw UsageError(e.what());

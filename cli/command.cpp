@@ -3,8 +3,12 @@
 #include <climits>
 #include <sys/stat.h>
 
+#include <ostream>
+
 #include "cp1252.h"
 #include "dtm_destino.h"
+#include "idiomas.h"
+#include "textosfixos.h"
 #include "usererror.h"
 
 namespace {
@@ -15,7 +19,25 @@ std::vector<CliCommand>& Registry()
     return commands;
 }
 
+const CliCommand* gRunning = nullptr;
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 }  // namespace
+
+void SetRunningCommand(const CliCommand& command)
+{
+    gRunning = &command;
+}
+
+std::ostream& Warning(std::ostream& err)
+{
+    return err << "letreiro-cli" << (gRunning ? std::string(" ") + gRunning->name : std::string())
+               << ": ";
+}
 
 const std::vector<CliCommand>& CliCommands()
 {
@@ -121,14 +143,25 @@ int ParseInteger(const std::string& text, const std::string& what, int minimum, 
     return static_cast<int>(value);
 }
 
+std::string Counted(long long count, const std::string& singular, const std::string& plural)
+{
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
 std::string ToTerminal(const std::string& cp1252)
 {
     return platform::Cp1252ToUtf8(cp1252);
 }
 
-std::string FromTerminal(const std::string& utf8)
+std::string FromTerminal(const std::string& utf8, const std::string& what, std::ostream& err)
 {
-    return platform::Utf8ToCp1252(utf8);
+    if (!platform::IsValidUtf8(utf8)) {
+        throw UsageError(what + " is not UTF-8 text");
+    }
+    return platform::Utf8ToCp1252(utf8, [&](char32_t codePoint) {
+        Warning(err) << platform::DescribeCodePoint(codePoint)
+                     << " has no Windows-1252 code; it is left out\n";
+    });
 }
 
 std::string TakeOutputOption(std::vector<std::string>& args)
@@ -159,19 +192,54 @@ bool IsRegularFile(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void OpenProjectFile(TDtm_Destino& dados, const std::string& path)
+void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs,
+                     bool force)
 {
-    if (!IsRegularFile(path)) {
-        throw platform::UserError("cannot open " + path + ": no such file");
+    struct stat target {};
+    if (stat(output.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) {
+        return; // a new file, or a folder or device the writer says it cannot replace
     }
-    dados.AbrirTabela(path);
+    for (const std::string& input : inputs) {
+        struct stat source {};
+        if (stat(input.c_str(), &source) == 0 && SameFile(source, target)) {
+            throw CommandError(output + " is the input file " + input
+                               + "; nothing written (write to another file)");
+        }
+    }
+    if (!force) {
+        throw CommandError(output + " exists; nothing written (--force replaces it)");
+    }
 }
 
-void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path,
-                           const std::function<bool(const store::MemTable&)>& wanted)
+namespace {
+
+void RequireProjectPath(const std::string& path)
 {
     if (!IsRegularFile(path)) {
-        throw platform::UserError("cannot open " + path + ": no such file");
+        throw CommandError("cannot open " + path + ": no such file");
     }
+}
+
+void WarnMissingColumns(const TDtm_Destino& dados, std::ostream& err)
+{
+    for (const std::string& column : dados.ColunasAusentes()) {
+        Warning(err) << ToTerminal(AvisoColunaAusente(TIdiomas::IdiomaAtual(), column)) << "\n";
+    }
+}
+
+} // namespace
+
+void OpenProjectFile(TDtm_Destino& dados, const std::string& path, std::ostream& err)
+{
+    RequireProjectPath(path);
+    dados.AbrirTabela(path);
+    WarnMissingColumns(dados, err);
+}
+
+void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path, std::ostream& err,
+                           const std::function<bool(const store::MemTable&)>& wanted)
+{
+    RequireProjectPath(path);
     dados.OpenForLooking(path, wanted);
+    WarnMissingColumns(dados, err);
 }

@@ -27,6 +27,19 @@ public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A command that cannot do its work: the message (UTF-8, so it may quote
+// the user's file names and values as they were written) is printed and the
+// exit status is 1.
+class CommandError : public std::runtime_error {
+public:
+    explicit CommandError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The command running now, for the messages of the helpers below.
+void SetRunningCommand(const CliCommand& command);
+// Starts a warning line on `err`: "letreiro-cli NAME: ".
+std::ostream& Warning(std::ostream& err);
+
 // Options in "--name value", "--name=value" or "--name" form, and the
 // positional arguments left over. Anything starting with "--" that a command
 // did not ask for is an error, found by Finish().
@@ -55,21 +68,34 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
 
 bool IsRegularFile(const std::string& path);
 
+// The rule of every command that writes a file: an existing `output` is
+// kept (CommandError) unless `force`, and the output is never one of the
+// command's `inputs`, not even with `force`. Files are compared by what they
+// are, not by name, so another path to the same file counts as the same.
+void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs,
+                     bool force);
+
 class TDtm_Destino;
 namespace store {
 class MemTable;
 }
 // Opens a project file given on the command line into `dados`; a path that
-// is no file, or a file that is no project, raises the user's error.
-void OpenProjectFile(TDtm_Destino& dados, const std::string& path);
+// is no file, or a file that is no project, raises the user's error. Each
+// column the file lacks is named once on `err`: it opens, but reads empty.
+void OpenProjectFile(TDtm_Destino& dados, const std::string& path, std::ostream& err);
 // The same for a command that only looks at the project: the content
 // streams are read only for the rows `wanted` accepts (none when empty).
-void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path,
+void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path, std::ostream& err,
                            const std::function<bool(const store::MemTable&)>& wanted = {});
 
 // Parses a whole decimal number; throws UsageError naming `what`.
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum);
 
-// Windows-1252 core text to the terminal's UTF-8, and back.
+// "1 line", "2 lines".
+std::string Counted(long long count, const std::string& singular, const std::string& plural);
+
+// Windows-1252 core text to the terminal's UTF-8, and back. A character
+// the code page lacks is left out (never turned into "?") and named on
+// `err`; bytes that are not UTF-8 are a UsageError naming `what`.
 std::string ToTerminal(const std::string& cp1252);
-std::string FromTerminal(const std::string& utf8);
+std::string FromTerminal(const std::string& utf8, const std::string& what, std::ostream& err);

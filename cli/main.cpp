@@ -1,7 +1,9 @@
 // letreiro-cli: batch work on the designer's core.
+#include <algorithm>
 #include <iostream>
 
 #include "command.h"
+#include "textosfixos.h"
 #include "usererror.h"
 
 namespace {
@@ -15,7 +17,41 @@ void PrintHelp(std::ostream& out)
     }
 }
 
-}  // namespace
+// "--help" anywhere; "-h" only alone, so that `type` can still type "-h".
+bool AsksForHelp(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(),
+                       [](const std::string& arg) { return arg == "--help"; })
+           || (args.size() == 1 && args[0] == "-h");
+}
+
+int Run(const CliCommand& command, const std::vector<std::string>& args)
+{
+    SetRunningCommand(command);
+    // Every command answers --help alike, so a new one needs nothing for it.
+    if (AsksForHelp(args)) {
+        std::cout << "Usage: letreiro-cli " << command.usage << "\n\n" << command.summary << "\n";
+        return 0;
+    }
+    try {
+        return command.run(args, std::cout, std::cerr);
+    } catch (const UsageError& e) {
+        std::cerr << "letreiro-cli " << command.name << ": " << e.what() << " (usage: letreiro-cli "
+                  << command.usage << ")\n";
+        return 2;
+    } catch (const CommandError& e) {
+        Warning(std::cerr) << e.what() << "\n";
+        return 1;
+    } catch (const platform::UserError& e) {
+        Warning(std::cerr) << e.Utf8() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        Warning(std::cerr) << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,22 +60,11 @@ int main(int argc, char** argv)
         PrintHelp(std::cout);
         return args.empty() ? 2 : 0;
     }
+    // Write failures give their reason in the language the designer uses.
+    UsarMotivosFalhaGravacaoNoIdioma();
     for (const auto& command : CliCommands()) {
-        if (args[0] != command.name) {
-            continue;
-        }
-        try {
-            return command.run({args.begin() + 1, args.end()}, std::cout, std::cerr);
-        } catch (const UsageError& e) {
-            std::cerr << "letreiro-cli " << command.name << ": " << e.what()
-                      << " (usage: letreiro-cli " << command.usage << ")\n";
-            return 2;
-        } catch (const platform::UserError& e) {
-            std::cerr << "letreiro-cli " << command.name << ": " << ToTerminal(e.what()) << "\n";
-            return 1;
-        } catch (const std::exception& e) {
-            std::cerr << "letreiro-cli " << command.name << ": " << e.what() << "\n";
-            return 1;
+        if (args[0] == command.name) {
+            return Run(command, {args.begin() + 1, args.end()});
         }
     }
     std::cerr << "letreiro-cli: unknown command \"" << args[0] << "\" (see letreiro-cli --help)\n";

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "flexled.h"
-#include "ledpicturecache.h"
 #include "matrixhost.h"
+#include "matrixpicture.h"
 
 // A TFlexLed on screen. The widget owns its matrix, paints what the matrix
 // says, and passes it the mouse, the keys and the timer ticks; the widget
@@ -62,16 +62,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Brings the cells of `area` up to date in mQuadro.
-    void RenderizarCelulas(const QRect& area);
-    void PintarSobreposicoes(QPainter& p);
-    QRect AreaSobreposicoes() const;
     void AjustarTamanho();
 
     std::unique_ptr<TFlexLed> mMatriz;
-    LedPictureCache mFiguras;
-    QImage mQuadro;  // the cells as last painted, one pixel per pixel
-    std::vector<const QImage*> mLugares;  // picture of each grid place being painted
+    MatrixPicture mQuadro; // the cells as last painted, one pixel per pixel
     QTimer mTimerCursor;
     QRect mUltimaAreaSobreposicoes;
     int mTag = 0;

@@ -66,6 +66,7 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
       mLblColunas(new QLabel(mGbxColunas)),
       mBtnInicia(new QToolButton(mGbxSimulador)),
       mBtnFinaliza(new QToolButton(mGbxSimulador)),
+      mBtnGravarAnimacao(new QToolButton(mGbxSimulador)),
       mTmrSimulador(new QTimer(this)),
       mPopup(new QMenu(this))
 {
@@ -188,6 +189,15 @@ void TFme_Painel::MontarCabecalho()
     mBtnFinaliza->setChecked(true);
     connect(mBtnInicia, &QToolButton::clicked, this, [this] { Btn_IniciaSimuladorClick(); });
     connect(mBtnFinaliza, &QToolButton::clicked, this, [this] { Btn_FinalizaSimuladorClick(); });
+    mBtnGravarAnimacao->setObjectName(QStringLiteral("Btn_GravarAnimacao"));
+    mBtnGravarAnimacao->setFocusPolicy(Qt::NoFocus);
+    mBtnGravarAnimacao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    simulador->addWidget(mBtnGravarAnimacao);
+    connect(mBtnGravarAnimacao, &QToolButton::clicked, this, [this] {
+        if (OnGravarAnimacao) {
+            OnGravarAnimacao(*this);
+        }
+    });
 
     // The inner panel stays centred however wide the header is.
     auto* interno = new QWidget(mCabecalho);
@@ -223,6 +233,7 @@ void TFme_Painel::AplicarTextos()
     mGbxColunas->setTitle(KeyText("LINCOL_PRINCIPAL"));
     mBtnInicia->setText(KeyText("LIGASIMULADOR_PRINCIPAL"));
     mBtnFinaliza->setText(KeyText("DESLIGASIMULADOR_PRINCIPAL"));
+    mBtnGravarAnimacao->setText(KeyText("GRAVARANIMACAO_PRINCIPAL"));
 }
 
 void TFme_Painel::AplicarAparencia(const QString& nomeExecutavel)
@@ -429,7 +440,12 @@ void TFme_Painel::Reiniciar(bool reiniciarFerramentas)
         mFmeRolagem->Reiniciar();
         mFmeGraficos->Reiniciar();
         mFmeCoresLED->Reiniciar();
-        ParaCadaMatriz([](Posicao& p) { p.matriz->Matriz().Limpar(); });
+        // The scrolling frame speaks for the active matrix only; every
+        // matrix stops scrolling here.
+        ParaCadaMatriz([](Posicao& p) {
+            p.matriz->Matriz().SetRolagem(tsNenhum);
+            p.matriz->Matriz().Limpar();
+        });
     }
     ParaCadaMatriz([](Posicao& p) { p.matriz->Matriz().SetModo(ModoTexto); });
 }
@@ -481,28 +497,21 @@ void TFme_Painel::Vincular(LedMatrixWidget& widget)
     mFmeGraficos->MostrarModo(matriz.Modo() == ModoGrafico);
     mPainelAtivo = widget.Tag();
     mFmeRotativo->SetGuardarAntesDeTrocar(true);
+    // The time shown is the newly active panel's.
+    mFmeRotativo->MostrarSlotAtual();
 }
 
 void TFme_Painel::AoReceberFoco(Posicao& posicao)
 {
     // Loading a slot moves the cursor and sets fonts, which report back
-    // here; one pass at a time.
-    if (mNoFoco || !posicao.matriz) {
+    // here; one pass at a time. The slot shown stays: text typed on slot N
+    // goes into slot N whichever panel it is typed on.
+    if (mNoFoco || !posicao.matriz || !VincularFerramentas) {
         return;
     }
     mNoFoco = true;
-    const AoSair fim([this, &posicao] {
-        mFmeRotativo->SetUltimoPainel(std::to_string(posicao.painel));
-        mNoFoco = false;
-    });
-    if (VincularFerramentas) {
-        Vincular(*posicao.matriz);
-    }
-    if (std::to_string(posicao.painel) != mFmeRotativo->UltimoPainel()) {
-        if (const TCfgRotativo* registro = mFmeRotativo->SlotDoPainel()) {
-            mFmeRotativo->Rbt_RotativoClick(registro->Numero);
-        }
-    }
+    const AoSair fim([this] { mNoFoco = false; });
+    Vincular(*posicao.matriz);
 }
 
 void TFme_Painel::AoClicarOpcoes(TFlexLed& matriz, int x, int y)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flexledtipos.h"
+#include "tcfgrotativo.h"
 
 class LedMatrixWidget;
 class QComboBox;
@@ -41,6 +42,8 @@ public:
     std::function<void(TFme_Painel&)> OnSimulador;
     // After a rotating slot was loaded: whether it is slot 1.
     std::function<void(bool)> OnRotativoCarregado;
+    // "Gravar Animação": the owner writes the simulation of the number shown.
+    std::function<void(TFme_Painel&)> OnGravarAnimacao;
     // When set, a matrix that gets the focus or changes a property becomes
     // the active one and the tool frames follow it. The owner clears it
     // while it loads a destination.
@@ -59,6 +62,9 @@ public:
     void VincularAtivo();
     void Vincular(LedMatrixWidget& matriz);
     void GuardarRotativo();
+    // A copy of the panel's record of the current slot holding what its
+    // matrix shows now, as GuardarRotativo would store it; nothing is stored.
+    TCfgRotativo RegistroMostrado(int painel);
     void CarregarRotativo();
     void LimparRotativo();
 
@@ -88,6 +94,7 @@ public:
     QLabel* Lbl_COLUNAS1() const noexcept { return mLblColunas; }
     QToolButton* Btn_IniciaSimulador() const noexcept { return mBtnInicia; }
     QToolButton* Btn_FinalizaSimulador() const noexcept { return mBtnFinaliza; }
+    QToolButton* Btn_GravarAnimacao() const noexcept { return mBtnGravarAnimacao; }
     QTimer* Tmr_Simulador() const noexcept { return mTmrSimulador; }
     QMenu* PopupMenu1() const noexcept { return mPopup; }
     QLabel* Rotulo(int painel) const;
@@ -158,6 +165,7 @@ private:
     QLabel* mLblColunas;
     QToolButton* mBtnInicia;
     QToolButton* mBtnFinaliza;
+    QToolButton* mBtnGravarAnimacao;
     QTimer* mTmrSimulador;
     QMenu* mPopup;
 };

@@ -30,30 +30,59 @@ void TFme_Painel::AoAlterarRolagem()
     }
 }
 
+namespace {
+
+// What a matrix shows, into its panel's record of a slot.
+void CopiarMatriz(TFlexLed& m, int painel, TCfgRotativo& registro)
+{
+    registro.Conteudo = m.SalvarNoStream(m.NroLinhas(), m.NroColunas());
+    registro.Sentido = m.Rolagem();
+    registro.Rotulo = m.Rotulo();
+    registro.Vazio = m.EstaVazio();
+    registro.DivisaoNaColuna = m.DivisaoNaColuna();
+    registro.NroLinhas = m.NroLinhas();
+    registro.CorLedNaDivisao = m.CorLedNaDivisao();
+    registro.CorLed = m.CorLed();
+    registro.FonteHorario = TFlexLed::CodigoFonteNumerico(m.FonteHorario());
+    registro.PosXInicial = m.HorarioColunaInicial();
+    registro.PosYInicial = m.HorarioLinhaInicial();
+    registro.PosXFinal = m.HorarioColunaFinal();
+    registro.PosYFinal = m.HorarioLinhaFinal();
+    // Only the front panel carries the departure time.
+    if (painel == 1 && m.HorarioColunaInicial() > 0) {
+        registro.Sentido = tsHorario;
+    }
+}
+
+// A slot's record into the matrix: its division, colours and content.
+void MostrarRegistro(TFlexLed& m, const TCfgRotativo& registro)
+{
+    m.SetDivisaoNaColuna(registro.DivisaoNaColuna);
+    m.SetCorLedNaDivisao(registro.CorLedNaDivisao);
+    m.SetCorLed(registro.CorLed);
+    m.DefinirCores(m.CorLedNaDivisao(), m.CorLed(), m.CorFundo());
+    m.CarregarDoStream(registro.Conteudo);
+}
+
+} // namespace
+
 void TFme_Painel::GuardarRotativo()
 {
     const int slot = mFmeRotativo->SlotAtual();
     ParaCadaMatriz([&](Posicao& p) {
-        TFlexLed& m = p.matriz->Matriz();
-        TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
-        registro->Conteudo = m.SalvarNoStream(m.NroLinhas(), m.NroColunas());
-        registro->Sentido = m.Rolagem();
-        registro->Rotulo = m.Rotulo();
-        registro->Vazio = m.EstaVazio();
-        registro->DivisaoNaColuna = m.DivisaoNaColuna();
-        registro->NroLinhas = m.NroLinhas();
-        registro->CorLedNaDivisao = m.CorLedNaDivisao();
-        registro->CorLed = m.CorLed();
-        registro->FonteHorario = TFlexLed::CodigoFonteNumerico(m.FonteHorario());
-        registro->PosXInicial = m.HorarioColunaInicial();
-        registro->PosYInicial = m.HorarioLinhaInicial();
-        registro->PosXFinal = m.HorarioColunaFinal();
-        registro->PosYFinal = m.HorarioLinhaFinal();
-        // Only the front panel carries the departure time.
-        if (p.painel == 1 && m.HorarioColunaInicial() > 0) {
-            registro->Sentido = tsHorario;
-        }
+        CopiarMatriz(p.matriz->Matriz(), p.painel, *mFmeRotativo->Registro(p.painel, slot, true));
     });
+}
+
+TCfgRotativo TFme_Painel::RegistroMostrado(int painel)
+{
+    const int slot = mFmeRotativo->SlotAtual();
+    const TCfgRotativo* guardado = mFmeRotativo->Registro(painel, slot, false);
+    TCfgRotativo registro = guardado ? *guardado : TCfgRotativo(painel, slot);
+    if (LedMatrixWidget* widget = Matriz(painel)) {
+        CopiarMatriz(widget->Matriz(), painel, registro);
+    }
+    return registro;
 }
 
 void TFme_Painel::CarregarRotativo()
@@ -67,19 +96,13 @@ void TFme_Painel::CarregarRotativo()
             ativo->Matriz().IrParaFim();
         }
     });
+    // Every panel shows the slot, a scrolling one too: what it showed
+    // before belongs to the slot it was stored in.
     const int slot = mFmeRotativo->SlotAtual();
     ParaCadaMatriz([&](Posicao& p) {
         TFlexLed& m = p.matriz->Matriz();
-        if (m.Rolagem() != tsNenhum) {
-            return;
-        }
         m.Limpar();
-        const TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
-        m.SetDivisaoNaColuna(registro->DivisaoNaColuna);
-        m.SetCorLedNaDivisao(registro->CorLedNaDivisao);
-        m.SetCorLed(registro->CorLed);
-        m.DefinirCores(m.CorLedNaDivisao(), m.CorLed(), m.CorFundo());
-        m.CarregarDoStream(registro->Conteudo);
+        MostrarRegistro(m, *mFmeRotativo->Registro(p.painel, slot, true));
     });
 }
 
@@ -94,16 +117,8 @@ void TFme_Painel::LimparRotativo()
     const int slot = mFmeRotativo->SlotAtual();
     ParaCadaMatriz([&](Posicao& p) {
         TFlexLed& m = p.matriz->Matriz();
-        if (m.Rolagem() != tsNenhum) {
-            return;
-        }
         mFmeRotativo->RemoverRegistro(p.painel, slot);
         m.Limpar();
-        const TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, true);
-        m.SetDivisaoNaColuna(registro->DivisaoNaColuna);
-        m.SetCorLedNaDivisao(registro->CorLedNaDivisao);
-        m.SetCorLed(registro->CorLed);
-        m.DefinirCores(m.CorLedNaDivisao(), m.CorLed(), m.CorFundo());
-        m.CarregarDoStream(registro->Conteudo);
+        MostrarRegistro(m, *mFmeRotativo->Registro(p.painel, slot, true));
     });
 }

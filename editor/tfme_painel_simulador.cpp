@@ -7,15 +7,10 @@
 
 #include "flexled.h"
 #include "ledmatrixwidget.h"
+#include "simulationtimeline.h"
 #include "tfme_painel.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
-
-namespace {
-
-constexpr int kPassoRolagemMs = 5;
-
-}  // namespace
 
 void TFme_Painel::Btn_IniciaSimuladorClick()
 {
@@ -115,25 +110,23 @@ void TFme_Painel::PassoRolagem()
 {
     ParaCadaMatriz([](Posicao& p) {
         TFlexLed& m = p.matriz->Matriz();
-        const int ultima = m.UltimaColunaAcesa();
-        const int v = m.ColunaInicial();
-        m.DefinirColunaInicial(ultima < v ? 1 : v + 1);
+        m.DefinirColunaInicial(simulation::NextViewColumn(m.UltimaColunaAcesa(), m.ColunaInicial()));
     });
-    mTmrSimulador->setInterval(kPassoRolagemMs);
+    mTmrSimulador->setInterval(simulation::kScrollStepMs);
 }
 
 void TFme_Painel::PassoRotativo()
 {
-    for (int tentativa = 0; tentativa < 8; ++tentativa) {
-        mContadorSimulador = mContadorSimulador >= 8 ? 1 : mContadorSimulador + 1;
+    const auto proximo = simulation::NextSlot(mContadorSimulador, [this](int slot) {
         bool algum = false;
         ParaCadaMatriz([&](Posicao& p) {
-            algum = algum || mFmeRotativo->Registro(p.painel, mContadorSimulador, false) != nullptr;
+            algum = algum || mFmeRotativo->Registro(p.painel, slot, false) != nullptr;
         });
-        if (algum) {
-            mFmeRotativo->Rbt_RotativoClick(mContadorSimulador);
-            break;
-        }
+        return algum;
+    });
+    if (proximo) {
+        mContadorSimulador = *proximo;
+        mFmeRotativo->Rbt_RotativoClick(mContadorSimulador);
     }
     PainelAtivo();
     if (const TCfgRotativo* registro = mFmeRotativo->Registro(mPainelAtivo, mFmeRotativo->SlotAtual(), false)) {

@@ -16,22 +16,6 @@
 #include "spinarrows.h"
 #include "qtext.h"
 
-namespace {
-
-// Clears a flag for the length of a scope and sets it again on every exit.
-class SuspenderFlag final {
-public:
-    explicit SuspenderFlag(bool& flag) : mFlag(flag) { mFlag = false; }
-    ~SuspenderFlag() { mFlag = true; }
-    SuspenderFlag(const SuspenderFlag&) = delete;
-    SuspenderFlag& operator=(const SuspenderFlag&) = delete;
-
-private:
-    bool& mFlag;
-};
-
-}  // namespace
-
 TFme_Rotativo::TFme_Rotativo(QWidget* parent)
     : QWidget(parent),
       mGbxRotativo(new QGroupBox(this)),
@@ -60,8 +44,11 @@ TFme_Rotativo::TFme_Rotativo(QWidget* parent)
 
     mActProximo->setShortcut(QKeySequence(Qt::Key_F3));
     mActAnterior->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
-    mActLimpar->setShortcut(QKeySequence(Qt::Key_F8));
-    mActLimpar->setText(QStringLiteral("Limpar"));
+    // F8 is the main window's clear command, which runs this action; a second
+    // F8 here would make the key ambiguous and do nothing at all. The menu
+    // shows the key all the same.
+    mActLimpar->setText(QStringLiteral("Limpar\tF8"));
+    mActLimpar->setIconText(QStringLiteral("Limpar"));
     for (QAction* acao : {mActProximo, mActAnterior, mActLimpar}) {
         acao->setShortcutContext(Qt::WindowShortcut);
         addAction(acao);
@@ -199,31 +186,11 @@ TCfgRotativo* TFme_Rotativo::SelecionarSlot(int slot, bool mostrar)
     return registro;
 }
 
-TCfgRotativo* TFme_Rotativo::SlotDoPainel()
+void TFme_Rotativo::MostrarSlotAtual()
 {
-    const PaineisAtivos paineis = PerguntarPaineis();
-    SuspenderFlag suspenso(mGuardarAntesDeTrocar);
-    int b = 1;
-    for (const auto& registro : mRegistros) {
-        if (registro->Painel != paineis.painelAtivo) {
-            continue;
-        }
-        if (b < 8) {
-            b = registro->Numero;
-        }
-        if (registro->Vazio) {
-            return registro.get();
-        }
+    if (mSlotAtual >= 1) {
+        SelecionarSlot(mSlotAtual, true);
     }
-    // A ninth slot would reach neither the screen nor the controller file:
-    // with all eight filled the current slot stays.
-    if (b >= 8) {
-        return nullptr;
-    }
-    const std::int16_t tempo = SelecionarSlot(b, false)->Tempo;
-    mRegistros.push_back(std::make_unique<TCfgRotativo>(paineis.painelAtivo, b + 1));
-    mRegistros.back()->Tempo = tempo;
-    return mRegistros.back().get();
 }
 
 void TFme_Rotativo::RemoverRegistro(int painel, int slot)

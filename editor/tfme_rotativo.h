@@ -45,9 +45,9 @@ public:
     // was there already.
     TCfgRotativo* Registro(int painel, int slot, bool criar, bool* achou = nullptr);
     TCfgRotativo* SelecionarSlot(int slot, bool mostrar);
-    // The slot to show when the active panel changes: its first empty slot,
-    // else a new one after its last; none when all eight are filled.
-    TCfgRotativo* SlotDoPainel();
+    // Shows the current slot again, with the active panel's time; the slot
+    // stays whichever panel becomes the active one.
+    void MostrarSlotAtual();
     void RemoverRegistro(int painel, int slot);
     void Reiniciar();
     void Habilitar(bool ligado);
@@ -56,9 +56,10 @@ public:
     static TRolagem RolagemDoCodigo(int codigo) noexcept { return ::RolagemDoCodigo(codigo); }
 
     int SlotAtual() const noexcept { return mSlotAtual; }
-    const std::vector<std::unique_ptr<TCfgRotativo>>& Registros() const noexcept { return mRegistros; }
-    const std::string& UltimoPainel() const noexcept { return mUltimoPainel; }
-    void SetUltimoPainel(const std::string& painel) { mUltimoPainel = painel; }
+    const std::vector<std::unique_ptr<TCfgRotativo>>& Registros() const noexcept
+    {
+        return mRegistros;
+    }
     bool GuardarAntesDeTrocar() const noexcept { return mGuardarAntesDeTrocar; }
     void SetGuardarAntesDeTrocar(bool valor) noexcept { mGuardarAntesDeTrocar = valor; }
 
@@ -85,7 +86,6 @@ private:
 
     std::vector<std::unique_ptr<TCfgRotativo>> mRegistros;
     int mSlotAtual = 0;
-    std::string mUltimoPainel;
     bool mGuardarAntesDeTrocar = false;
 
     QGroupBox* mGbxRotativo;

@@ -95,8 +95,11 @@ class TFlexLed {
         }
         return criar ? mLeds.FindOrCreate(linha, coluna) : nullptr;
     }
-    // The first cell made whose drawn square holds the point, edges included.
+    // The cell shown at the point, edges included: left of the division the
+    // fixed part, from it on the column the view has reached.
     TLed* LedNoPonto(int x, int y) const;
+    // The column shown at place x (1-based) of the view.
+    int ColunaNaVista(int x) const noexcept;
     const TLeds& Leds() const noexcept { return mLeds.Cells(); }
     void Limpar();
     int MaiorColunaCriada() const noexcept { return mLeds.MaiorColuna(); }
@@ -132,6 +135,9 @@ class TFlexLed {
     void DigitarCaractere(char caractere, bool horario);
     void DigitarNaFonte(TTipoFonte fonte, char caractere, bool horario);
     void InserirHorario();
+    // Shows `horario` ("08:45") in the departure-time field, as the sign
+    // fills it in; the field keeps its place and width.
+    void MostrarHorario(std::string_view horario);
     void AumentarDistancia(int colunaInicial, int colunaFinal);
     void DiminuirDistancia(int colunaInicial, int colunaFinal);
     void IrParaFim();
@@ -226,6 +232,7 @@ class TFlexLed {
     void RenderizarTodos();
     void Excluir(int indice);
     void Alinhar();
+    bool LinhaCabeEm(int inicio, const std::function<bool(const TCfgChar&)>& daLinha) const;
     void SeguirCursor(int passo);
     void ManterCursor();
     void TomarFonte(TTipoFonte fonte) noexcept { mFonte = fonte; }
@@ -241,6 +248,7 @@ class TFlexLed {
     void Abaixo();
     void Acima();
     int BordaMaisProxima(const TCfgChar& registro, int coluna) const;
+    bool CursorAposLinhaCheia(int indice) const;
 
     void AcaoNoPonto();
     void Repintar();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "fitrules.h"
+
 void TFlexLed::AtivarDigitacao()
 {
     if (mOcupado || mModo != ModoTexto || (mHost && !mHost->ControlEnabled())) {
@@ -113,10 +115,15 @@ void TFlexLed::DigitarCaractere(char caractere, bool horario)
     const int s = mColunaCursor;
     const int r = mLinhaCursor;
 
+    // A glyph the panel cannot show whole is refused, at the bottom as at
+    // the right edge: the sign would show only part of its letters.
+    if (!fitrules::GlyphFitsRows(r, h, mNroLinhas)) {
+        Bipe();
+        return;
+    }
     if (mRolagem == tsNenhum) {
         const TCfgChar* ultimo = UltimoDaFaixa(r, h);
-        const int fim = (ultimo ? ultimo->ColunaFinal() : s) + n - 1;
-        if (fim > mNroColunas) {
+        if (!fitrules::GlyphFitsColumns(ultimo ? ultimo->ColunaFinal() : 0, s, n, mNroColunas)) {
             Bipe();
             return;
         }
@@ -145,7 +152,9 @@ void TFlexLed::DigitarCaractere(char caractere, bool horario)
     }
 
     const auto desenho = DesenharGlifo(glifo, h, r, s);
-    mColunaCursor = desenho.second;
+    // The cursor goes past the whole advance width, as the record counts
+    // it: a column ending in '2' is drawn over, but still takes a column.
+    mColunaCursor = s + desenho.first;
     SeguirCursor(desenho.first);
 
     int onde = RegistroEm(r, s);
@@ -176,6 +185,35 @@ void TFlexLed::InserirHorario()
 {
     for (char c : {'0', '0', ':', '0', '0'}) {
         DigitarNaFonte(mFonte, c, true);
+    }
+    Repintar();
+}
+
+void TFlexLed::MostrarHorario(std::string_view horario)
+{
+    // The field's digits take the digits of `horario` in turn, each drawn in
+    // its own font where the old one stood; the separators stay.
+    std::size_t proximo = 0;
+    for (TCfgChar& registro : mTexto) {
+        if (!registro.Horario || registro.Caractere < '0' || registro.Caractere > '9') {
+            continue;
+        }
+        while (proximo < horario.size() && (horario[proximo] < '0' || horario[proximo] > '9')) {
+            ++proximo;
+        }
+        if (proximo >= horario.size()) {
+            break;
+        }
+        const char digito = horario[proximo++];
+        std::string glifo;
+        int h = 0;
+        if (!LerGlifo(registro.Fonte, static_cast<unsigned char>(digito), glifo)
+            || !AlturaFonte(registro.Fonte, h) || ColunasGlifo(glifo, h) > registro.Largura) {
+            continue;
+        }
+        ApagarCelulas(registro);
+        registro.Caractere = digito;
+        DesenharGlifo(glifo, h, registro.Linha, registro.Coluna);
     }
     Repintar();
 }

@@ -228,7 +228,9 @@ void TFlexLed::Alinhar()
         }
         break;
     case taRightJustify:
-        inicio = mNroColunas - largura;
+        // The left part's line ends at the division, as the right part's
+        // ends at the panel's edge.
+        inicio = d > 0 && !direita ? d - largura : mNroColunas - largura;
         break;
     case taLeftJustify:
         inicio = direita ? d : 1;
@@ -237,6 +239,11 @@ void TFlexLed::Alinhar()
     // A line wider than the panel starts at column 1: the content stream
     // has no room for a column below 1.
     inicio = std::max(inicio, 1);
+    if (!LinhaCabeEm(inicio, daLinha)) {
+        Bipe();
+        DesenharCursor(mFaseCursor, false);
+        return;
+    }
     for (auto& registro : mTexto) {
         if (daLinha(registro)) {
             ApagarCelulas(registro);
@@ -247,6 +254,31 @@ void TFlexLed::Alinhar()
     mColunaCursor = inicio;
     RenderizarTodos();
     DesenharCursor(mFaseCursor, false);
+}
+
+// Whether the records of the line, laid one after another from `inicio`,
+// stay on the panel and clear of every character that keeps its place. A
+// line wider than the whole panel may still start at column 1.
+bool TFlexLed::LinhaCabeEm(int inicio, const std::function<bool(const TCfgChar&)>& daLinha) const
+{
+    int coluna = inicio;
+    for (const auto& movido : mTexto) {
+        if (!daLinha(movido)) {
+            continue;
+        }
+        const int fim = coluna + movido.Largura;
+        if (inicio > 1 && fim - 1 > mNroColunas) {
+            return false;
+        }
+        for (const auto& fixo : mTexto) {
+            if (!daLinha(fixo) && NaFaixa(fixo, movido.Linha, movido.LinhaFinal())
+                && fixo.Coluna < fim && coluna < fixo.ColunaFinal()) {
+                return false;
+            }
+        }
+        coluna = fim;
+    }
+    return true;
 }
 
 void TFlexLed::AumentarDistancia(int colunaInicial, int colunaFinal)

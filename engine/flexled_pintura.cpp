@@ -29,33 +29,21 @@ Retangulo TFlexLed::QuadradoDoLed(int linha, int coluna) const
     return r;
 }
 
+int TFlexLed::ColunaNaVista(int x) const noexcept
+{
+    return mDivisao > 0 && x < mDivisao ? x : x + mColunaInicial - 1;
+}
+
 TLed* TFlexLed::LedNoPonto(int x, int y) const
 {
     const int s = mTamanhoLed;
     if (s <= 0) {
         return nullptr;
     }
-    // The squares tile the plane, so a point lies in at most two squares:
-    // that of a fixed cell and that of a scrolled one.
     const int xi = FloorDiv(x, s) + 1;
     const int yi = FloorDiv(y, s) + 1;
-    TLed* melhor = nullptr;
-    long rankMelhor = -1;
-    auto considerar = [&](int linha, int coluna) {
-        const long rank = mLeds.Rank(linha, coluna);
-        if (rank >= 0 && (melhor == nullptr || rank < rankMelhor)) {
-            melhor = mLeds.Find(linha, coluna);
-            rankMelhor = rank;
-        }
-    };
-    if (mDivisao > 0 && xi < mDivisao) {
-        considerar(yi, xi);
-    }
-    const int coluna = xi + mColunaInicial - 1;
-    if (!(mDivisao > 0 && coluna < mDivisao)) {
-        considerar(yi + mLinhaInicial - 1, coluna);
-    }
-    return melhor;
+    const bool fixa = mDivisao > 0 && xi < mDivisao;
+    return mLeds.Find(fixa ? yi : yi + mLinhaInicial - 1, ColunaNaVista(xi));
 }
 
 AparenciaLed TFlexLed::Aparencia(const TLed& led) const
@@ -80,7 +68,12 @@ void TFlexLed::Pintar(const std::function<void(const AparenciaLed&)>& pintarLed)
     if (mHost && mHost->ControlVisible()) {
         mHost->ResizeControl(Largura(), Altura());
     }
-    for (int coluna = mColunaInicial; coluna <= mColunaInicial + mNroColunas; ++coluna) {
+    // Each place of the view shows one cell: left of the division the fixed
+    // part, however far the view has scrolled, and from the division on the
+    // column the view has reached. A scrolled column never covers the fixed
+    // part, and the fixed part is painted even when the view starts past it.
+    for (int x = 1; x <= mNroColunas + 1; ++x) {
+        const int coluna = ColunaNaVista(x);
         for (int linha = mLinhaInicial; linha <= mLinhaInicial + mNroLinhas; ++linha) {
             const TLed* led = Led(linha, coluna, true);
             if (pintarLed) {
@@ -95,11 +88,13 @@ std::vector<Traco> TFlexLed::LinhasDivisao() const
     if (mDivisao <= 0 || mModo == ModoSimulador) {
         return {};
     }
-    const Retangulo topo = QuadradoDoLed(1, mDivisao);
-    const Retangulo base = QuadradoDoLed(mNroLinhas, mDivisao);
+    // The line stays at the division's place while the view scrolls.
+    const int s = mTamanhoLed;
+    const int x = (mDivisao - 1) * s;
+    const int topo = 0;
+    const int base = mNroLinhas * s - 1;
     const TCor cor = mCorFundo == kCorBranca ? kCorVermelha : kCorBranca;
-    const int x = topo.esquerda;
-    return {{x, topo.topo, x, base.base, cor}, {x + 1, topo.topo, x + 1, base.base, cor}};
+    return {{x, topo, x, base, cor}, {x + 1, topo, x + 1, base, cor}};
 }
 
 std::vector<Traco> TFlexLed::CaixaHorario() const

@@ -10,11 +10,28 @@ int TFlexLed::BordaMaisProxima(const TCfgChar& registro, int coluna) const
     return ate < desde ? registro.ColunaFinal() : registro.Coluna;
 }
 
+bool TFlexLed::CursorAposLinhaCheia(int indice) const
+{
+    // The cursor cannot stand past the panel's last column, so after a line
+    // that fills the panel it is kept on that column, inside the last
+    // character: for Backspace it still stands right after it.
+    const TCfgChar& registro = mTexto[static_cast<std::size_t>(indice)];
+    return mRolagem == tsNenhum && mColunaCursor == mNroColunas
+           && registro.ColunaFinal() == mNroColunas + 1
+           && UltimoDaFaixa(mLinhaCursor, AlturaAtual()) == &registro;
+}
+
 void TFlexLed::Backspace()
 {
     int largura = 0;
     const int i = IndiceQueContem(mColunaCursor, mLinhaCursor);
-    if (i >= 0 && mTexto[static_cast<std::size_t>(i)].Ordem >= 2) {
+    if (i >= 0 && CursorAposLinhaCheia(i)) {
+        const TCfgChar ultimo = mTexto[static_cast<std::size_t>(i)];
+        largura = ultimo.Largura;
+        mColunaCursor = ultimo.Coluna;
+        mLinhaCursor = ultimo.Linha;
+        Excluir(i);
+    } else if (i >= 0 && mTexto[static_cast<std::size_t>(i)].Ordem >= 2) {
         const TCfgChar anterior = mTexto[static_cast<std::size_t>(i) - 1];
         largura = anterior.Largura;
         mColunaCursor = anterior.Coluna;

@@ -106,17 +106,41 @@ std::vector<DefaultGlyph> ParseGlyphArt(std::string_view art, int height)
     return glyphs;
 }
 
+std::vector<int> GlyphColumnOffsets(std::string_view glyph, int height)
+{
+    std::vector<int> offsets;
+    if (height <= 0) {
+        return offsets;
+    }
+    const auto h = static_cast<size_t>(height);
+    int offset = 0;
+    for (size_t start = 0; start < glyph.size(); start += h) {
+        offsets.push_back(offset);
+        const bool complete = start + h <= glyph.size();
+        if (complete && glyph[start + h - 1] != '2') {
+            ++offset;
+        }
+    }
+    return offsets;
+}
+
 std::vector<std::string> GlyphToRows(std::string_view glyph, int height)
 {
     std::vector<std::string> rows(static_cast<size_t>(height > 0 ? height : 0));
-    if (height <= 0) {
+    const std::vector<int> offsets = GlyphColumnOffsets(glyph, height);
+    if (offsets.empty()) {
         return rows;
     }
-    const size_t columns = (glyph.size() + static_cast<size_t>(height) - 1) / static_cast<size_t>(height);
-    for (size_t column = 0; column < columns; ++column) {
-        for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
-            const size_t at = column * static_cast<size_t>(height) + row;
-            rows[row] += at >= glyph.size() ? ' ' : (glyph[at] == '1' ? '#' : '.');
+    const auto width = static_cast<size_t>(offsets.back()) + 1;
+    for (auto& row : rows) {
+        row.assign(width, ' ');
+    }
+    for (size_t column = 0; column < offsets.size(); ++column) {
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const size_t at = column * rows.size() + row;
+            if (at < glyph.size()) {
+                rows[row][static_cast<size_t>(offsets[column])] = glyph[at] == '1' ? '#' : '.';
+            }
         }
     }
     return rows;

@@ -32,8 +32,15 @@ struct DefaultGlyph {
 // picture is malformed (a built-in table is a program error, not user input).
 std::vector<DefaultGlyph> ParseGlyphArt(std::string_view art, int height);
 
-// Draws a glyph string back as picture rows ('#'/'.'), for listings and
-// tests; an incomplete last column is drawn as far as it goes, with ' '.
+// Where each column of a glyph string is drawn, counted from its first LED
+// column: the next one, except after a complete column ending in '2', which
+// the following column is drawn over. The incomplete last column counts too.
+std::vector<int> GlyphColumnOffsets(std::string_view glyph, int height);
+
+// Draws a glyph string back as picture rows ('#'/'.') as the matrix shows
+// it, for listings and tests: each column where GlyphColumnOffsets puts it,
+// a later column over an earlier one; an incomplete last column is drawn as
+// far as it goes, with ' ' below it where nothing else was drawn.
 std::vector<std::string> GlyphToRows(std::string_view glyph, int height);
 
 // The built-in table of a font, in the order it is written to the font file.

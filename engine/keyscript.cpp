@@ -79,7 +79,8 @@ Passo Caractere(char c, const std::function<void(char)>& semGlifo)
 
 } // namespace
 
-void PlayKeys(TFlexLed& matriz, std::string_view script, const std::function<void(char)>& semGlifo)
+void PlayKeys(TFlexLed& matriz, std::string_view script, const std::function<void(char)>& semGlifo,
+              CursorTimer temporizador)
 {
     std::vector<Passo> passos;
     for (std::size_t p = 0; p < script.size(); ++p) {
@@ -102,5 +103,9 @@ void PlayKeys(TFlexLed& matriz, std::string_view script, const std::function<voi
     }
     for (const auto& passo : passos) {
         passo(matriz);
+        if (temporizador == CursorTimer::BetweenKeys) {
+            // What the 200 ms timer does in text mode: keep the cursor in range.
+            matriz.PosicionarCursor(matriz.ColunaCursor(), matriz.LinhaCursor());
+        }
     }
 }

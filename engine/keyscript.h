@@ -21,5 +21,10 @@ class KeyScriptError : public std::invalid_argument {
 // is checked before the first key, so a bad one changes nothing.
 // `semGlifo`, when given, hears of every character key that the current font
 // has no glyph for (the matrix ignores such a key, as the keyboard does).
+// With `temporizador` on, the cursor timer keeps the cursor on the panel
+// after every key, as it does in the designer between two key presses, so
+// the same keys give what the designer gives.
+enum class CursorTimer { Off, BetweenKeys };
 void PlayKeys(TFlexLed& matriz, std::string_view script,
-              const std::function<void(char)>& semGlifo = {});
+              const std::function<void(char)>& semGlifo = {},
+              CursorTimer temporizador = CursorTimer::Off);

@@ -8,12 +8,6 @@ TLed* LedStore::FindOutside(int linha, int coluna) const
     return it == mOutside.end() ? nullptr : it->second;
 }
 
-long LedStore::Rank(int linha, int coluna) const
-{
-    const TLed* led = Find(linha, coluna);
-    return led ? led->mOrdemCriacao : -1;
-}
-
 TLed* LedStore::FindOrCreate(int linha, int coluna)
 {
     if (TLed* found = Find(linha, coluna)) {
@@ -22,7 +16,6 @@ TLed* LedStore::FindOrCreate(int linha, int coluna)
     const bool naGrade = InGrid(linha, coluna);
     mCells.emplace_back(linha, coluna, mOwner);
     TLed* led = &mCells.back();
-    led->mOrdemCriacao = static_cast<long>(mCells.size()) - 1;
     led->mNaGrade = naGrade;
     if (naGrade) {
         const auto c = static_cast<std::size_t>(coluna);

@@ -13,7 +13,7 @@ using TLeds = std::deque<TLed>;
 
 // The cells of one matrix, found by row and column without scanning. Cells
 // are made on first reference and kept, in the order they were made, until
-// Clear(); that order decides between two cells drawn on the same square.
+// Clear().
 class LedStore final {
   public:
     explicit LedStore(TFlexLed* owner) : mOwner(owner) {}
@@ -39,8 +39,6 @@ class LedStore final {
         return FindOutside(linha, coluna);
     }
     TLed* FindOrCreate(int linha, int coluna);
-    // Creation rank of the cell at (linha, coluna), -1 when it does not exist.
-    long Rank(int linha, int coluna) const;
 
     // Changes the state and keeps the lit count; true when it changed.
     bool SetAcesa(TLed& led, bool acesa)

@@ -23,6 +23,5 @@ class TLed final {
   private:
     friend class LedStore;
     bool mAcesa = false;
-    bool mNaGrade = false;  // found through the store's grid, not its map
-    long mOrdemCriacao = 0; // place in the order the cells were made
+    bool mNaGrade = false; // found through the store's grid, not its map
 };

@@ -24,6 +24,14 @@ void GravarColunas(std::string_view bits, int linhas, long long colunas, std::st
     }
 }
 
+long long ColunasDoBloco(bool movimento, long long tamanhoMensagem, int nroColunas,
+                         int qtdeRotativos) noexcept
+{
+    const long long colunas =
+        movimento ? tamanhoMensagem : static_cast<long long>(nroColunas) * qtdeRotativos;
+    return colunas == 0 ? nroColunas : colunas;
+}
+
 void GravarRotulo(const std::string& rotulo, std::string& fluxo)
 {
     bool vazio = true;

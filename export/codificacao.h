@@ -16,6 +16,12 @@ int BytesPorColuna(int linhas) noexcept;
 // as what is left of them, or dark.
 void GravarColunas(std::string_view bits, int linhas, long long colunas, std::string& fluxo);
 
+// LED columns of a block: a text that stands still fills the panel's width
+// once per rotating text; a moving one is as long as its message. Without
+// either, the panel's width.
+long long ColunasDoBloco(bool movimento, long long tamanhoMensagem, int nroColunas,
+                         int qtdeRotativos) noexcept;
+
 // The 12 label bytes of the front panel's blocks; a blank label is all zero.
 void GravarRotulo(const std::string& rotulo, std::string& fluxo);
 

@@ -9,6 +9,8 @@
 #include "flexled.h"
 #include "geracaoarquivo.h"
 #include "sentido.h"
+#include "textosexportacao.h"
+#include "usererror.h"
 
 using store::MemTable;
 using store::Value;
@@ -147,13 +149,20 @@ void ExportacaoProjeto::Preencher(TDtm_Destino& dados, const std::vector<PanelPo
         dados.RestaurarPosicao();
     };
     try {
+        bool algumDestino = false;
         for (PanelPosition posicao : store::AllPanelPositions()) {
             if (std::find(posicoes.begin(), posicoes.end(), posicao) == posicoes.end()) {
                 continue;
             }
             for (int endereco : store::PanelAddresses(posicao)) {
                 ExportarEndereco(dados, endereco, gerador);
+                algumDestino = algumDestino || !gerador.Painel(endereco).Destinos.empty();
             }
+        }
+        // A file without a destination would show nothing on the bus: a
+        // project whose file lacks the panel or number columns gets here.
+        if (!algumDestino) {
+            throw platform::UserError(textosexportacao::SemDestinos(dados.ColunasAusentes()));
         }
     } catch (...) {
         restaurar();

@@ -19,7 +19,6 @@ using textosexportacao::Registro;
 namespace {
 
 constexpr int kEnderecos = 16;
-constexpr int kMaiorLinhas = 16;
 
 std::vector<const TTabela*> PorNumero(const std::vector<TTabela>& blocos)
 {
@@ -45,12 +44,17 @@ void VerificarTamanhoDoPainel(const TPainel& painel)
 {
     std::string nada;
     CamposDoBloco campos(nada, painel.Endereco, Registro::Nenhum, 0);
-    const int menor = painel.Vazio() ? 0 : 1;
-    if (painel.NroColunas < menor || painel.NroColunas > 0xFF) {
-        campos.Recusar(Campo::NroColunas, painel.NroColunas, menor, 0xFF);
+    // The export sizes a panel from its destination rows alone.
+    const bool semTamanho = painel.NroColunas == 0 || painel.NroLinhas == 0;
+    if (semTamanho && painel.Destinos.empty() && !painel.Extras.empty()) {
+        throw platform::UserError(textosexportacao::PainelSemDestino(painel.Endereco));
     }
-    if (painel.NroLinhas < menor || painel.NroLinhas > kMaiorLinhas) {
-        campos.Recusar(Campo::NroLinhas, painel.NroLinhas, menor, kMaiorLinhas);
+    const int menor = painel.Vazio() ? 0 : 1;
+    if (painel.NroColunas < menor || painel.NroColunas > TGeracaoArquivo::kMaiorColunas) {
+        campos.Recusar(Campo::NroColunas, painel.NroColunas, menor, TGeracaoArquivo::kMaiorColunas);
+    }
+    if (painel.NroLinhas < menor || painel.NroLinhas > TGeracaoArquivo::kMaiorLinhas) {
+        campos.Recusar(Campo::NroLinhas, painel.NroLinhas, menor, TGeracaoArquivo::kMaiorLinhas);
     }
 }
 

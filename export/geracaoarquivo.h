@@ -15,6 +15,10 @@ class TGeracaoArquivo final {
   public:
     // Header size; the offset tables follow it.
     static constexpr int kTamanhoCabecalho = 75;
+    // The largest panel the header can describe: one byte of columns, and
+    // the two bytes of a column's LEDs.
+    static constexpr int kMaiorColunas = 0xFF;
+    static constexpr int kMaiorLinhas = 16;
 
     TGeracaoArquivo() { Limpar(); }
 

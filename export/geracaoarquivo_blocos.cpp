@@ -59,12 +59,8 @@ void TGeracaoArquivo::MontarDestinos(TPainel& painel)
         campos.Inteiro(0, 1, Campo::Numero);
 
         const int codigo = CodigoSentidoArquivo(destino.Sentido());
-        long long colunas = codigo != 0
-                                ? destino.TamanhoMensagem
-                                : static_cast<long long>(painel.NroColunas) * destino.QtdeRotativos;
-        if (colunas == 0) {
-            colunas = painel.NroColunas;
-        }
+        const long long colunas = codificacao::ColunasDoBloco(
+            codigo != 0, destino.TamanhoMensagem, painel.NroColunas, destino.QtdeRotativos);
         VerificarColunas(campos, colunas, bytes);
         if (destino.Sentido() == tsNenhum || destino.Sentido() == tsEsquerda) {
             campos.Inteiro(colunas * bytes, 2, Campo::TamanhoDados);
@@ -100,10 +96,8 @@ void TGeracaoArquivo::MontarExtras(TPainel& painel)
         campos.Inteiro(painel.Endereco, 1, Campo::Numero);
         campos.Inteiro(0, 1, Campo::Numero);
 
-        long long colunas = static_cast<long long>(painel.NroColunas) * extra.QtdeRotativos;
-        if (colunas == 0) {
-            colunas = painel.NroColunas;
-        }
+        const long long colunas =
+            codificacao::ColunasDoBloco(false, 0, painel.NroColunas, extra.QtdeRotativos);
         VerificarColunas(campos, colunas, bytes);
         campos.Inteiro(colunas * bytes, 2, Campo::TamanhoDados);
         campos.Inteiro(extra.TempoExposicao, 1, Campo::TempoExposicao);
@@ -141,6 +135,10 @@ void TGeracaoArquivo::MontarFontes(TPainel& painel)
                            [fonte](const TTabela& tabela) { return tabela.Numero == fonte; })) {
             continue;
         }
+        // The digits come from the font file, which the designer completes
+        // with the built-in glyphs when it makes a matrix; an export made
+        // without one (the command line) completes it the same way first.
+        TFlexLed::GravarFontesPadrao();
         int altura = 0;
         std::string nome;
         TFlexLed::AlturaFonte(fonte, altura);

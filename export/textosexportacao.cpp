@@ -1,10 +1,12 @@
 #include "textosexportacao.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
 #include "cp1252.h"
 #include "idiomas.h"
+#include "panelposition.h"
 
 namespace textosexportacao {
 namespace {
@@ -120,6 +122,48 @@ std::string HorarioSemFonte(int endereco, int extra)
          "ADVERTENCIA: El archivo no fue grabado: %1 tiene un campo de horario sin fuente.",
          "WARNING: The file was not written: %1 has a departure-time field without a font."},
         {Onde(endereco, Registro::Extra, extra)});
+}
+
+std::string PainelSemDestino(int endereco)
+{
+    std::string posicao;
+    for (PanelPosition p : store::AllPanelPositions()) {
+        const auto enderecos = store::PanelAddresses(p);
+        if (std::find(enderecos.begin(), enderecos.end(), endereco) != enderecos.end()) {
+            posicao = std::string(store::PanelCode(p));
+        }
+    }
+    return Montar(
+        {"ATENÇÃO: O arquivo não foi gravado: o painel %1 (endereço %2) tem extras mas nenhum "
+         "destino; o tamanho de um painel no arquivo vem dos seus destinos.",
+         "ADVERTENCIA: El archivo no fue grabado: el panel %1 (dirección %2) tiene extras pero "
+         "ningún destino; el tamaño de un panel en el archivo viene de sus destinos.",
+         "WARNING: The file was not written: panel %1 (address %2) has extras but no "
+         "destination; the file takes a panel's size from its destinations."},
+        {posicao, std::to_string(endereco)});
+}
+
+std::string SemDestinos(const std::vector<std::string>& colunasAusentes)
+{
+    std::string motivo;
+    if (!colunasAusentes.empty()) {
+        std::string colunas;
+        for (const auto& coluna : colunasAusentes) {
+            colunas += (colunas.empty() ? "" : ", ") + coluna;
+        }
+        motivo = Montar({"; faltam ao arquivo do projeto as colunas: %1",
+                         "; al archivo del proyecto le faltan las columnas: %1",
+                         "; the project file lacks the columns %1"},
+                        {colunas});
+    }
+    return Montar(
+        {"ATENÇÃO: O arquivo não foi gravado: nenhum destino do projeto tem painel e número "
+         "para ir ao arquivo%1.",
+         "ADVERTENCIA: El archivo no fue grabado: ningún destino del proyecto tiene panel y "
+         "número para ir al archivo%1.",
+         "WARNING: The file was not written: no destination of the project has a panel and a "
+         "number to go in the file%1."},
+        {motivo});
 }
 
 std::string FonteSemCaractere(const std::string& fonte, char caractere)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The texts the controller-file writer shows, in the current language (the
 // missing name and the overwrite question are the fixed texts of textosfixos.h).
@@ -32,6 +33,12 @@ enum class Campo {
 std::string ValorNaoCabe(int endereco, Registro registro, int numero, Campo campo, long long valor,
                          long long minimo, long long maximo);
 std::string HorarioSemFonte(int endereco, int extra);
+// A panel with extras and no destination: the file takes a panel's size
+// from its destinations, so the panel would have none.
+std::string PainelSemDestino(int endereco);
+// No destination of the project would reach the file; `colunasAusentes`
+// are the columns the project file lacks, which may be why.
+std::string SemDestinos(const std::vector<std::string>& colunasAusentes);
 std::string FonteSemCaractere(const std::string& fonte, char caractere);
 std::string DigitoLargo(const std::string& fonte, char caractere, int colunas, int largura);
 

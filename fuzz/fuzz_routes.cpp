@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Import().run({routes, "-o", project}, out, err);
     } catch (const platform::UserError&) {
         return 0;
+    } catch (const CommandError&) {
+        return 0; // every bad line named, nothing written
     }
     projectfuzzing::OpenAndExport(project, false);
     return 0;

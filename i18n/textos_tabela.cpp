@@ -38,6 +38,17 @@ const std::vector<EntradaTexto> kTabela = {
     {"EXTRA_PRINCIPAL", V::Comum, {"Extra", "Extra", "Extra"}},
     {"DESTINO_PRINCIPAL", V::Comum, {"Destino", "Destino", "Route"}},
     {"SALVA_DESTINO_PRINCIPAL", V::Comum, {"Salvar Destino", "Salvar Destino", "Save Route"}},
+    // Asked before the editors show something else while they hold work
+    // that is not stored yet.
+    {"DESTINO_NAO_SALVO_PRINCIPAL", V::Comum,
+     {"ATENÇÃO:\r\nO Destino em edição tem alterações que não foram salvas.\r\nSalvar o Destino?",
+      "ATENCIÓN:\r\nEl Destino en edición tiene cambios que no se guardaron.\r\n¿Guardar el Destino?",
+      "WARNING:\r\nThe route being edited has changes that were not saved.\r\nSave the route?"}},
+    {"EXTRA_NAO_SALVO_PRINCIPAL", V::Comum,
+     {"ATENÇÃO:\r\nO Extra em edição tem alterações que não foram salvas.\r\nSalvar o Extra?",
+      "ATENCIÓN:\r\nEl Extra en edición tiene cambios que no se guardaron.\r\n¿Guardar el Extra?",
+      "WARNING:\r\nThe extra message being edited has changes that were not saved.\r\nSave the extra "
+      "message?"}},
     {"SLV_EXTRA", V::Comum, {"Salvar Extra", "Guarde Extra", "Save Extra"}},
     {"RMV_EXTRA", V::Comum, {"Remover Extra", "Eliminar Extra", "Remove Extra"}},
     {"SLV_DESTINO2", V::Comum, {"Salvar Destino", "Guarde Destino", "Save Destino"}},
@@ -72,6 +83,7 @@ const std::vector<EntradaTexto> kTabela = {
     {"LINCOL_PRINCIPAL", V::Comum, {"Linhas/Colunas", "Líneas/Columnas", "Lines/Columns"}},
     {"LIGASIMULADOR_PRINCIPAL", V::Comum, {"Liga Simulador", "Enciende Simulador", "Turn ON Simulator"}},
     {"DESLIGASIMULADOR_PRINCIPAL", V::Comum, {"Desliga Simulador", "Apaga Simulador", "Turn OFF Simulator"}},
+    {"GRAVARANIMACAO_PRINCIPAL", V::Comum, {"Gravar Animação", "Grabar Animación", "Save Animation"}},
 
     // Rotating texts.
     {"PROXIMO_ROTATIVO", V::Comum, {"Próximo", "Próximo", "Next"}},

@@ -1,6 +1,11 @@
 #include "textosfixos.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "cp1252.h"
+#include "idiomas.h"
+#include "savefile.h"
 
 namespace {
 
@@ -77,4 +82,75 @@ std::string TextoEstadoPrevia(int idioma, EstadoPrevia estado)
     default:
         return Escolher(idioma, "Pronto", "Listo", "Ready");
     }
+}
+
+std::string AvisoColunaAusente(int idioma, const std::string& coluna)
+{
+    return Escolher(idioma, "AVISO: o arquivo do projeto não tem a coluna ",
+                    "AVISO: el archivo del proyecto no tiene la columna ",
+                    "WARNING: the project file has no column ")
+           + coluna
+           + Escolher(idioma, "; ela fica vazia em todas as linhas.",
+                      "; queda vacía en todas las filas.", "; it is empty on every row.");
+}
+
+std::string MotivoFalhaGravacao(int idioma, int erro, bool substituindo)
+{
+    std::string motivo;
+    switch (erro) {
+    case ENOSPC:
+        motivo = Escolher(idioma, "Não há espaço no dispositivo",
+                          "No queda espacio en el dispositivo", "No space left on device");
+        break;
+    case EDQUOT:
+        motivo = Escolher(idioma, "Cota de disco excedida", "Cuota de disco excedida",
+                          "Disk quota exceeded");
+        break;
+    case EACCES:
+    case EPERM:
+        motivo = Escolher(idioma, "Permissão negada", "Permiso denegado", "Permission denied");
+        break;
+    case EROFS:
+        motivo = Escolher(idioma, "Sistema de arquivos somente leitura",
+                          "Sistema de archivos de solo lectura", "Read-only file system");
+        break;
+    case EISDIR:
+        motivo = Escolher(idioma, "É um diretório", "Es un directorio", "Is a directory");
+        break;
+    case ENOENT:
+        motivo = Escolher(idioma, "Arquivo ou diretório inexistente",
+                          "No existe el archivo o el directorio", "No such file or directory");
+        break;
+    case ENOTDIR:
+        motivo = Escolher(idioma, "Não é um diretório", "No es un directorio", "Not a directory");
+        break;
+    case ENAMETOOLONG:
+        motivo = Escolher(idioma, "Nome de arquivo muito longo", "Nombre de archivo demasiado largo",
+                          "File name too long");
+        break;
+    case EIO:
+        motivo = Escolher(idioma, "Erro de entrada/saída", "Error de entrada/salida",
+                          "Input/output error");
+        break;
+    default:
+        motivo = platform::Utf8ToCp1252(std::strerror(erro));
+        break;
+    }
+    if (substituindo && (erro == ENOSPC || erro == EDQUOT)) {
+        motivo += Escolher(idioma,
+                           ": falta espaço no disco para o novo arquivo, que é gravado ao lado do "
+                           "antigo antes de substituí-lo",
+                           ": falta espacio en el disco para el archivo nuevo, que se graba junto "
+                           "al antiguo antes de reemplazarlo",
+                           ": the disk lacks room for the new file, which is written beside the "
+                           "old one before it replaces it");
+    }
+    return motivo;
+}
+
+void UsarMotivosFalhaGravacaoNoIdioma()
+{
+    platform::SetWriteFailureText([](int erro, bool substituindo) {
+        return MotivoFalhaGravacao(TIdiomas::IdiomaAtual(), erro, substituindo);
+    });
 }

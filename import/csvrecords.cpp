@@ -1,6 +1,6 @@
 #include "csvrecords.h"
 
-#include "usererror.h"
+#include "importerror.h"
 
 namespace import {
 
@@ -11,7 +11,7 @@ char CsvSeparator(const std::string& text)
                                                                                           : ',';
 }
 
-bool IsUtf8(const std::string& text)
+bool IsUtf8(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -34,56 +34,76 @@ bool IsUtf8(const std::string& text)
     return true;
 }
 
+CsvRecordParser::CsvRecordParser(char separator, RecordHandler onRecord)
+    : mSeparator(separator), mOnRecord(std::move(onRecord))
+{
+}
+
+void CsvRecordParser::EndField()
+{
+    mRecord.fields.push_back(mField);
+    mField.clear();
+    mWasQuoted = false;
+}
+
+void CsvRecordParser::EndRecord()
+{
+    EndField();
+    const bool blank = mRecord.fields.size() == 1 && mRecord.fields[0].empty();
+    if (!blank) {
+        mOnRecord(mRecord);
+    }
+    mRecord.line = mLine;
+    mRecord.fields.clear();
+}
+
+void CsvRecordParser::Feed(std::string_view piece)
+{
+    for (const char c : piece) {
+        if (mQuotePending) {
+            mQuotePending = false;
+            if (c == '"') {
+                mField += '"';
+                continue;
+            }
+            mQuoted = false;
+        }
+        if (mQuoted) {
+            if (c == '"') {
+                mQuotePending = true;
+            } else {
+                mLine += c == '\n' ? 1 : 0;
+                mField += c;
+            }
+        } else if (c == '"' && mField.empty() && !mWasQuoted) {
+            mQuoted = mWasQuoted = true;
+        } else if (c == mSeparator) {
+            EndField();
+        } else if (c == '\n') {
+            ++mLine;
+            EndRecord();
+        } else if (c != '\r') {
+            mField += c;
+        }
+    }
+}
+
+void CsvRecordParser::Finish(const std::string& path)
+{
+    if (mQuoted && !mQuotePending) {
+        throw ImportError(path, mRecord.line, "", "a quoted field is not closed");
+    }
+    mQuoted = mQuotePending = false;
+    EndRecord();
+}
+
 std::vector<CsvRecord> ReadCsvRecords(const std::string& text, char separator,
                                       const std::string& path)
 {
     std::vector<CsvRecord> records;
-    CsvRecord record{1, {}};
-    std::string field;
-    bool quoted = false;
-    bool wasQuoted = false;
-    int line = 1;
-    auto endField = [&] {
-        record.fields.push_back(field);
-        field.clear();
-        wasQuoted = false;
-    };
-    auto endRecord = [&] {
-        endField();
-        const bool blank = record.fields.size() == 1 && record.fields[0].empty();
-        if (!blank) {
-            records.push_back(record);
-        }
-        record = CsvRecord{line, {}};
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                line += c == '\n' ? 1 : 0;
-                field += c;
-            }
-        } else if (c == '"' && field.empty() && !wasQuoted) {
-            quoted = wasQuoted = true;
-        } else if (c == separator) {
-            endField();
-        } else if (c == '\n') {
-            ++line;
-            endRecord();
-        } else if (c != '\r') {
-            field += c;
-        }
-    }
-    if (quoted) {
-        throw platform::UserError(path + ": line " + std::to_string(record.line)
-                                  + ": a quoted field is not closed");
-    }
-    endRecord();
+    CsvRecordParser parser(separator, [&](const CsvRecord& record) { records.push_back(record); });
+    parser.Feed(text);
+    parser.Finish(path);
     return records;
 }
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <set>
 #include <tuple>
 
 #include "cp1252.h"
 #include "destinationfields.h"
 #include "flexled.h"
+#include "geracaoarquivo.h"
 #include "keyscript.h"
+#include "lineencoding.h"
 #include "modeloonibus.h"
 #include "routetyping.h"
 
@@ -35,12 +36,13 @@ std::string ParseWholeNumber(const std::string& text, int minimum, int maximum, 
         negative = text[0] == '-';
         i = 1;
     }
+    const std::string notANumber = "needs a whole number, not \"" + text + "\"";
     if (i >= text.size()) {
-        return "\"" + text + "\" needs a whole number, not \"" + text + "\"";
+        return notANumber;
     }
     for (; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9') {
-            return "\"" + text + "\" needs a whole number, not \"" + text + "\"";
+            return notANumber;
         }
         parsed = parsed * 10 + (text[i] - '0');
         if (parsed > INT_MAX) {
@@ -51,65 +53,108 @@ std::string ParseWholeNumber(const std::string& text, int minimum, int maximum, 
         parsed = -parsed;
     }
     if (parsed < minimum || parsed > maximum) {
-        return "\"" + text + "\" must lie between " + std::to_string(minimum) + " and "
-               + std::to_string(maximum) + ", not " + text;
+        return "must lie between " + std::to_string(minimum) + " and " + std::to_string(maximum)
+               + ", not " + text;
     }
     value = static_cast<int>(parsed);
     return {};
 }
 
-} // namespace
-
-ImportError::ImportError(const std::string& path, int line, const std::string& column,
-                         const std::string& what)
-    : platform::UserError(path + ": line " + std::to_string(line) + ", column " + column + ": "
-                          + what)
+std::string Quoted(const std::string& cp1252)
 {
+    return "\"" + platform::Cp1252ToUtf8(cp1252) + "\"";
 }
+
+} // namespace
 
 RouteListReader::RouteListReader(std::string path) : mPath(std::move(path))
 {
 }
 
+void RouteListReader::Report(const ImportError& problem)
+{
+    if (!mKeepGoing) {
+        throw problem;
+    }
+    // One problem per line: what follows from the first is no news.
+    if (mBadLines.insert(problem.Line()).second) {
+        mProblems.push_back(problem);
+    }
+}
+
 std::vector<RouteLine> RouteListReader::Read(std::string text)
 {
-    // A spreadsheet's UTF-8 starts with a byte-order mark; one saved as
-    // Windows-1252 is taken as it is.
+    // A spreadsheet's UTF-8 may start with a byte-order mark.
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
         text.erase(0, 3);
     }
-    mUtf8 = IsUtf8(text);
+    LineEncodings encodings = ReadLineEncodings(text);
+    CheckEncodings(encodings.notUtf8, encodings.firstUtf8);
+    text = std::move(encodings.utf8);
+
     const std::vector<CsvRecord> records = ReadCsvRecords(text, CsvSeparator(text), mPath);
     if (records.empty()) {
-        throw platform::UserError(mPath + ": the file has no header line");
+        throw ImportError(mPath, 1, "", "the file has no header line");
     }
+    ReadHeader(records[0]);
+    std::vector<RouteLine> lines;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        RouteLine line;
+        line.line = records[r].line;
+        try {
+            ReadLine(records[r], line);
+            lines.push_back(line);
+        } catch (const ImportError& problem) {
+            Report(problem);
+        }
+    }
+    CheckNumbering(lines);
+    CheckPanelsHaveDestinations(lines);
+    return lines;
+}
+
+// A file that is not UTF-8 anywhere is a Windows-1252 one; one that mixes
+// both cannot be read without guessing which is which, line by line.
+void RouteListReader::CheckEncodings(const std::vector<int>& notUtf8, int firstUtf8)
+{
+    if (notUtf8.empty()) {
+        return;
+    }
+    if (firstUtf8 == 0) {
+        mWarnings.push_back(mPath + ": read as Windows-1252: line " + std::to_string(notUtf8[0])
+                            + " is not UTF-8");
+        return;
+    }
+    for (int line : notUtf8) {
+        Report(ImportError(mPath, line, "",
+                           "not UTF-8, though line " + std::to_string(firstUtf8)
+                               + " is: the file mixes two encodings; save it again as UTF-8"));
+    }
+}
+
+void RouteListReader::ReadHeader(const CsvRecord& header)
+{
     static const std::set<std::string> kKnown = {"kind",     "number", "position", "rows",
                                                  "cols",     "slot",   "time",     "font",
                                                  "division", "scroll", "text"};
-    for (std::size_t i = 0; i < records[0].fields.size(); ++i) {
-        std::string name = Trimmed(records[0].fields[i]);
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        std::string name = Trimmed(header.fields[i]);
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return std::tolower(c); });
         if (!kKnown.count(name)) {
-            throw ImportError(mPath, records[0].line, std::to_string(i + 1),
+            throw ImportError(mPath, header.line, std::to_string(i + 1),
                               "unknown column \"" + name + "\"");
         }
         if (mColumns.count(name)) {
-            throw ImportError(mPath, records[0].line, name, "the column is named twice");
+            throw ImportError(mPath, header.line, name, "the column is named twice");
         }
         mColumns[name] = i;
     }
     for (const char* required : {"kind", "number", "position", "rows", "cols", "text"}) {
         if (!mColumns.count(required)) {
-            throw ImportError(mPath, records[0].line, required, "the header lacks this column");
+            throw ImportError(mPath, header.line, required, "the header lacks this column");
         }
     }
-    std::vector<RouteLine> lines;
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        lines.push_back(ReadLine(records[r]));
-    }
-    CheckNumbering(lines);
-    return lines;
 }
 
 std::string RouteListReader::Field(const CsvRecord& record, const std::string& column) const
@@ -139,10 +184,8 @@ int RouteListReader::Number(const CsvRecord& record, const std::string& column, 
     return value;
 }
 
-RouteLine RouteListReader::ReadLine(const CsvRecord& record)
+void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
 {
-    RouteLine s;
-    s.line = record.line;
     const std::string kind = Upper(Field(record, "kind"));
     if (kind != "D" && kind != "E") {
         throw ImportError(mPath, record.line, "kind",
@@ -150,6 +193,7 @@ RouteLine RouteListReader::ReadLine(const CsvRecord& record)
     }
     s.extra = kind == "E";
     s.number = Number(record, "number", -1, 1, 9999);
+    mNumbersRead[s.extra].insert(s.number);
     const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
     if (!position) {
         throw ImportError(mPath, record.line, "position",
@@ -157,8 +201,12 @@ RouteLine RouteListReader::ReadLine(const CsvRecord& record)
                               + "\" (F, L, T, A, LA1..LA4, I1..I3)");
     }
     s.position = *position;
-    s.rows = Number(record, "rows", -1, 1, 16);
-    s.columns = Number(record, "cols", -1, 1, 256);
+    if (!s.extra) {
+        mDestinationPositionsRead.insert(s.position);
+    }
+    // Only what the controller file can hold: it would refuse the rest.
+    s.rows = Number(record, "rows", -1, 1, TGeracaoArquivo::kMaiorLinhas);
+    s.columns = Number(record, "cols", -1, 1, TGeracaoArquivo::kMaiorColunas);
     s.slot = Number(record, "slot", 1, 1, store::kSlotCount);
     s.time = Number(record, "time", 2, 0, 255);
     s.font = Number(record, "font", store::FontePorLinhas(s.rows), 1, kUltimaFonteUsavel);
@@ -167,24 +215,28 @@ RouteLine RouteListReader::ReadLine(const CsvRecord& record)
     if (s.scroll && s.extra) {
         throw ImportError(mPath, record.line, "scroll", "extra messages cannot scroll");
     }
-    const std::string text = Field(record, "text");
-    Type(s, mUtf8 ? platform::Utf8ToCp1252(text) : text);
-    return s;
+    Type(s, Field(record, "text"));
 }
 
-void RouteListReader::Type(RouteLine& line, const std::string& keys)
+void RouteListReader::Type(RouteLine& line, const std::string& text)
 {
+    // The matrix types Windows-1252: say what cannot go on the sign at all.
+    const std::string keys = platform::Utf8ToCp1252(text, [&](char32_t codePoint) {
+        mWarnings.push_back(mPath + ": line " + std::to_string(line.line)
+                            + ", column text: " + platform::DescribeCodePoint(codePoint)
+                            + " has no Windows-1252 code; it is left out");
+    });
     int beeps = 0;
     try {
         // Say what the matrix leaves out, or it would vanish from the sign unseen.
         beeps = TypeRouteLine(line, keys, [&](char c, const std::string& font) {
-            mWarnings.push_back(mPath + ": line " + std::to_string(line.line) + ", column text: \""
-                                + std::string(1, c) + "\" has no glyph in the font "
+            mWarnings.push_back(mPath + ": line " + std::to_string(line.line) + ", column text: "
+                                + Quoted(std::string(1, c)) + " has no glyph in the font "
                                 + (font.empty() ? std::string("chosen") : font)
                                 + "; it is left out");
         });
     } catch (const KeyScriptError& e) {
-        throw ImportError(mPath, line.line, "text", e.what());
+        throw ImportError(mPath, line.line, "text", platform::Cp1252ToUtf8(e.what()));
     }
     if (beeps > 0) {
         throw ImportError(mPath, line.line, "text",
@@ -195,37 +247,34 @@ void RouteListReader::Type(RouteLine& line, const std::string& keys)
 
 // The numbers of a kind run from 1 without a gap, and one panel's slot
 // is given once; the panel's size is the same on all its slots.
-void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines) const
+void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines)
 {
     std::map<std::tuple<bool, int, PanelPosition, int>, int> seen;
     std::map<std::tuple<bool, int, PanelPosition>, const RouteLine*> panels;
-    std::map<bool, std::set<int>> numbers;
     for (const RouteLine& s : lines) {
         const auto key = std::make_tuple(s.extra, s.number, s.position, s.slot);
         if (seen.count(key)) {
-            throw ImportError(mPath, s.line, "slot",
-                              "slot " + std::to_string(s.slot)
-                                  + " of this panel is already on line "
-                                  + std::to_string(seen[key]));
+            Report(ImportError(mPath, s.line, "slot",
+                               "slot " + std::to_string(s.slot)
+                                   + " of this panel is already on line "
+                                   + std::to_string(seen[key])));
+            continue;
         }
         seen[key] = s.line;
         const RouteLine*& first = panels[std::make_tuple(s.extra, s.number, s.position)];
         if (first && (first->rows != s.rows || first->columns != s.columns)) {
-            throw ImportError(mPath, s.line, first->rows != s.rows ? "rows" : "cols",
-                              "the panel's other slot on line " + std::to_string(first->line)
-                                  + " has another size");
-        }
-        if (first && (first->division != s.division || first->scroll != s.scroll)) {
-            throw ImportError(mPath, s.line, first->division != s.division ? "division" : "scroll",
-                              "the panel's other slot on line " + std::to_string(first->line)
-                                  + " differs");
-        }
-        if (!first) {
+            Report(ImportError(mPath, s.line, first->rows != s.rows ? "rows" : "cols",
+                               "the panel's other slot on line " + std::to_string(first->line)
+                                   + " has another size"));
+        } else if (first && (first->division != s.division || first->scroll != s.scroll)) {
+            Report(ImportError(mPath, s.line, first->division != s.division ? "division" : "scroll",
+                               "the panel's other slot on line " + std::to_string(first->line)
+                                   + " differs"));
+        } else if (!first) {
             first = &s;
         }
-        numbers[s.extra].insert(s.number);
     }
-    for (const auto& [extra, used] : numbers) {
+    for (const auto& [extra, used] : mNumbersRead) {
         int expected = 1;
         for (int number : used) {
             if (number != expected) {
@@ -234,12 +283,32 @@ void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines) const
                     std::find_if(lines.begin(), lines.end(), [&, kind = extra](const RouteLine& s) {
                         return s.extra == kind && s.number == number;
                     });
-                throw ImportError(mPath, firstAfter->line, "number",
-                                  std::string(extra ? "extra " : "destination ")
-                                      + std::to_string(expected) + " is missing before "
-                                      + std::to_string(number));
+                // A number whose every line was bad has been named already.
+                if (firstAfter != lines.end()) {
+                    Report(ImportError(mPath, firstAfter->line, "number",
+                                       std::string(extra ? "extra " : "destination ")
+                                           + std::to_string(expected) + " is missing before "
+                                           + std::to_string(number)));
+                }
+                expected = number;
             }
             ++expected;
+        }
+    }
+}
+
+// The controller file takes a panel's size from its destinations: a panel
+// with extras alone would have none, and the export would refuse it.
+void RouteListReader::CheckPanelsHaveDestinations(const std::vector<RouteLine>& lines)
+{
+    std::set<PanelPosition> named;
+    for (const RouteLine& s : lines) {
+        if (s.extra && !mDestinationPositionsRead.count(s.position)
+            && named.insert(s.position).second) {
+            Report(ImportError(mPath, s.line, "position",
+                               "position " + std::string(store::PanelCode(s.position))
+                                   + " has extras but no destination; the sign takes a "
+                                     "panel's size from its destinations"));
         }
     }
 }

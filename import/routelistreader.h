@@ -1,45 +1,63 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "csvrecords.h"
+#include "importerror.h"
 #include "routeline.h"
-#include "usererror.h"
 
 namespace import {
 
-// A bad value of a route list: "path: line N, column NAME: what is wrong".
-class ImportError final : public platform::UserError {
-  public:
-    ImportError(const std::string& path, int line, const std::string& column,
-                const std::string& what);
-};
-
 // Reads a route list kept in a spreadsheet (columns kind number position
 // rows cols text, optionally slot time font division scroll) and types every
-// line; the first bad value raises ImportError.
+// line. A bad line raises ImportError, or with keep-going is kept in
+// Problems() while the reading goes on, so that every bad line is named at
+// once. Messages are UTF-8: they quote the file as it was written.
 class RouteListReader final {
   public:
+    // `path` names the file in messages, as the user wrote it.
     explicit RouteListReader(std::string path);
+
+    void SetKeepGoing(bool keepGoing) noexcept { mKeepGoing = keepGoing; }
+    // A list of extras alone, for a project whose destinations come from
+    // elsewhere: these positions have destinations.
+    void SetDestinationPositions(const std::set<PanelPosition>& positions)
+    {
+        mDestinationPositionsRead.insert(positions.begin(), positions.end());
+    }
 
     std::vector<RouteLine> Read(std::string text);
 
-    // Characters left out because their font has no glyph for them.
+    // What the import leaves out or had to assume, line by line.
     const std::vector<std::string>& Warnings() const noexcept { return mWarnings; }
+    // Every bad line, with keep-going (one problem per line).
+    const std::vector<ImportError>& Problems() const noexcept { return mProblems; }
 
   private:
+    void Report(const ImportError& problem);
+    void CheckEncodings(const std::vector<int>& notUtf8, int firstUtf8);
+    void ReadHeader(const CsvRecord& header);
     std::string Field(const CsvRecord& record, const std::string& column) const;
     int Number(const CsvRecord& record, const std::string& column, int fallback, int minimum,
                int maximum) const;
-    RouteLine ReadLine(const CsvRecord& record);
-    void Type(RouteLine& line, const std::string& keys);
-    void CheckNumbering(const std::vector<RouteLine>& lines) const;
+    void ReadLine(const CsvRecord& record, RouteLine& line);
+    void Type(RouteLine& line, const std::string& text);
+    void CheckNumbering(const std::vector<RouteLine>& lines);
+    void CheckPanelsHaveDestinations(const std::vector<RouteLine>& lines);
 
     std::string mPath;
+    bool mKeepGoing = false;
     std::vector<std::string> mWarnings;
-    bool mUtf8 = true;
+    std::vector<ImportError> mProblems;
+    std::set<int> mBadLines;
+    // The numbers of each kind and the positions with destinations that were
+    // read, bad lines included when they got that far, so that one bad line
+    // does not make its number or its panel look missing as well.
+    std::map<bool, std::set<int>> mNumbersRead;
+    std::set<PanelPosition> mDestinationPositionsRead;
     std::map<std::string, std::size_t> mColumns;
 };
 

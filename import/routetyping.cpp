@@ -35,11 +35,14 @@ int TypeRouteLine(RouteLine& line, const std::string& keys,
     matrix.SetDivisaoNaColuna(line.division);
     matrix.Pintar(nullptr);
     matrix.AtivarDigitacao();
-    PlayKeys(matrix, keys, [&](char c) {
-        std::string font;
-        TFlexLed::NomeFonte(matrix.FonteUtilizada(), font);
-        missingGlyph(c, font);
-    });
+    PlayKeys(
+        matrix, keys,
+        [&](char c) {
+            std::string font;
+            TFlexLed::NomeFonte(matrix.FonteUtilizada(), font);
+            missingGlyph(c, font);
+        },
+        CursorTimer::BetweenKeys);
     line.content = matrix.GerarConteudo(line.rows, line.columns);
     line.label = matrix.Rotulo();
     line.lastLit = matrix.UltimaColunaAcesa();

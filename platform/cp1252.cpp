@@ -1,5 +1,7 @@
 #include "cp1252.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -63,47 +65,131 @@ std::string Cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view utf8, char replacement)
+namespace {
+
+// The code point of the UTF-8 sequence at `i`, and its length in bytes;
+// length 0 for a malformed sequence.
+std::pair<char32_t, size_t> DecodeUtf8(std::string_view utf8, size_t i) noexcept
 {
-    std::string out;
-    out.reserve(utf8.size());
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    size_t extra = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        return {lead, 1};
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1, cp = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, cp = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, cp = lead & 0x07, minimum = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (i + extra >= utf8.size()) {
+        return {0, 0};
+    }
+    for (size_t k = 1; k <= extra; ++k) {
+        const auto cont = static_cast<unsigned char>(utf8[i + k]);
+        if ((cont & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        cp = (cp << 6) | (cont & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return {0, 0};
+    }
+    return {cp, extra + 1};
+}
+
+// Walks UTF-8 text: `mapped` gets each byte the code page has, `other` each
+// code point it lacks (U+FFFD for a malformed byte, which is skipped alone).
+template <typename Mapped, typename Other>
+void WalkUtf8(std::string_view utf8, Mapped mapped, Other other)
+{
     size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, cp = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, cp = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, cp = lead & 0x07, minimum = 0x10000;
-        } else {
-            out += replacement;
-            ++i;
-            continue;
-        }
-        bool ok = i + static_cast<size_t>(extra) < utf8.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto cont = static_cast<unsigned char>(utf8[i + k]);
-            if ((cont & 0xC0) != 0x80) {
-                ok = false;
-            } else {
-                cp = (cp << 6) | (cont & 0x3F);
-            }
-        }
-        if (!ok || cp < minimum || cp > 0x10FFFF) {
-            out += replacement;
+        const auto [cp, length] = DecodeUtf8(utf8, i);
+        if (length == 0) {
+            other(char32_t{0xFFFD});
             ++i;
             continue;
         }
         const int byte = CodePointToCp1252(cp);
-        out += byte < 0 ? replacement : static_cast<char>(byte);
-        i += static_cast<size_t>(extra) + 1;
+        if (byte < 0) {
+            other(cp);
+        } else {
+            mapped(static_cast<char>(byte));
+        }
+        i += length;
     }
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view utf8, char replacement)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    WalkUtf8(
+        utf8, [&](char c) { out += c; }, [&](char32_t) { out += replacement; });
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view utf8, const std::function<void(char32_t)>& leftOut)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    WalkUtf8(
+        utf8, [&](char c) { out += c; },
+        [&](char32_t cp) {
+            if (leftOut) {
+                leftOut(cp);
+            }
+        });
+    return out;
+}
+
+bool IsValidUtf8(std::string_view bytes) noexcept
+{
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t length = DecodeUtf8(bytes, i).second;
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string CodePointToUtf8(char32_t codePoint)
+{
+    std::string out;
+    AppendUtf8(out, codePoint);
+    return out;
+}
+
+std::string CodePointCode(char32_t codePoint)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string code;
+    for (char32_t rest = codePoint; rest != 0 || code.size() < 4; rest >>= 4) {
+        code.insert(code.begin(), kHex[rest & 0xF]);
+    }
+    return "U+" + code;
+}
+
+std::string DescribeCodePoint(char32_t codePoint)
+{
+    return CodePointToUtf8(codePoint) + " (" + CodePointCode(codePoint) + ")";
+}
+
+std::string Utf8ToCp1252WithCodes(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    WalkUtf8(
+        utf8, [&](char c) { out += c; }, [&](char32_t cp) { out += CodePointCode(cp); });
     return out;
 }
 

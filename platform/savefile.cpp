@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -25,35 +26,74 @@ bool HasWriteBit(const struct stat& st)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
+WriteFailureText gWriteFailureText = nullptr;
+WriteCall gWriteCall = nullptr;
+
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
 }  // namespace
 
-WriteError::WriteError(const std::string& path)
-    : UserError("Unable to write to " + path), mPath(path)
+WriteError::WriteError(const std::string& path, int errorNumber, bool replacing)
+    : UserError("Unable to write to " + path
+                + (errorNumber != 0 ? ": " + WriteFailureReason(errorNumber, replacing)
+                                    : std::string())),
+      mPath(path), mErrorNumber(errorNumber)
 {
+}
+
+void SetWriteFailureText(WriteFailureText text) noexcept
+{
+    gWriteFailureText = text;
+}
+
+std::string WriteFailureReason(int errorNumber, bool replacing)
+{
+    return gWriteFailureText ? gWriteFailureText(errorNumber, replacing)
+                             : std::string(std::strerror(errorNumber));
+}
+
+void SetWriteCallForTests(WriteCall call) noexcept
+{
+    gWriteCall = call;
+}
+
+int UnwritableReason(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && !HasWriteBit(st)) {
+        return EACCES;
+    }
+    const std::string folder = FolderOf(path);
+    if (stat(folder.c_str(), &st) != 0) {
+        return errno;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return ENOTDIR;
+    }
+    if (!HasWriteBit(st) || access(folder.c_str(), W_OK) != 0) {
+        return EACCES;
+    }
+    return 0;
 }
 
 bool IsWritableLocation(const std::string& path)
 {
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && !HasWriteBit(st)) {
-        return false;
-    }
-    const std::string folder = FolderOf(path);
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !HasWriteBit(st)) {
-        return false;
-    }
-    return access(folder.c_str(), W_OK) == 0;
+    return UnwritableReason(path) == 0;
 }
 
-SaveFile::SaveFile(std::string target) : mTarget(std::move(target))
+SaveFile::SaveFile(std::string target) : mTarget(std::move(target)), mReplacing(Exists(mTarget))
 {
-    if (!IsWritableLocation(mTarget)) {
-        throw WriteError(mTarget);
+    if (const int reason = UnwritableReason(mTarget)) {
+        throw WriteError(mTarget, reason);
     }
     std::string pattern = mTarget + ".tmp-XXXXXX";
     mFd = mkstemp(pattern.data());
     if (mFd < 0) {
-        throw WriteError(mTarget);
+        throw WriteError(mTarget, errno, mReplacing);
     }
     mTemp = pattern;
 }
@@ -68,23 +108,24 @@ SaveFile::~SaveFile()
     }
 }
 
-void SaveFile::Fail()
+void SaveFile::Fail(int errorNumber)
 {
-    throw WriteError(mTarget);
+    throw WriteError(mTarget, errorNumber, mReplacing);
 }
 
 void SaveFile::Write(std::string_view bytes)
 {
     if (mFd < 0) {
-        Fail();
+        Fail(0);
     }
     while (!bytes.empty()) {
-        const ssize_t written = ::write(mFd, bytes.data(), bytes.size());
+        const ssize_t written = gWriteCall ? gWriteCall(mFd, bytes.data(), bytes.size())
+                                           : ::write(mFd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            Fail();
+            Fail(errno);
         }
         bytes.remove_prefix(static_cast<size_t>(written));
     }
@@ -101,16 +142,16 @@ void SaveFile::Commit()
         const mode_t mode = stat(mTarget.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
         fchmod(mFd, mode);
         if (fsync(mFd) != 0) {
-            Fail();
+            Fail(errno);
         }
         const int fd = mFd;
         mFd = -1;
         if (close(fd) != 0) {
-            Fail();
+            Fail(errno);
         }
     }
     if (std::rename(mTemp.c_str(), mTarget.c_str()) != 0) {
-        Fail();
+        Fail(errno);
     }
     mCommitted = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,15 +8,33 @@
 
 namespace platform {
 
-// Raised when a file cannot be written; the text is "Unable to write to <path>".
+// Raised when a file cannot be written; the text is "Unable to write to
+// <path>", followed by why when the system said why: "Unable to write to
+// <path>: No space left on device". `replacing` tells that an older file
+// of that name is kept, which a full disk must also make room for.
 class WriteError : public UserError {
 public:
-    explicit WriteError(const std::string& path);
+    explicit WriteError(const std::string& path, int errorNumber = 0, bool replacing = false);
     const std::string& Path() const noexcept { return mPath; }
+    // The system's error number (errno), 0 when it gave none.
+    int ErrorNumber() const noexcept { return mErrorNumber; }
 
 private:
     std::string mPath;
+    int mErrorNumber;
 };
+
+// Why a write failed, in the words the user reads: the language layer puts
+// in its texts (SetWriteFailureText), which also say when a full disk had no
+// room for a second copy; until then the system's own text.
+using WriteFailureText = std::string (*)(int errorNumber, bool replacing);
+void SetWriteFailureText(WriteFailureText text) noexcept;
+std::string WriteFailureReason(int errorNumber, bool replacing);
+
+// The system's write call, replaceable so that tests can make a write fail
+// as a full disk does; nullptr puts the system's back.
+using WriteCall = long (*)(int fd, const void* bytes, std::size_t count);
+void SetWriteCallForTests(WriteCall call) noexcept;
 
 // A file that appears at its path whole or not at all: the bytes go to a
 // temporary file in the target's folder, renamed over the target by Commit().
@@ -30,14 +49,17 @@ public:
 
     // The temporary's path, for writers (SQLite) that need to open it by name.
     const std::string& TempPath() const noexcept { return mTemp; }
+    // An older file of that name was there when the save began.
+    bool Replacing() const noexcept { return mReplacing; }
 
     void Write(std::string_view bytes);
     void Commit();
 
 private:
-    void Fail();
+    [[noreturn]] void Fail(int errorNumber);
 
     std::string mTarget;
+    bool mReplacing;
     std::string mTemp;
     int mFd = -1;
     bool mCommitted = false;
@@ -50,6 +72,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Mode bits decide, as the read-only attribute does on the desktop, so the
 // answer is the same for root as for a user.
 bool IsWritableLocation(const std::string& path);
+// Why a file cannot go at `path`, as an errno value (EACCES, ENOENT,
+// ENOTDIR); 0 when IsWritableLocation holds.
+int UnwritableReason(const std::string& path);
 
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

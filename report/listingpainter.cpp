@@ -21,6 +21,8 @@ constexpr double kPadding = 2.0;
 // Captions and labels too long for their cell shrink down to this size
 // before they are cut, so a crowded listing stays readable.
 constexpr double kSmallestPointSize = 6.0;
+// The front's picture takes at most this share of its cell.
+constexpr double kPictureShare = 0.6;
 const QColor kSilver(192, 192, 192);
 
 // Point sizes are the device's; on a page drawn smaller than life (a smaller
@@ -231,7 +233,13 @@ void ListingPainter::PaintDetail(QPainter& painter, double scale, double top,
             std::min<double>(column.width, kBandWidth - column.left) - 2 * kPadding;
         const QString& label =
             row.labels[static_cast<std::size_t>(store::PanelOrder(column.position) - 1)];
-        const QRectF cell = Scaled(scale, column.left + kPadding, top, width, kDetailHeight);
+        QRectF cell = Scaled(scale, column.left + kPadding, top, width, kDetailHeight);
+        if (mContent.frontPicture && column.position == PanelPosition::F) {
+            const QRectF room = Scaled(scale, column.left + kPadding, top + 1,
+                                       width * kPictureShare, kDetailHeight - 2);
+            const double used = mContent.frontPicture(painter, room, row);
+            cell.setLeft(cell.left() + (used > 0 ? used + kPadding * scale : 0));
+        }
         const QString text = label.trimmed();
         DrawCellText(painter, cell, FittedFont(painter, factor, cell, font, text), text);
     }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -20,6 +21,10 @@ struct ListingContent {
     QDateTime printedAt;
     PositionFlags present{};
     std::vector<ListingRow> rows;
+    // When set, draws a row's picture of its front panel into the room
+    // given (at most the left part of the front's cell) and answers the
+    // width it took; the label follows to its right.
+    std::function<double(QPainter&, const QRectF& room, const ListingRow& row)> frontPicture = {};
 };
 
 // Lays the listing out into pages and paints them: the one painter behind

@@ -13,6 +13,10 @@ LETREIRO_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 fonts-dejavu-core
   # the project file
   libsqlite3-dev
+  # transit feeds in zip files
+  libzip-dev
+  # the animated pictures of the signs
+  libgif-dev
   # the scale benchmark compares the commands with sqlite3 reading the same file
   sqlite3
 )

@@ -110,6 +110,7 @@ bool TDtm_Destino::AbrirTabela(const std::string& fileName)
     if (!mDestinos.IsOpen()) {
         if (Trimmed(fileName).empty()) {
             mDestinos.Open();
+            mColunasAusentes.clear();
         } else if (FileExists(fileName)) {
             CarregarArquivo(fileName);
         }
@@ -487,8 +488,9 @@ void TDtm_Destino::LoadRows(const std::string& fileName,
     MemTable loaded(store::kDestinationTableName, store::DestinationTableFields());
     ConfigureDestinationTable(loaded, mModoExtra);
     loaded.Open();
-    store::ProjectFile::Read(fileName, loaded, wanted);
+    std::vector<std::string> ausentes = store::ProjectFile::Read(fileName, loaded, wanted);
     mDestinos.TakeRowsFrom(loaded);
+    mColunasAusentes = std::move(ausentes);
 }
 
 bool TDtm_Destino::OpenForLooking(const std::string& fileName,

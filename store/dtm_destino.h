@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "fieldref.h"
 #include "memtable.h"
@@ -78,6 +79,9 @@ class TDtm_Destino final {
     // Replaces the rows by the file's; false for a missing file. A file that
     // is not a project raises and leaves the table as it was.
     bool CarregarArquivo(const std::string& fileName);
+    // The stored fields that the file opened last has no column for: its
+    // rows hold them as null (0, false) until the next save writes them.
+    const std::vector<std::string>& ColunasAusentes() const noexcept { return mColunasAusentes; }
 
   private:
     bool IsCurrentKind(const store::MemTable::Values& row, int extraField) const;
@@ -105,6 +109,7 @@ class TDtm_Destino final {
     const LabelFields mCampos;
     bool mModoExtra = false;
     bool mSyncArmed = true;
+    std::vector<std::string> mColunasAusentes;
     store::MemTable::Bookmark mSavedPosition = 0;
     bool mPositionSaved = false;
 };

@@ -1,6 +1,11 @@
 #include "gravacaopainel.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 #include "dtm_destino.h"
+#include "panelposition.h"
 
 namespace store {
 
@@ -37,27 +42,44 @@ void EscreverArea(TDtm_Destino& dados, const std::array<int, 4>& area)
 
 void GravarPainel(TDtm_Destino& dados, const PainelGravado& painel, int numero)
 {
-    const int p = painel.painel;
-    const bool temLinhas = dados.TemDados();
-    if (temLinhas && dados.Campo("PAINEL").AsInteger() != p) {
-        if (!LocalizarLinha(dados, painel.extra, p, numero)) {
-            dados.NovaLinha(p);
-            EscreverChave(dados, painel, numero);
-            dados.Campo("NOVO").SetBoolean(true);
-            dados.Gravar();
-        }
-        dados.Editar();
-    } else if (temLinhas && dados.Campo("NOVO").AsBoolean()) {
-        dados.Editar();
-    } else if (temLinhas && LocalizarLinha(dados, painel.extra, p, numero)) {
+    // Always the row of the number asked for: wherever the table's cursor
+    // stands, a panel never lands in another number's row.
+    if (LocalizarLinha(dados, painel.extra, painel.painel, numero)) {
         dados.Editar();
     } else {
-        const int n = dados.UltimoDestino(p) + 1;
-        dados.NovaLinha(p);
-        EscreverChave(dados, painel, n);
+        dados.NovaLinha(painel.painel);
+        EscreverChave(dados, painel, numero);
     }
     EscreverCamposPainel(dados, painel);
     dados.Gravar();
+}
+
+bool GravamOMesmo(const PainelGravado& a, const PainelGravado& b)
+{
+    for (std::size_t i = 0; i < a.rotativos.size(); ++i) {
+        const SlotGravado& x = a.rotativos[i];
+        const SlotGravado& y = b.rotativos[i];
+        if (x.vazio != y.vazio) {
+            return false;
+        }
+        if (!x.vazio
+            && std::tie(x.tempo, x.sentido, x.conteudo)
+                   != std::tie(y.tempo, y.sentido, y.conteudo)) {
+            return false;
+        }
+    }
+    const bool algum = std::any_of(a.rotativos.begin(), a.rotativos.end(),
+                                   [](const SlotGravado& slot) { return !slot.vazio; });
+    if (!algum) {
+        // A panel with nothing in it stores nothing worth keeping.
+        return true;
+    }
+    const auto divisao = [](const PainelGravado& p) {
+        return std::make_pair(p.divisao, p.divisao > 0 ? p.corDivisao : 0);
+    };
+    return std::tie(a.painel, a.extra, a.linhas, a.colunas, a.corPadrao, a.rolagem)
+               == std::tie(b.painel, b.extra, b.linhas, b.colunas, b.corPadrao, b.rolagem)
+           && divisao(a) == divisao(b);
 }
 
 void EscreverCamposPainel(TDtm_Destino& dados, const PainelGravado& painel)
@@ -151,6 +173,18 @@ bool LerPainel(TDtm_Destino& dados, int painel, int numero, PainelGravado& lido)
     }
     lido = std::move(linha);
     return true;
+}
+
+std::vector<PainelGravado> LerPaineis(TDtm_Destino& dados, int numero)
+{
+    std::vector<PainelGravado> paineis;
+    for (PanelPosition posicao : AllPanelPositions()) {
+        PainelGravado lido;
+        if (LerPainel(dados, PanelNumber(posicao), numero, lido)) {
+            paineis.push_back(std::move(lido));
+        }
+    }
+    return paineis;
 }
 
 } // namespace store

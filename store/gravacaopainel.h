@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "destinationfields.h"
 
@@ -42,10 +43,16 @@ struct PainelGravado {
     std::array<SlotGravado, kSlotCount> rotativos{};
 };
 
-// Stores the panel into the row of (its kind, its panel number, `numero`):
-// the current placeholder, the existing row, or a new one. The table must be
-// open and show the panel's kind. Posts the row.
+// Stores the panel into the row of (its kind, its panel number, `numero`),
+// made when there is none. The table must be open and show the panel's kind.
+// Posts the row.
 void GravarPainel(TDtm_Destino& dados, const PainelGravado& painel, int numero);
+
+// Whether storing either would keep the same work: the slots, each one's
+// time, direction and content, and, when some slot holds something, the
+// panel's size, colours, division and scrolling. What follows from the
+// content (labels, departure-time field, message length) is not compared.
+bool GravamOMesmo(const PainelGravado& a, const PainelGravado& b);
 
 // Writes the panel's fields into the row being edited or inserted.
 void EscreverCamposPainel(TDtm_Destino& dados, const PainelGravado& painel);
@@ -54,5 +61,8 @@ void EscreverCamposPainel(TDtm_Destino& dados, const PainelGravado& painel);
 // size, colours, division, scrolling and the slots whose content is stored.
 // False, with `lido` untouched, when there is no such row.
 bool LerPainel(TDtm_Destino& dados, int painel, int numero, PainelGravado& lido);
+
+// Every panel of number `numero` of the shown kind, in position order.
+std::vector<PainelGravado> LerPaineis(TDtm_Destino& dados, int numero);
 
 } // namespace store

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -63,7 +64,7 @@ std::vector<int> StoredFields(const MemTable& table)
 
 class Writer final {
   public:
-    explicit Writer(const std::string& path) : mPath(path) {}
+    Writer(const std::string& path, bool replacing) : mPath(path), mReplacing(replacing) {}
 
     void Open(const std::string& file)
     {
@@ -88,7 +89,13 @@ class Writer final {
     void Check(int rc) const
     {
         if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-            throw platform::WriteError(mPath);
+            // The system's reason, which SQLite keeps; a full disk may come
+            // without one.
+            int reason = mDb ? sqlite3_system_errno(mDb.get()) : 0;
+            if ((rc & 0xFF) == SQLITE_FULL) {
+                reason = ENOSPC;
+            }
+            throw platform::WriteError(mPath, reason, mReplacing);
         }
     }
 
@@ -96,6 +103,7 @@ class Writer final {
 
   private:
     std::string mPath;
+    bool mReplacing;
     Database mDb;
 };
 
@@ -391,7 +399,7 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
     }
 
     platform::SaveFile file(path);
-    Writer writer(path);
+    Writer writer(path, file.Replacing());
     writer.Open(file.TempPath());
     // The temporary is renamed into place only when whole, so SQLite needs
     // no journal of its own; SaveFile syncs it before the rename.
@@ -419,7 +427,8 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
     file.Commit();
 }
 
-void ProjectFile::Read(const std::string& path, MemTable& table, const ContentWanted& wanted)
+std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& table,
+                                           const ContentWanted& wanted)
 {
     Reader reader(path);
     CheckHeader(reader);
@@ -444,6 +453,12 @@ void ProjectFile::Read(const std::string& path, MemTable& table, const ContentWa
         }
         const int field = table.FieldIndex(upper);
         targets.push_back(field >= 0 && !table.Field(field).calculated ? field : -1);
+    }
+    std::vector<std::string> missing;
+    for (int field : StoredFields(table)) {
+        if (std::find(targets.begin(), targets.end(), field) == targets.end()) {
+            missing.push_back(table.Field(field).name);
+        }
     }
 
     long row = 0;
@@ -495,6 +510,7 @@ void ProjectFile::Read(const std::string& path, MemTable& table, const ContentWa
         }
         table.Post();
     }
+    return missing;
 }
 
 } // namespace store

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace store {
 
@@ -27,11 +28,14 @@ class ProjectFile final {
 
     // Appends and posts one row per file row into an open, empty table with
     // the destination fields, matching columns by name. Raises
-    // NotAProjectFile for anything that is not a readable project.
+    // NotAProjectFile for anything that is not a readable project. Returns
+    // the stored fields the file has no column for, in the table's order:
+    // they load as null, and the caller says so.
     // With `wanted`, only the rows it accepts get their content streams
     // (CONFIG_PAINEL1..8); the others hold null there, so such a table
     // serves looking at a large project and must never be saved.
-    static void Read(const std::string& path, MemTable& table, const ContentWanted& wanted = {});
+    static std::vector<std::string> Read(const std::string& path, MemTable& table,
+                                         const ContentWanted& wanted = {});
 };
 
 } // namespace store

@@ -11,9 +11,13 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sqlite3.h>
 #include <tuple>
 
 #include "controllerfilereader.h"
+#include "decodedgif.h"
+#include "designerfixture.h"
+#include "filechoice.h"
 #include "dtm_destino.h"
 #include "flexled.h"
 #include "ledmatrixwidget.h"
@@ -23,7 +27,9 @@
 #include "testsupport.h"
 #include "textos.h"
 #include "textosfixos.h"
+#include "tfme_coresled.h"
 #include "tfme_destinos.h"
+#include "tfme_fontes.h"
 #include "tfme_painel.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
@@ -36,138 +42,6 @@ using store::MemTable;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
-
-// Answers the message boxes from a script and remembers their texts; an
-// unscripted question is answered Yes, anything else OK.
-class Respostas final : public TMensagem::Hospedeiro {
-  public:
-    int Dialogo(const std::string& texto, int, unsigned botoes, int, int, bool) override
-    {
-        textos.push_back(texto);
-        if (observar) {
-            observar(texto);
-        }
-        if (!fila.empty()) {
-            const int resposta = fila.front();
-            fila.pop_front();
-            return resposta;
-        }
-        return (botoes & TMensagem::kSim) ? TMensagem::kResultadoSim : TMensagem::kResultadoOk;
-    }
-    bool Mostrou(const char* chave) const
-    {
-        for (const std::string& texto : textos) {
-            if (texto == Texto(chave)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<std::string> textos;
-    std::deque<int> fila;
-    std::function<void(const std::string&)> observar;
-};
-
-struct Posicao {
-    PanelPosition posicao;
-    int linhas;
-    int colunas;
-};
-
-// The main window after the start-up wizard chose the panels; file dialogs
-// answer from `caminhos` (an empty one is a cancelled dialog).
-class Designer {
-  public:
-    explicit Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
-    {
-        janela.Timer1()->stop();
-        janela.ExecutarDialogo = [this](const FileDialogRequest&) {
-            QString caminho;
-            if (!caminhos.empty()) {
-                caminho = ToQString(caminhos.front());
-                caminhos.pop_front();
-            }
-            return caminho;
-        };
-        janela.ExecutarTipoOnibus = [paineis](WizardContext& contexto, QWidget*) {
-            contexto.modeloOnibus = ModeloOnibus::moAvulso;
-            for (const Posicao& p : paineis) {
-                TPropPainel& registro = store::Registro(contexto.paineis, p.posicao);
-                registro.DefinirAtivo(true, ModeloOnibus::moAvulso);
-                registro.DefinirTamanho(p.linhas, p.colunas);
-            }
-            return kResultadoAceito;
-        };
-        janela.EncerrarPrograma = [this] { encerrado = true; };
-        janela.resize(1200, 860);
-        janela.show();
-        [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janela);
-        janela.Timer1Timer();
-    }
-
-    TFme_Painel& Editor() { return *janela.Editor(); }
-    TFme_Destinos& Lista() { return *janela.Fme_Destinos(); }
-    TDtm_Destino& Dados() { return Lista().Dados(); }
-    TFlexLed& Matriz(int painel) { return Editor().Matriz(painel)->Matriz(); }
-
-    void Digitar(int painel, const QString& texto)
-    {
-        LedMatrixWidget& widget = *Editor().Matriz(painel);
-        QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        QTest::keyClicks(&widget, texto);
-    }
-    void Clicar(QPushButton* botao) { QTest::mouseClick(botao, Qt::LeftButton); }
-    void SalvarDestino() { Clicar(Lista().Btn_SalvarDestino()); }
-    void CarregarNumero(int linha)
-    {
-        QTableView& grade = *Lista().Dbg_DestinosExtras();
-        grade.selectRow(linha);
-        Lista().Dbg_DestinosExtrasDblClick();
-    }
-
-    testsupport::ScopedProgramDirectory pasta;
-    Respostas respostas;
-    TMensagem::HospedeiroNoEscopo escopo;
-    TFrm_Principal janela;
-    std::deque<std::string> caminhos;
-    bool encerrado = false;
-};
-
-// Every stored row of the table, of both kinds, by (extra, panel, number).
-using Chave = std::tuple<bool, int, int>;
-std::map<Chave, MemTable::Values> Linhas(const TDtm_Destino& dados)
-{
-    const MemTable& tabela = dados.Cds_DestinosExtras();
-    auto inteiro = [&](const MemTable::Values& v, const char* campo) {
-        const auto* i =
-            std::get_if<std::int32_t>(&v[static_cast<std::size_t>(tabela.RequireField(campo))]);
-        return i ? *i : 0;
-    };
-    std::map<Chave, MemTable::Values> linhas;
-    for (const MemTable::Values* v : tabela.AllRows()) {
-        const auto* extra =
-            std::get_if<bool>(&(*v)[static_cast<std::size_t>(tabela.RequireField("EXTRA"))]);
-        linhas[{extra && *extra, inteiro(*v, "PAINEL"), inteiro(*v, "NRO_DESTINO")}] = *v;
-    }
-    return linhas;
-}
-
-store::Value Campo(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
-{
-    return linha[static_cast<std::size_t>(dados.Cds_DestinosExtras().RequireField(campo))];
-}
-
-std::int32_t Inteiro(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
-{
-    const store::Value valor = Campo(dados, linha, campo);
-    const auto* i = std::get_if<std::int32_t>(&valor);
-    return i ? *i : -1;
-}
-
-bool Nulo(const TDtm_Destino& dados, const MemTable::Values& linha, const char* campo)
-{
-    return std::holds_alternative<std::monostate>(Campo(dados, linha, campo));
-}
 
 TEST(Projeto, FromTheWizardToTheFileAndBack)
 {
@@ -227,6 +101,43 @@ TEST(Projeto, EachPanelKeepsItsFontWhileTheUserMovesBetweenThem)
     d.Digitar(1, QStringLiteral("Y"));
     EXPECT_EQ(d.Matriz(1).FonteUtilizada(), tfLumivaria13x7);
     EXPECT_EQ(d.Matriz(2).FonteUtilizada(), tfLumivaria8x7);
+}
+
+TEST(Projeto, AligningInADividedPanelKeepsEachPartOnThePanel)
+{
+    struct Caso {
+        const char* nome;
+        const char* roteiro;
+        const char* ultimoDaEsquerda; // the left part's last character
+        int fimDaEsquerda;            // the column after it
+    };
+    const Caso casos[] = {
+        // The left part's line ends at the division, clear of the centred
+        // right part; the left alignment takes it back to column 1.
+        {"right in the left part", "123{Right}{Right}{Right}CENTRO{F6}{Home}{F7}", "3", 28},
+        {"and back to the left", "123{Right}{Right}{Right}CENTRO{F6}{Home}{F7}{F5}", "3", 25},
+        // "A" reaches over the division: the right part's "B" cannot start
+        // there, so the left alignment is refused and "B" stays right.
+        {"left in the right part refused", "123{Right}AB{F7}{F5}", "A", 34},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Designer d({{PanelPosition::F, 16, 96}});
+        d.Editor().Fme_CoresLED()->btnHabilitarDivColuna()->click();
+        ASSERT_EQ(d.Matriz(1).DivisaoNaColuna(), 28);
+        d.Editor().Fme_Fontes()->DefinirFonte(tfLumivaria8x7);
+        d.Digitar(1, QString());
+        Teclar(d, 1, QString::fromLatin1(caso.roteiro));
+        ConferirLinha(d.Matriz(1));
+        const TTextoDigitado& t = d.Matriz(1).TextoDigitado();
+        int fim = 0;
+        for (const TCfgChar& r : t) {
+            if (r.Caractere == caso.ultimoDaEsquerda[0]) {
+                fim = r.ColunaFinal();
+            }
+        }
+        EXPECT_EQ(fim, caso.fimDaEsquerda);
+    }
 }
 
 TEST(Projeto, ClosingTheWizardAtStartEndsTheProgram)
@@ -331,22 +242,6 @@ TEST(Projeto, GridLinesToggleOnTheMainPanelsOnly)
     EXPECT_FALSE(d.Matriz(6).Regua());
 }
 
-TEST(Projeto, ACancelledSaveDialogForgetsTheFile)
-{
-    TempDir dir;
-    Designer d({{PanelPosition::F, 8, 80}});
-    d.caminhos = {dir.File("a.ov1"), ""};
-    d.janela.Act_SalvarProjetoExecute();
-    ASSERT_TRUE(d.janela.Btn_ImprimirProjeto()->isEnabled());
-    EXPECT_FALSE(d.janela.Act_SalvarProjetoExecute());
-    EXPECT_EQ(d.janela.ProjetoAtual()->NomeArquivo(), "");
-    EXPECT_FALSE(d.janela.Btn_ImprimirProjeto()->isEnabled());
-    EXPECT_FALSE(d.janela.Btn_TransferirProjeto()->isEnabled());
-    EXPECT_TRUE(d.janela.windowTitle().endsWith(ToQString(MarcaProjetoNovo(0))))
-        << d.janela.windowTitle().toStdString();
-    EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
-}
-
 TEST(Projeto, OpeningOnlySwitchesPositionsOn)
 {
     TempDir dir;
@@ -379,6 +274,44 @@ TEST(Projeto, OpeningOnlySwitchesPositionsOn)
     d.respostas.fila = {TMensagem::kResultadoNao};
     d.janela.Act_AbrirProjetoExecute();
     EXPECT_EQ(d.Lista().LarguraColuna(1), guardada);
+}
+
+TEST(Projeto, OpeningAProjectMissingColumnsWarnsOncePerColumn)
+{
+    TempDir dir;
+    {
+        Designer d({{PanelPosition::F, 8, 80}});
+        d.Digitar(1, QStringLiteral("A"));
+        d.SalvarDestino();
+        d.caminhos = {dir.File("p.ov1")};
+        d.janela.Act_SalvarProjetoExecute();
+    }
+    {
+        // An older tool's file: two columns fewer.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.File("p.ov1").c_str(), &db), SQLITE_OK);
+        for (const char* coluna : {"TAMANHO_MENSAGEM", "FONTE_HORARIO"}) {
+            const std::string sql =
+                std::string("ALTER TABLE Cds_DestinosExtras DROP COLUMN ") + coluna;
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        sqlite3_close(db);
+    }
+    Designer d({{PanelPosition::F, 8, 80}});
+    d.respostas.fila = {TMensagem::kResultadoNao};
+    d.respostas.textos.clear();
+    d.janela.ArquivoParaAbrir = dir.File("p.ov1");
+    d.janela.Act_AbrirProjetoExecute();
+    ASSERT_NE(d.janela.Editor(), nullptr) << "the project still opens";
+    int avisos = 0;
+    for (const std::string& texto : d.respostas.textos) {
+        if (texto.find("TAMANHO_MENSAGEM") != std::string::npos) {
+            ++avisos;
+            EXPECT_EQ(texto, AvisoColunaAusente(0, "FONTE_HORARIO") + "\r\n"
+                                 + AvisoColunaAusente(0, "TAMANHO_MENSAGEM"));
+        }
+    }
+    EXPECT_EQ(avisos, 1);
 }
 
 TEST(Projeto, AddingPanelsCancelledLeavesTheProjectAsItWas)
@@ -587,10 +520,11 @@ TEST(Projeto, AnOpenedFileGivesEachPanelTheFontOfItsVehicle)
         const int codigo = static_cast<int>(caso.modelo);
         SCOPED_TRACE("vehicle " + std::to_string(codigo));
         TempDir dir;
-        std::string rotas = "kind,number,position,rows,cols,text\n";
+        // Typed in 5x5, which every panel here can show whole.
+        std::string rotas = "kind,number,position,rows,cols,font,text\n";
         for (const Painel& p : caso.paineis) {
             rotas += std::string("D,1,") + p.codigo + "," + std::to_string(p.linhas) + ","
-                     + std::to_string(p.colunas) + ",A\n";
+                     + std::to_string(p.colunas) + ",1,A\n";
         }
         WriteFile(dir.File("rotas.csv"), rotas);
         const auto importado =
@@ -673,6 +607,42 @@ TEST(Projeto, TheSimulatorShowsItsNoticeAndStopsForSaveAndPrint)
             EXPECT_EQ(listagens, 0);
         }
     }
+}
+
+TEST(Projeto, TheSimulatorWritesTheNumberShownAsAnAnimation)
+{
+    TempDir dir;
+    Designer d({{PanelPosition::F, 16, 64}, {PanelPosition::T, 8, 32}});
+    d.Digitar(1, QStringLiteral("CENTRO"));
+    d.Editor().Fme_Rotativo()->Act_ProximoExecute();
+    d.Digitar(1, QStringLiteral("BAIRRO"));
+    ASSERT_EQ(d.Editor().Fme_Rotativo()->SlotAtual(), 2);
+    const std::string shown = d.Matriz(1).GerarConteudo(16, 64);
+
+    FileDialogRequest pedido;
+    d.janela.ExecutarDialogo = [&](const FileDialogRequest& r) {
+        pedido = r;
+        return ToQString(dir.File("animacao"));
+    };
+    QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
+    EXPECT_TRUE(pedido.save);
+    EXPECT_EQ(pedido.name, QStringLiteral("Destino 1.gif"));
+    EXPECT_EQ(pedido.title, ToQString(Texto("GRAVARANIMACAO_PRINCIPAL")));
+
+    // Slot 1 then the slot being typed, 2 s each, looping; the front's LEDs
+    // of the typed slot are in it although it was never stored.
+    const auto gif = testsupport::DecodeGif(dir.File("animacao.gif"));
+    ASSERT_TRUE(gif.ok) << gif.error;
+    EXPECT_TRUE(gif.loopsForever);
+    EXPECT_EQ(gif.delaysCs, (std::vector<int>{200, 200}));
+    EXPECT_NE(gif.canvases[0], gif.canvases[1]);
+    // The editor is left as it was.
+    EXPECT_EQ(d.Editor().Fme_Rotativo()->SlotAtual(), 2);
+    EXPECT_EQ(d.Matriz(1).GerarConteudo(16, 64), shown);
+
+    // A cancelled dialog writes nothing.
+    d.janela.ExecutarDialogo = [&](const FileDialogRequest&) { return QString(); };
+    QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
 }
 
 } // namespace

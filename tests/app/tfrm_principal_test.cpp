@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "cp1252.h"
+#include "fecharrelatorio.h"
 #include "idiomas.h"
 #include "inifile.h"
 #include "qtext.h"
@@ -55,15 +56,17 @@ TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
     }
     EXPECT_FALSE(janela.Lbl_Salvando()->isVisible());
     EXPECT_EQ(janela.windowTitle(), Q("Paineis Eletrônicos Orvane"));
-    // The list's events are connected with or without a project.
-    EXPECT_TRUE(janela.Fme_Destinos()->Btn_SalvarDestino()->isEnabled());
-    EXPECT_TRUE(janela.Fme_Destinos()->Dbg_DestinosExtras()->isEnabled());
+    // The list's commands need a project.
+    EXPECT_FALSE(janela.Fme_Destinos()->Btn_SalvarDestino()->isEnabled());
+    EXPECT_FALSE(janela.Fme_Destinos()->Dbg_DestinosExtras()->isEnabled());
 
     janela.CriarProjeto(new QWidget);
     janela.AtualizarEstado();
     for (const char* nome : kAcoesDeProjeto) {
         EXPECT_TRUE(janela.Acao(nome)->isEnabled()) << nome;
     }
+    EXPECT_TRUE(janela.Fme_Destinos()->Btn_SalvarDestino()->isEnabled());
+    EXPECT_TRUE(janela.Fme_Destinos()->Dbg_DestinosExtras()->isEnabled());
     EXPECT_TRUE(janela.Btn_SalvarProjeto()->isVisible());
     EXPECT_FALSE(janela.Btn_ImprimirProjeto()->isEnabled()) << "no file yet";
     EXPECT_FALSE(janela.Btn_TransferirProjeto()->isEnabled());
@@ -72,6 +75,7 @@ TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
     janela.AtualizarEstado();
     EXPECT_FALSE(janela.Acao("Act_AlinhaEsquerda")->isEnabled());
     EXPECT_FALSE(janela.btn_VolaraSelecao()->isVisible());
+    EXPECT_FALSE(janela.Fme_Destinos()->Btn_SalvarDestino()->isEnabled());
 }
 
 TEST_F(MainWindow, ProjectButtonsAreLaidOutFromTheRightEdge)
@@ -300,6 +304,8 @@ TEST_F(MainWindow, AColumnResizedByTheUserIsKeptInTheGridFile)
 {
     TFrm_Principal janela;
     janela.resize(1024, 740);
+    janela.CriarProjeto(new QWidget);
+    janela.AtualizarEstado();
     TFme_Destinos& lista = *janela.Fme_Destinos();
     lista.AdicionarColuna("ROTULO1", 150);
     lista.AdicionarColuna("ROTULO2", 150);
@@ -355,21 +361,11 @@ TEST_F(MainWindow, StoredWidthsAnswerTheProposal)
     }
 }
 
-// Closes the error report that the general error handler opens, noting its text.
-void FecharRelatorio(std::shared_ptr<QString> texto, int tentativas = 200)
-{
-    auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (caixa && caixa->isVisible()) {
-        *texto = caixa->text();
-        caixa->accept();
-    } else if (tentativas > 0) {
-        QTimer::singleShot(10, [texto, tentativas] { FecharRelatorio(texto, tentativas - 1); });
-    }
-}
-
 TEST_F(MainWindow, AFailingCommandIsReportedAndTheWindowGoesOn)
 {
     TFrm_Principal janela;
+    janela.CriarProjeto(new QWidget);
+    janela.AtualizarEstado();
     janela.show();
     int vezes = 0;
     janela.Fme_Destinos()->OnSalvarDestino = [&](QObject*) {

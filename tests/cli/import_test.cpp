@@ -4,16 +4,12 @@
 
 #include "testsupport.h"
 
+using testsupport::Has;
 using testsupport::RunCli;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
 namespace {
-
-bool Has(const std::string& text, const std::string& piece)
-{
-    return text.find(piece) != std::string::npos;
-}
 
 // The lit cells `type` prints for keys on a panel, one line per row.
 std::string TypedCells(const std::string& keys, int rows, int columns)
@@ -92,7 +88,8 @@ TEST(ImportCommand, ReadsSpreadsheetExportsInEitherEncodingAndSeparator)
           std::string("kind;number;position;rows;cols;text\r\n"
                       "D;1;F;8;128;S\xE3o Paulo\r\nD;2;F;8;128;LAPA\r\n")}) {
         WriteFile(dir.File("r.csv"), csv);
-        const auto imported = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")});
+        const auto imported =
+            RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--force"});
         ASSERT_EQ(imported.status, 0) << imported.err;
         const auto listed = RunCli({"list", dir.File("r.ov1")});
         EXPECT_TRUE(Has(listed.out, expected)) << listed.out;
@@ -169,4 +166,121 @@ TEST(ImportCommand, StoresRowsAsTheDesignerDoes)
     const auto shown = RunCli({"inspect", dir.File("R.ovn")});
     EXPECT_TRUE(Has(shown.out, "exposure time 5")) << shown.out;
     EXPECT_TRUE(Has(shown.out, "direction 6 (departure time)")) << shown.out;
+}
+
+// Route lists as fleets keep them, each showing one thing the import must
+// say rather than guess or pass on to the export.
+TEST(ImportCommand, RouteListsThatNeedAWord)
+{
+    TempDir dir;
+    const std::string header =
+        "kind,number,position,rows,cols,slot,time,font,division,scroll,text\n";
+    struct Case {
+        const char* name;
+        std::string csv;
+        int status;
+        std::vector<std::string> messages; // each on stderr
+        std::string listed = {};           // a piece of `list` after it imported
+    };
+    const std::vector<Case> cases = {
+        {"a font taller than the panel",
+         header + "D,1,L,8,80,,,13,,,AB\n",
+         1,
+         {"line 2, column text: the text does not fit a panel of 8 x 80"}},
+        {"a second line below the last row",
+         header + "D,1,F,16,128,,,7,,,AB{Enter}CD\n",
+         1,
+         {"line 2, column text: the text does not fit a panel of 16 x 128"}},
+        {"a panel with extras only",
+         header
+             + "D,1,F,16,128,,,,,,CENTRO\nD,1,L,8,80,,,,,,CENTRO\n"
+               "E,1,I1,8,96,,,,,,{Font:5}PROXIMA PARADA\n",
+         1,
+         {"line 4, column position: position I1 has extras but no destination; the sign takes a "
+          "panel's size from its destinations"}},
+        {"more columns than the controller file holds",
+         header + "D,1,F,16,256,,,,,,A\n",
+         1,
+         {"line 2, column cols: must lie between 1 and 255, not 256"}},
+        {"more rows than the controller file holds",
+         header + "D,1,F,17,128,,,,,,A\n",
+         1,
+         {"line 2, column rows: must lie between 1 and 16, not 17"}},
+        {"a full-width digit echoed as written",
+         header + "D,\xEF\xBC\x91,F,8,128,,,,,,A\n",
+         1,
+         {"line 2, column number: needs a whole number, not \"\xEF\xBC\x91\"\n"}},
+        {"a character Windows-1252 lacks",
+         header
+             + "D,1,F,8,128,,,,,,A\xE2\x86\x92"
+               "B\n",
+         0,
+         {"line 2, column text: \xE2\x86\x92 (U+2192) has no Windows-1252 code; it is left out"},
+         "\n1\tAB\n"},
+        {"a Windows-1252 file",
+         header + "D,1,F,8,128,,,,,,LAPA\nD,2,F,8,128,,,,,,S\xC3O JOS\xC9\n",
+         0,
+         {"read as Windows-1252: line 3 is not UTF-8"},
+         "\n2\tS\xC3\x83O JOS\xC3\x89\n"},
+        {"a UTF-8 file with a stray Windows-1252 line",
+         header + "D,1,F,8,128,,,,,,S\xC3\x83O JOS\xC3\x89\nD,2,F,8,128,,,,,,JOS\xC9\n",
+         1,
+         {"line 3: not UTF-8, though line 2 is: the file mixes two encodings"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(dir.File("r.csv"), c.csv);
+        const auto result =
+            RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--force"});
+        EXPECT_EQ(result.status, c.status) << result.err;
+        for (const std::string& message : c.messages) {
+            EXPECT_TRUE(Has(result.err, message)) << result.err;
+        }
+        EXPECT_FALSE(Has(result.err, "?")) << result.err;
+        if (c.status != 0) {
+            EXPECT_EQ(access(dir.File("r.ov1").c_str(), F_OK), -1) << "nothing written";
+        } else {
+            EXPECT_TRUE(Has(RunCli({"list", dir.File("r.ov1")}).out, c.listed));
+        }
+        unlink(dir.File("r.ov1").c_str());
+    }
+}
+
+TEST(ImportCommand, KeepGoingNamesEveryBadLineAndWritesNothing)
+{
+    TempDir dir;
+    WriteFile(dir.File("r.csv"), "kind,number,position,rows,cols,text\n"
+                                 "D,1,F,8,128,CENTRO\n"
+                                 "D,2,Z,8,128,LAPA\n"
+                                 "D,3,F,8,40,TERMINAL CENTRAL\n"
+                                 "D,4,F,8,128,{Nope}\n"
+                                 "D,5,F,8,128,SE\n");
+    const auto stopped = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")});
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_TRUE(Has(stopped.err, "line 3,")) << stopped.err;
+    EXPECT_FALSE(Has(stopped.err, "line 4,")) << "without --keep-going the first stops it";
+
+    const auto all = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--keep-going"});
+    EXPECT_EQ(all.status, 1);
+    for (const char* piece :
+         {"line 3, column position: unknown position \"Z\"",
+          "line 4, column text: the text does not fit", "line 5, column text: unknown key {Nope}",
+          "3 bad lines; nothing written"}) {
+        EXPECT_TRUE(Has(all.err, piece)) << piece << "\n" << all.err;
+    }
+    // One bad line does not make its number look missing to the next.
+    EXPECT_FALSE(Has(all.err, "is missing")) << all.err;
+    EXPECT_EQ(access(dir.File("r.ov1").c_str(), F_OK), -1);
+}
+
+TEST(ImportCommand, CountsInWords)
+{
+    TempDir dir;
+    WriteFile(dir.File("r.csv"), "kind,number,position,rows,cols,text\nD,1,F,8,128,A\n");
+    const auto one = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")});
+    EXPECT_EQ(one.out, "imported 1 line into 1 panel: " + dir.File("r.ov1") + "\n");
+    WriteFile(dir.File("r.csv"),
+              "kind,number,position,rows,cols,text\nD,1,F,8,128,A\nD,1,T,8,128,B\n");
+    const auto two = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--force"});
+    EXPECT_EQ(two.out, "imported 2 lines into 2 panels: " + dir.File("r.ov1") + "\n");
 }

@@ -1,8 +1,11 @@
 // A project built like the scale benchmark's, from a generated route list of
 // a large fleet: the controller file, the list and the drawings it gives
 // are fixed to the byte, so making the commands faster changes none of them.
-// The digests were taken before the commands were made to scale; only a
-// deliberate change of typing or of the controller file may change them.
+// The digests were taken with the commands as they were before they were
+// made to scale, on this same generated list; only a deliberate change of
+// typing, drawing or the controller file may change them. The drawings were
+// taken again when typing came to end a scrolling text one column past its
+// last glyph and render to draw that column.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -52,9 +55,9 @@ TEST(LargeProject, CommandsGiveTheSameBytes)
     } kOutputs[] = {
         {{"list", project}, "136e058719927072"},
         {{"list", project, "--extras"}, "b7d249be7e0e51e7"},
-        {{"render", project, "--number", "1"}, "8f515907a5876e7c"},
-        {{"render", project, "--number", "124"}, "8d8f460e66ef8e40"},
-        {{"render", project, "--number", "250", "--position", "L"}, "f6b0cf79ab2922e4"},
+        {{"render", project, "--number", "1"}, "526a138d7b63f65c"},
+        {{"render", project, "--number", "124"}, "2a5c68d13cbc89ce"},
+        {{"render", project, "--number", "250", "--position", "L"}, "30ec87e4371a175b"},
         {{"render", project, "--number", "6", "--extras"}, "c8e78490050a30c2"},
     };
     for (const auto& output : kOutputs) {

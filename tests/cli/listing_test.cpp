@@ -60,7 +60,7 @@ TEST(ListingCommand, WritesTheListingOfAProjectAsPdf)
 
     const auto extras = RunCli({"listing", project, "--extras", "-o", dir.File("extras")});
     ASSERT_EQ(extras.status, 0) << extras.err;
-    EXPECT_EQ(extras.out, "wrote " + dir.File("extras.PDF") + ": 1 page, 1 extra messages\n");
+    EXPECT_EQ(extras.out, "wrote " + dir.File("extras.PDF") + ": 1 page, 1 extra message\n");
     EXPECT_EQ(PageCount(ReadFile(dir.File("extras.PDF"))), 1);
 }
 

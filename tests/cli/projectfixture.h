@@ -21,6 +21,8 @@ struct Panel {
     int rows = 8;
     int columns = 128;
     bool placeholder = false;
+    bool scrolls = false;
+    std::vector<std::string> moreSlots = {}; // keys of slots 2, 3, ..., each shown 2 s
 };
 
 class FocusedHost final : public MatrixHost {
@@ -41,6 +43,7 @@ inline void StorePanel(TDtm_Destino& dtm, const Panel& p)
     matrix.SetNroLinhas(p.rows);
     matrix.SetNroColunas(p.columns);
     matrix.SetFonteUtilizada(tfLumivaria8x7);
+    matrix.SetRolagem(p.scrolls ? tsEsquerda : tsNenhum);
     matrix.Pintar(nullptr);
     matrix.AtivarDigitacao();
     PlayKeys(matrix, p.keys);
@@ -63,6 +66,23 @@ inline void StorePanel(TDtm_Destino& dtm, const Panel& p)
     dtm.Campo("POSYINICIAL").SetInteger(1);
     dtm.Campo("POSYFINAL").SetInteger(p.rows);
     dtm.Campo("DIV_LINHA").SetBoolean(false);
+    dtm.Campo("ROLAGEM").SetBoolean(p.scrolls);
+    for (std::size_t i = 0; i < p.moreSlots.size(); ++i) {
+        const int slot = static_cast<int>(i) + 2;
+        FocusedHost slotHost;
+        TFlexLed slotMatrix(&slotHost);
+        slotMatrix.SetNroLinhas(p.rows);
+        slotMatrix.SetNroColunas(p.columns);
+        slotMatrix.SetFonteUtilizada(tfLumivaria8x7);
+        slotMatrix.Pintar(nullptr);
+        slotMatrix.AtivarDigitacao();
+        PlayKeys(slotMatrix, p.moreSlots[i]);
+        dtm.CampoBlob("CONFIG_PAINEL", slot).SetString(slotMatrix.GerarConteudo(p.rows, p.columns));
+        dtm.CampoNumerado("NRO_ROTATIVO", slot).SetInteger(slot);
+        dtm.CampoNumerado("TPO_ROTATIVO", slot).SetInteger(2);
+        dtm.CampoNumerado("SENTIDO_ROTATIVO", slot).SetInteger(0);
+        dtm.CampoNumerado("ROTULO", slot).SetString(slotMatrix.Rotulo());
+    }
     dtm.Gravar();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "projectfixture.h"
 #include "testsupport.h"
 
@@ -65,5 +67,33 @@ TEST(RenderCommand, DrawsWhatWasTypedOnEachPanel)
         const auto result = RunCli(c.args);
         EXPECT_EQ(result.status, c.status) << c.args.back();
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+TEST(RenderCommand, ShowsEveryColumnTheControllerFileHoldsOfAScrollingText)
+{
+    TempDir dir;
+    testsupport::WriteFile(dir.File("r.csv"), "kind,number,position,rows,cols,scroll,text\n"
+                                              "D,1,L,8,80,1,TERMINAL CENTRO H\n"
+                                              "D,2,L,8,80,1,CENTRO\n");
+    ASSERT_EQ(RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")}).status, 0);
+    ASSERT_EQ(RunCli({"export", dir.File("r.ov1"), "-o", dir.File("r.ovn")}).status, 0);
+    const auto shown = RunCli({"inspect", dir.File("r.ovn")});
+    for (const char* number : {"1", "2"}) {
+        SCOPED_TRACE(number);
+        const auto block = shown.out.find(std::string("destination ") + number + ", address 2,");
+        ASSERT_NE(block, std::string::npos) << shown.out;
+        // "  122 columns of 8 rows:"
+        const auto columnsLine = shown.out.rfind('\n', shown.out.find(" columns of ", block)) + 1;
+        const auto columns = std::stoul(shown.out.substr(columnsLine));
+        const auto rendered = RunCli({"render", dir.File("r.ov1"), "--number", number});
+        ASSERT_EQ(rendered.status, 0) << rendered.err;
+        const auto firstRow = rendered.out.find('\n') + 1;
+        const auto width = rendered.out.find('\n', firstRow) - firstRow;
+        // A text shorter than the panel still shows the whole panel.
+        EXPECT_EQ(width, std::max<std::size_t>(columns, 80)) << rendered.out;
+        if (std::string(number) == "1") {
+            EXPECT_EQ(columns, 122u) << "the file holds up to the last lit column";
+        }
     }
 }

@@ -117,14 +117,79 @@ TEST_F(TypeCommand, KeysAndCommands)
     }
 }
 
+// Keys whose result the designer and `type` must agree on, and which the
+// sign must be able to show whole.
+TEST_F(TypeCommand, KeepsTheTextOnThePanelAsTheDesignerDoes)
+{
+    std::string rights;
+    for (int i = 0; i < 19; ++i) {
+        rights += "{Right}";
+    }
+    struct Case {
+        std::vector<std::string> args;
+        const char* label;
+        const char* beeps;
+    };
+    const Case cases[] = {
+        // A 16-row font on an 8-row panel would lose its bottom half.
+        {{"--rows", "8", "--cols", "80", "--font", "13", "AB"}, "label: ", "beeps: 2"},
+        // The second line would reach row 17 of 16.
+        {{"--rows", "16", "--cols", "128", "AB{Enter}BC"}, "label: AB", "beeps: 2"},
+        // With the cursor moved past the text, A would end on column 43 of 40.
+        {{"--rows", "8", "--cols", "40", "BC" + rights + "A"}, "label: BC", "beeps: 1"},
+        // ABC fills 24 columns: Backspace takes C whatever the cursor did.
+        {{"--rows", "8", "--cols", "24", "ABC{Backspace}"}, "label: AB", "beeps: 0"},
+        {{"--rows", "8", "--cols", "24", "ABC{End}{Backspace}"}, "label: AB", "beeps: 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const auto r = Type(c.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Lines(r.out, "label: "), std::vector<std::string>{c.label});
+        EXPECT_EQ(Lines(r.out, "beeps: "), std::vector<std::string>{c.beeps});
+    }
+}
+
+TEST_F(TypeCommand, AColumnEndingInTwoStillTakesItsColumn)
+{
+    WriteFile(dir.File("FONTES17.INI"), "[Lumivaria 5x5]\r\n65=11111010020010000000\r\n"
+                                        "66=11111101010101000000\r\n");
+    const auto r = Type({"--rows", "5", "--cols", "20", "--font", "1", "AB"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(
+        Lines(r.out, "record: "),
+        (std::vector<std::string>{"record: 1 row=1 col=1 width=4 height=5 font=1 time=0 char=A",
+                                  "record: 2 row=1 col=5 width=4 height=5 font=1 time=0 char=B"}));
+    EXPECT_EQ(Lines(r.out, "label: "), std::vector<std::string>{"label: AB"});
+
+    // The font picture draws the third column over the second, as typed.
+    const auto shown = RunCli({"fonts", "--font", "1", "A"}, dir.Path());
+    EXPECT_NE(shown.out.find("65 A  advance 4\n  #..\n  #..\n  ##.\n  #..\n  #..\n"),
+              std::string::npos)
+        << shown.out;
+}
+
+TEST_F(TypeCommand, NamesCharactersWindows1252Lacks)
+{
+    const auto r = Type({"--rows", "8", "--cols", "40",
+                         "B\xE2\x86\x92"
+                         "C"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out, "label: "), std::vector<std::string>{"label: BC"});
+    EXPECT_EQ(r.err, "letreiro-cli type: \xE2\x86\x92 (U+2192) has no Windows-1252 code; it is "
+                     "left out\n");
+}
+
 TEST_F(TypeCommand, ScrollingPrintsTheWholeText)
 {
     const auto r = Type({"--rows", "8", "--cols", "16", "--scroll", "BCB"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rows = Lines(r.out, "#");
     ASSERT_FALSE(rows.empty());
-    // As far as the stream goes: the highest cell made (24) less one.
-    EXPECT_EQ(rows[0], "######...#####..######.");
+    // As far as the stream goes: the highest cell made less one. Between
+    // keys the cursor timer draws the cursor on column 25, after the last
+    // B, as the designer's does, so the stream keeps B's spacing column.
+    EXPECT_EQ(rows[0], "######...#####..######..");
     EXPECT_EQ(Lines(r.out, "beeps: 0").size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 // simulator, the popup menu and the appearance variant.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -292,6 +293,57 @@ TEST(PainelEditor, FontAlignmentAndSpacingReachTheActiveMatrix)
     EXPECT_EQ(m.UltimaColunaAcesa() > 80, true);
     demo.painel->Fme_Fontes()->Sbt_DIVISAO()->Baixo()->click();
     EXPECT_EQ(m.FonteUtilizada(), tfLumivaria13x9);
+}
+
+// What the screen shows at the centre of each LED place of rows 1..linhas,
+// places 1..lugares: 'g' green, 'r' red, '.' dark, '?' anything else.
+std::string NaTela(LedMatrixWidget& widget, int linhas, int lugares)
+{
+    const QImage imagem = widget.grab().toImage();
+    std::string tela;
+    for (int linha = 1; linha <= linhas; ++linha) {
+        for (int lugar = 1; lugar <= lugares; ++lugar) {
+            const QColor cor = imagem.pixelColor(CentroDoLed(linha, lugar));
+            tela += cor == QColor(0, 255, 0)   ? 'g'
+                    : cor == QColor(255, 0, 0) ? 'r'
+                    : cor == QColor(0, 0, 0)   ? '.'
+                                               : '?';
+        }
+        tela += '\n';
+    }
+    return tela;
+}
+
+TEST(PainelEditor, ScrollingTextNeverCoversTheFixedPartLeftOfTheDivision)
+{
+    EditorDemo demo;
+    TFme_CoresLED& cores = *demo.painel->Fme_CoresLED();
+    cores.btnHabilitarDivColuna()->click();  // 28, green on the left
+    cores.Cbo_CorLED1()->setCurrentIndex(3); // red on the right
+    TFlexLed& m = demo.frente().Matriz();
+    Digitar(demo.frente(), QStringLiteral("12"));
+    const std::string fixa = NaTela(demo.frente(), 16, 27);
+    ASSERT_NE(fixa.find('g'), std::string::npos);
+    ASSERT_EQ(fixa.find('r'), std::string::npos);
+
+    demo.painel->Fme_Rolagem()->Btn_Rolar()->click();
+    while (m.ColunaCursor() <= 28) {
+        QTest::keyClick(&demo.frente(), Qt::Key_Right);
+    }
+    QTest::keyClicks(&demo.frente(), QStringLiteral("PRACA DA SE VIA AV PAULISTA"));
+    ASSERT_GT(m.ColunaInicial(), 1) << "the view follows the text";
+    EXPECT_EQ(NaTela(demo.frente(), 16, 27), fixa) << "while typing";
+
+    demo.painel->Btn_IniciaSimuladorClick();
+    for (int passo = 0; passo < m.UltimaColunaAcesa() + 3; passo += 7) {
+        for (int i = 0; i < 7; ++i) {
+            demo.painel->Tmr_SimuladorTimer();
+        }
+        ASSERT_EQ(NaTela(demo.frente(), 16, 27), fixa)
+            << "simulator, view column " << m.ColunaInicial();
+    }
+    demo.painel->Btn_FinalizaSimuladorClick();
+    EXPECT_EQ(NaTela(demo.frente(), 16, 27), fixa);
 }
 
 TEST(PainelEditor, MatrixLookupAndRebuildingThePanelSet)

@@ -44,7 +44,6 @@ TEST(Rotativo, MissingActivePanelEventRaisesThePortugueseErrorAndChangesNothing)
     const std::string esperado = "ATEN\xC7\xC3O:\r\nO evento \"OnRetornaPainelAtivo\" n\xE3o foi informado.";
     const std::vector<std::function<void()>> operacoes = {
         [&] { rotativo.SelecionarSlot(1, true); },
-        [&] { rotativo.SlotDoPainel(); },
         [&] { rotativo.Sbt_TEMPOEXPTopClick(); },
         [&] { rotativo.Sbt_TEMPOEXPBottomClick(); },
         [&] { rotativo.Reiniciar(); },
@@ -164,41 +163,26 @@ TEST(Rotativo, ClearingASlotClosesTheGapOnEveryPanel)
     EXPECT_EQ(rotativo.Registro(2, 4, false), nullptr);
 }
 
-TEST(Rotativo, ActivePanelChangeShowsItsFirstEmptySlotOrOneAfterItsLast)
+TEST(Rotativo, ClickingAnotherPanelKeepsTheSlotShownAndShowsItsTime)
 {
     EditorDemo demo;
     TFme_Rotativo& rotativo = *demo.painel->Fme_Rotativo();
     Digitar(demo.frente(), QStringLiteral("A"));
     rotativo.Act_ProximoExecute();
     Digitar(demo.frente(), QStringLiteral("B"));
-    Digitar(demo.lado(), QStringLiteral("s"));  // side slot 1 is empty: slot 1 is shown
-    EXPECT_EQ(rotativo.SlotAtual(), 1);
-    EXPECT_EQ(demo.lado().Matriz().Rotulo(), "s");
-    EXPECT_EQ(demo.frente().Matriz().Rotulo(), "A");
+    rotativo.Sbt_TEMPOEXPTopClick(); // front's slot 2: 3 s
+    Digitar(demo.lado(), QStringLiteral("s"));
+    EXPECT_EQ(rotativo.SlotAtual(), 2);
+    EXPECT_EQ(rotativo.Lbl_TEMPOEXP()->text(), QStringLiteral("2"));
     QTest::mouseClick(&demo.frente(), Qt::LeftButton, Qt::NoModifier, CentroDoLed(1, 1));
-    // Front's slots 1 and 2 are filled: a new slot 3 after them.
-    EXPECT_EQ(rotativo.SlotAtual(), 3);
-    EXPECT_EQ(rotativo.Registro(1, 2, false)->Rotulo, "B");
-    EXPECT_EQ(rotativo.Registro(2, 1, false)->Rotulo, "s");
-}
-
-TEST(Rotativo, AllEightSlotsFilledKeepsTheCurrentSlot)
-{
-    PaineisAtivos paineis;
-    paineis.painelAtivo = 1;
-    paineis.presentes[0] = true;
-    TFme_Rotativo rotativo;
-    rotativo.OnRetornaPainelAtivo = [&](TFme_Rotativo&) { return paineis; };
-    rotativo.Reiniciar();
-    for (int slot = 1; slot <= 8; ++slot) {
-        rotativo.Registro(1, slot, true)->Vazio = false;
-    }
-    rotativo.Rbt_RotativoClick(5);
-    EXPECT_EQ(rotativo.SlotDoPainel(), nullptr);
-    EXPECT_EQ(rotativo.SlotAtual(), 5);
-    EXPECT_EQ(rotativo.Registros().size(), 8u);
-    rotativo.Registro(1, 6, false)->Vazio = true;
-    EXPECT_EQ(rotativo.SlotDoPainel()->Numero, 6);
+    EXPECT_EQ(rotativo.SlotAtual(), 2);
+    EXPECT_EQ(rotativo.Lbl_TEMPOEXP()->text(), QStringLiteral("3"));
+    EXPECT_EQ(demo.frente().Matriz().Rotulo(), "B");
+    EXPECT_EQ(demo.lado().Matriz().Rotulo(), "s");
+    rotativo.Rbt_Rotativo(1)->click();
+    EXPECT_EQ(demo.frente().Matriz().Rotulo(), "A");
+    EXPECT_EQ(demo.lado().Matriz().Rotulo(), "");
+    EXPECT_EQ(rotativo.Registro(2, 2, false)->Rotulo, "s");
 }
 
 }  // namespace

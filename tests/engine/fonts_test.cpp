@@ -231,6 +231,13 @@ TEST(GlyphArt, PicturesBecomeColumnStringsAndBack)
     const std::vector<std::string> rows = {".##..", "#..#.", "####.", "#..#.", "#..#."};
     EXPECT_EQ(GlyphToRows(glyphs[0].glyph, 5), rows);
     EXPECT_EQ(GlyphToRows("011110", 5), (std::vector<std::string>{"..", "# ", "# ", "# ", "# "}));
+    // A column ending in '2' lies under the next one, as the matrix draws it.
+    EXPECT_EQ(GlyphToRows("11111010020010000000", 5),
+              (std::vector<std::string>{"#..", "#..", "##.", "#..", "#.."}));
+    EXPECT_EQ(GlyphColumnOffsets("11111010020010000000", 5), (std::vector<int>{0, 1, 1, 2}));
+    // A loose column over a '2' column covers only its own rows.
+    EXPECT_EQ(GlyphToRows("1111111112001", 5),
+              (std::vector<std::string>{"#.", "#.", "##", "##", "#."}));
     EXPECT_THROW(ParseGlyphArt("65\n.#\n#\n", 2), std::logic_error);
     EXPECT_THROW(ParseGlyphArt("65\n.x\n..\n", 2), std::logic_error);
 }
@@ -310,7 +317,8 @@ TEST(FontFile, UnwritableFolderRaisesTheWriteError)
         TFlexLed::GravarFontesPadrao();
         ADD_FAILURE() << "no error";
     } catch (const platform::WriteError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + dir.File("FONTES17.INI"));
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to write to " + dir.File("FONTES17.INI") + ": Permission denied");
     }
     chmod(dir.Path().c_str(), 0755);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "fontfixture.h"
 #include "keyscript.h"
 #include "matrixfixture.h"
@@ -143,19 +146,58 @@ TEST_F(Matrix, ScrolledViewKeepsTheColumnsLeftOfTheDivision)
     m.DefinirColunaInicial(6);
     EXPECT_EQ(m.QuadradoDoLed(1, 9).esquerda, 64);  // fixed
     EXPECT_EQ(m.QuadradoDoLed(1, 15).esquerda, 72); // 15 - 6 + 1 = 10th square
-    EXPECT_EQ(m.QuadradoDoLed(1, 14).esquerda, 64); // on top of column 9
 
-    // On a shared square the cell made first is the one found.
+    // Left of the division the point finds the fixed cell, whichever was
+    // made first; from the division on, the column the view has reached.
     TLed* scrolled = m.Led(1, 14, true);
     TLed* fixed = m.Led(1, 9, true);
-    EXPECT_EQ(m.LedNoPonto(64, 0), scrolled);
-    EXPECT_EQ(m.LedNoPonto(71, 7), scrolled);
-    m.Limpar();
-    m.DefinirColunaInicial(6);
-    fixed = m.Led(1, 9, true);
-    m.Led(1, 14, true);
     EXPECT_EQ(m.LedNoPonto(64, 0), fixed);
+    EXPECT_EQ(m.LedNoPonto(71, 7), fixed);
     EXPECT_EQ(m.LedNoPonto(72, 0), nullptr);
+    TLed* tenth = m.Led(1, 15, true);
+    EXPECT_EQ(m.LedNoPonto(72, 0), tenth);
+    EXPECT_NE(m.LedNoPonto(64, 0), scrolled);
+}
+
+TEST_F(Matrix, ScrolledPaintingLeavesTheFixedPartInPlace)
+{
+    struct Case {
+        const char* name;
+        int division;
+        int view;
+    };
+    const Case cases[] = {
+        {"no division", 0, 4},
+        {"view inside the fixed part", 10, 4},
+        {"view past the fixed part", 10, 25},
+        {"view at column 1", 10, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHost host;
+        TFlexLed m(&host);
+        m.SetNroLinhas(2);
+        m.SetNroColunas(20);
+        m.SetDivisaoNaColuna(c.division);
+        m.DefinirColunaInicial(c.view);
+        // Square by square, the column painted there; each square once.
+        std::map<int, std::vector<int>> colunas;
+        m.Pintar([&](const AparenciaLed& a) {
+            if (a.led->Linha == 1) {
+                colunas[a.quadrado.esquerda / 8 + 1].push_back(a.led->Coluna);
+            }
+        });
+        ASSERT_EQ(colunas.size(), 21u);
+        for (const auto& [lugar, pintadas] : colunas) {
+            ASSERT_EQ(pintadas.size(), 1u) << "square " << lugar;
+            const bool fixa = c.division > 0 && lugar < c.division;
+            EXPECT_EQ(pintadas[0], fixa ? lugar : lugar + c.view - 1) << "square " << lugar;
+        }
+        // The division line stays at its place.
+        if (c.division > 0) {
+            EXPECT_EQ(m.LinhasDivisao()[0].x1, (c.division - 1) * 8);
+        }
+    }
 }
 
 TEST_F(Matrix, PaintingWalksOneBeyondThePanel)

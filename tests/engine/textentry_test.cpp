@@ -47,8 +47,23 @@ TEST_F(TextEntry, KeysLayOutTheRecordsAndMoveTheCursor)
          0, "BC"},
         {"Enter leaves one blank row", 16, 32, F5, false, "AB{Enter}C", "A:1:1:5 B:1:6:4 C:7:1:4",
          5, 7, 0, "ABC"},
-        {"label leaves out rows below the panel", 8, 32, F5, false, "AB{Enter}C{Enter}A",
-         "A:1:1:5 B:1:6:4 C:7:1:4 A:13:1:5", 6, 13, 0, "ABC"},
+        // The sign could show only the top of a glyph reaching below the
+        // last row: it is refused as at the right edge, scrolling or not.
+        {"a glyph reaching below the last row beeps", 8, 32, F5, false, "AB{Enter}C{Enter}A",
+         "A:1:1:5 B:1:6:4", 1, 13, 2, "AB"},
+        {"a font taller than the panel types nothing", 8, 80, tfLumivaria16x7, false, "AB", "", 1,
+         1, 2, ""},
+        {"nor does it while scrolling", 8, 80, tfLumivaria16x7, true, "AB", "", 1, 1, 2, ""},
+        // Past the end of the line the glyph goes in at the cursor, so the
+        // cursor's column decides whether it fits.
+        {"a glyph past the edge beeps with the cursor moved past the text", 16, 32, F8, false,
+         "A{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}"
+         "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}B",
+         "A:1:1:8", 29, 1, 1, "A"},
+        {"and fits when the cursor leaves it room", 16, 32, F8, false,
+         "A{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}"
+         "{Right}{Right}{Right}{Right}{Right}{Right}B",
+         "A:1:1:8 B:1:25:8", 33, 1, 0, "AB"},
         {"Left at column 1 beeps", 16, 32, F8, false, "{Left}", "", 1, 1, 1, ""},
         {"Right past the edge beeps", 16, 16, F8, false, "AB{Right}", "A:1:1:8 B:1:9:8", 16, 1, 1,
          "AB"},
@@ -111,6 +126,62 @@ TEST_F(TextEntry, AnIncompleteColumnIsDrawnButNotCounted)
     EXPECT_EQ(Records(*p.m), "B:1:1:1 A:1:2:5");
 }
 
+TEST_F(TextEntry, TheLabelLeavesOutRowsBelowThePanel)
+{
+    // Typing refuses such a glyph, but a content text may still hold one.
+    Panel p(8, 32, F5);
+    p.m->CarregarConteudo("(1-1-A-1|1-6-B-1|13-1-C-1)");
+    EXPECT_EQ(p.m->Rotulo(), "AB");
+}
+
+TEST_F(TextEntry, AColumnEndingInTwoIsDrawnOverButCounted)
+{
+    // A: "11111" "01002" "00100" "00000": the third column is drawn over the
+    // second, the glyph still advances four columns. B: "11111" "10101"
+    // "10101" "00000".
+    testsupport::WriteFile(TFlexLed::CaminhoFontes(),
+                           "[Lumivaria 5x5]\r\n65=11111010020010000000\r\n"
+                           "66=11111101011010100000\r\n");
+    Panel p(5, 20, F5);
+    PlayKeys(*p.m, "A");
+    EXPECT_EQ(p.m->ColunaCursor(), 5) << "the cursor stands after the whole advance width";
+    PlayKeys(*p.m, "B");
+    EXPECT_EQ(Records(*p.m), "A:1:1:4 B:1:5:4");
+    EXPECT_EQ(p.m->Rotulo(), "AB");
+    EXPECT_EQ(Picture(*p.m, 5, 9), "#...###..\n"
+                                   "#...#....\n"
+                                   "##..###..\n"
+                                   "#...#....\n"
+                                   "#...###..\n");
+}
+
+TEST_F(TextEntry, BackspaceAfterAFullLineDeletesItsLastCharacter)
+{
+    // "ABC" fills 24 columns; the cursor timer keeps the cursor on column
+    // 24, inside C, which must not make Backspace take B instead.
+    const struct {
+        const char* keys;
+        CursorTimer timer;
+    } cases[] = {
+        {"ABC{Backspace}", CursorTimer::Off},
+        {"ABC{Backspace}", CursorTimer::BetweenKeys},
+        {"ABC{End}{Backspace}", CursorTimer::Off},
+        {"ABC{Home}{End}{Backspace}", CursorTimer::BetweenKeys},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Panel p(8, 24, F8);
+        PlayKeys(*p.m, c.keys, {}, c.timer);
+        EXPECT_EQ(Records(*p.m), "A:1:1:8 B:1:9:8");
+        EXPECT_EQ(p.m->ColunaCursor(), 17);
+        EXPECT_EQ(p.host.beeps, 0);
+    }
+    // Inside the line Backspace still takes the character before the cursor.
+    Panel p(8, 24, F8);
+    PlayKeys(*p.m, "ABC{Left}{Backspace}", {}, CursorTimer::BetweenKeys);
+    EXPECT_EQ(Records(*p.m), "A:1:1:8 C:1:9:8");
+}
+
 TEST_F(TextEntry, ScrollingViewFollowsTheCursor)
 {
     Panel p(16, 32, F8, true);
@@ -137,7 +208,7 @@ TEST_F(TextEntry, AlignmentWithinTheSegment)
         {"centre left of the division", 28, 1, taCenter, 6, 23},
         {"centre right of the division", 28, 40, taCenter, 54, 71},
         {"left right of the division", 28, 40, taLeftJustify, 28, 45},
-        {"right in the left segment", 28, 1, taRightJustify, 79, 96},
+        {"right in the left segment ends at the division", 28, 1, taRightJustify, 11, 28},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +221,55 @@ TEST_F(TextEntry, AlignmentWithinTheSegment)
         EXPECT_EQ(t[0].Coluna, c.firstCol);
         EXPECT_EQ(t[3].ColunaFinal(), c.cursorCol);
         EXPECT_EQ(p.m->ColunaCursor(), c.cursorCol);
+    }
+}
+
+// No two characters of one line share a column, and every one stays on the panel.
+void ExpectLineInvariant(const TFlexLed& m)
+{
+    const TTextoDigitado& t = m.TextoDigitado();
+    for (std::size_t a = 0; a < t.size(); ++a) {
+        EXPECT_GE(t[a].Coluna, 1) << t[a].Caractere;
+        EXPECT_LE(t[a].ColunaFinal() - 1, m.NroColunas()) << t[a].Caractere;
+        for (std::size_t b = 0; b < a; ++b) {
+            const bool rows = t[a].Linha <= t[b].LinhaFinal() && t[b].Linha <= t[a].LinhaFinal();
+            const bool cols = t[a].Coluna < t[b].ColunaFinal() && t[b].Coluna < t[a].ColunaFinal();
+            EXPECT_FALSE(rows && cols) << t[a].Caractere << " on " << t[b].Caractere;
+        }
+    }
+}
+
+TEST_F(TextEntry, AligningAPartKeepsItsLineOnThePanelAndOffTheOtherPart)
+{
+    struct Case {
+        const char* name;
+        const char* keys;
+        const char* records;
+        int beeps;
+    };
+    // 16 x 96 in 8x7 with the division at 28.
+    const Case cases[] = {
+        {"right in the left part beside a centred right part",
+         "123{Right}{Right}{Right}CENTRO{AlignCenter}{Home}{AlignCenter}{Home}{AlignRight}",
+         "1:1:4:8 2:1:12:8 3:1:20:8 C:1:39:8 E:1:47:8 N:1:55:8 T:1:63:8 R:1:71:8 O:1:79:8", 0},
+        {"then left in the left part",
+         "123{Right}{Right}{Right}CENTRO{AlignCenter}{Home}{AlignCenter}{Home}{AlignRight}"
+         "{AlignLeft}",
+         "1:1:1:8 2:1:9:8 3:1:17:8 C:1:39:8 E:1:47:8 N:1:55:8 T:1:63:8 R:1:71:8 O:1:79:8", 0},
+        // "A" starts left of the division and reaches over it: the right
+        // part's "B" cannot start at the division.
+        {"left in the right part would cover the left part's last character",
+         "123{Right}AB{AlignRight}{AlignLeft}", "1:1:1:8 2:1:9:8 3:1:17:8 A:1:26:8 B:1:88:8", 1},
+        {"centre in the right part after it", "123{Right}AB{AlignRight}{AlignCenter}",
+         "1:1:1:8 2:1:9:8 3:1:17:8 A:1:26:8 B:1:59:8", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel p(16, 96, F8, false, 28);
+        PlayKeys(*p.m, c.keys);
+        EXPECT_EQ(Records(*p.m), c.records);
+        EXPECT_EQ(p.host.beeps, c.beeps);
+        ExpectLineInvariant(*p.m);
     }
 }
 

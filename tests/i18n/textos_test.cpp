@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <set>
 #include <stdexcept>
 
 #include "cp1252.h"
+#include "savefile.h"
 #include "idiomas.h"
 #include "testsupport.h"
 #include "textos.h"
@@ -169,6 +171,51 @@ TEST(TextosFixos, FollowTheLanguageCode)
             EXPECT_EQ(c.texto(idiomas[i]), Utf8ToCp1252(c.textos[i])) << c.textos[0];
         }
     }
+}
+
+// Write errors give their reason in the language chosen in the language
+// file; a full disk while replacing a file says that the new file needs
+// room of its own beside the old one.
+TEST(TextosFixos, WriteErrorsSayWhyInTheLanguage)
+{
+    ScopedProgramDirectory dir;
+    UsarMotivosFalhaGravacaoNoIdioma();
+    const std::string existing = dir.File("PAINEL.ovn");
+    WriteFile(existing, "old");
+    struct Case {
+        int idioma;
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {0, existing,
+         "Não há espaço no dispositivo: falta espaço no disco para o novo arquivo, que é "
+         "gravado ao lado do antigo antes de substituí-lo"},
+        {2, existing,
+         "No space left on device: the disk lacks room for the new file, which is written "
+         "beside the old one before it replaces it"},
+        {1, dir.File("nuevo.ovn"), "No queda espacio en el dispositivo"},
+        {1, dir.File("falta/nuevo.ovn"), "No existe el archivo o el directorio"},
+        {0, existing + "/x", "Não é um diretório"},
+    };
+    for (const Case& c : cases) {
+        TIdiomas::DefinirIdioma(c.idioma);
+        // The disk fills up once the language is chosen.
+        platform::SetWriteCallForTests([](int, const void*, std::size_t) -> long {
+            errno = ENOSPC;
+            return -1;
+        });
+        try {
+            platform::WriteFileAtomically(c.path, "new");
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const platform::WriteError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to write to " + c.path + ": " + Utf8ToCp1252(c.reason));
+        }
+        platform::SetWriteCallForTests(nullptr);
+    }
+    platform::SetWriteFailureText(nullptr);
+    EXPECT_EQ(ReadFile(existing), "old");
 }
 
 }  // namespace

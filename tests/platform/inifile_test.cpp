@@ -76,22 +76,35 @@ TEST(IniFile, FirstWriteCreatesFileAndSection)
     EXPECT_EQ(ReadFile(path), "[S]\r\nk=v\r\n");
 }
 
-TEST(IniFile, UnwritableLocationsRaiseTheWriteErrorWithThePath)
+TEST(IniFile, UnwritableLocationsRaiseTheWriteErrorWithThePathAndWhy)
 {
     TempDir dir;
     const std::string folder = dir.File("somente-leitura");
     mkdir(folder.c_str(), 0555);
-    const std::string inFolder = folder + "/x.ini";
     const std::string readOnlyFile = dir.File("ro.ini");
     WriteFile(readOnlyFile, "[S]\r\nk=v\r\n");
     chmod(readOnlyFile.c_str(), 0444);
+    WriteFile(dir.File("arquivo"), "x");
+    mkdir(dir.File("pasta.ini").c_str(), 0755);
 
-    for (const auto& path : {inFolder, readOnlyFile, dir.File("falta/x.ini")}) {
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {folder + "/x.ini", "Permission denied"},
+        {readOnlyFile, "Permission denied"},
+        {dir.File("falta/x.ini"), "No such file or directory"},
+        {dir.File("arquivo/x.ini"), "Not a directory"},
+        {dir.File("pasta.ini"), "Is a directory"},
+    };
+    for (const Case& c : cases) {
         try {
-            platform::WriteProfileString(path, "S", "k", "novo");
-            ADD_FAILURE() << "no error for " << path;
+            platform::WriteProfileString(c.path, "S", "k", "novo");
+            ADD_FAILURE() << "no error for " << c.path;
         } catch (const platform::WriteError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + c.path + ": " + c.reason);
+            EXPECT_EQ(e.Path(), c.path);
         }
     }
     EXPECT_EQ(ReadFile(readOnlyFile), "[S]\r\nk=v\r\n");

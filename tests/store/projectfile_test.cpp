@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
 #include <functional>
 #include <memory>
@@ -226,6 +227,17 @@ TEST_F(ProjectFileTest, OlderSchemaOpensByColumnName)
     EXPECT_EQ(dtm.Campo("PAINEL").AsInteger(), 2);
     EXPECT_EQ(dtm.Campo("EXTRA").Get(), Value(false));
     EXPECT_TRUE(dtm.Campo("FONTE_HORARIO").IsNull()) << "a missing column stays null";
+    // Each missing stored field is named once, for the user to hear of.
+    const auto& missing = dtm.ColunasAusentes();
+    for (const char* present : {"NRO_DESTINO", "PAINEL", "EXTRA", "ROTULO1", "COR_PADRAO"}) {
+        EXPECT_EQ(std::count(missing.begin(), missing.end(), present), 0) << present;
+    }
+    for (const char* absent :
+         {"FONTE_HORARIO", "TAMANHO_MENSAGEM", "TIPOONIBUS", "CONFIG_PAINEL1"}) {
+        EXPECT_EQ(std::count(missing.begin(), missing.end(), absent), 1) << absent;
+    }
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "ROTULO"), 0)
+        << "calculated, never stored";
     EXPECT_EQ(dtm.Campo("TIPOONIBUS").AsInteger(), 1) << "a missing column keeps its default";
     EXPECT_TRUE(dtm.Campo("ROTULO1").IsNull());
 
@@ -235,6 +247,10 @@ TEST_F(ProjectFileTest, OlderSchemaOpensByColumnName)
     EXPECT_EQ(dtm.Campo("COR_PADRAO").AsInteger(), 65535);
     EXPECT_EQ(dtm.Campo("ROTULO1").AsString(), "Ol\xE1");
     EXPECT_EQ(dtm.Campo("ROTULO").AsString(), "Ol\xE1") << "the row label is calculated, not read";
+
+    // Saved again, the file has every column.
+    ASSERT_TRUE(dtm.SalvarArquivo(dir.File("again.ov1")));
+    EXPECT_TRUE(dtm.ColunasAusentes().empty());
 }
 
 TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)

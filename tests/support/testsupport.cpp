@@ -87,6 +87,11 @@ std::string ReadFile(const std::string& path)
     return buffer.str();
 }
 
+bool Has(const std::string& text, const std::string& piece)
+{
+    return text.find(piece) != std::string::npos;
+}
+
 void WriteFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -34,6 +34,8 @@ private:
 };
 
 std::string ReadFile(const std::string& path);
+// Whether `text` holds `piece` anywhere.
+bool Has(const std::string& text, const std::string& piece);
 void WriteFile(const std::string& path, const std::string& bytes);
 
 struct CliResult {

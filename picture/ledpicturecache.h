@@ -11,11 +11,11 @@
 // colour, lit or dark, grid colour), so painting a panel is a row of pixel
 // copies instead of thousands of ellipses.
 class LedPictureCache final {
-public:
+  public:
     const QImage& Picture(const AparenciaLed& aparencia);
     std::size_t Size() const noexcept { return mPictures.size(); }
 
-private:
+  private:
     static QImage Draw(const AparenciaLed& aparencia, int tamanho);
     using Chave = std::pair<std::uint64_t, std::uint64_t>;
     std::map<Chave, QImage> mPictures;

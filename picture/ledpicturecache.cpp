@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "qtext.h"
+#include "ledpaint.h"
 
 namespace {
 
@@ -12,12 +12,13 @@ std::pair<std::uint64_t, std::uint64_t> ChaveDe(const AparenciaLed& a, int taman
     const std::uint64_t led = a.acesa ? (a.corLed & 0xFFFFFFu) : 0;
     const std::uint64_t grade = a.grade ? (a.corGrade & 0xFFFFFFu) | (1u << 24) : 0;
     const std::uint64_t primeiro = (static_cast<std::uint64_t>(a.fundo & 0xFFFFFFu) << 24) | led;
-    const std::uint64_t segundo = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tamanho)) << 26)
-                                  | (a.acesa ? (1u << 25) : 0u) | grade;
+    const std::uint64_t segundo =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tamanho)) << 26)
+        | (a.acesa ? (1u << 25) : 0u) | grade;
     return {primeiro, segundo};
 }
 
-}  // namespace
+} // namespace
 
 const QImage& LedPictureCache::Picture(const AparenciaLed& aparencia)
 {
@@ -38,20 +39,8 @@ const QImage& LedPictureCache::Picture(const AparenciaLed& aparencia)
 QImage LedPictureCache::Draw(const AparenciaLed& a, int tamanho)
 {
     QImage figura(tamanho, tamanho, QImage::Format_RGB32);
-    figura.fill(ToQColor(a.fundo));
     QPainter p(&figura);
-    if (a.acesa) {
-        // The LED is a disc inscribed in the square, edged in the background
-        // colour so that neighbouring LEDs never touch.
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(ToQColor(a.fundo));
-        p.setBrush(ToQColor(a.corLed));
-        p.drawEllipse(QRect(0, 0, tamanho - 1, tamanho - 1));
-    }
-    if (a.grade) {
-        p.setPen(ToQColor(a.corGrade));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(0, 0, tamanho - 1, tamanho - 1));
-    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    PaintLed(p, QRectF(0, 0, tamanho, tamanho), a, 1);
     return figura;
 }

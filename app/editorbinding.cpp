@@ -1,0 +1,50 @@
+#include "editorbinding.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The panel of that number, or an empty one when the list has none.
+store::PainelGravado PanelOf(const EditorBinding::Panels& panels, int panel)
+{
+    const auto found =
+        std::find_if(panels.begin(), panels.end(),
+                     [panel](const store::PainelGravado& p) { return p.painel == panel; });
+    if (found != panels.end()) {
+        return *found;
+    }
+    store::PainelGravado empty;
+    empty.painel = panel;
+    return empty;
+}
+
+} // namespace
+
+void EditorBinding::Bind(bool extra, int number, Panels held)
+{
+    mExtra = extra;
+    mNumber = number;
+    mHeld = std::move(held);
+}
+
+void EditorBinding::Clear() noexcept
+{
+    mExtra = false;
+    mNumber = 0;
+    mHeld.clear();
+}
+
+void EditorBinding::Renumber(bool extra, int first, int step) noexcept
+{
+    if (IsBound() && extra == mExtra && mNumber >= first) {
+        mNumber += step;
+    }
+}
+
+bool EditorBinding::Differs(const Panels& shown) const
+{
+    return std::any_of(shown.begin(), shown.end(), [this](const store::PainelGravado& panel) {
+        return !store::GravamOMesmo(panel, PanelOf(mHeld, panel.painel));
+    });
+}

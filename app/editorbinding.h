@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "gravacaopainel.h"
+
+// Which number of which kind the panel editor holds, and the work it held
+// when that number was loaded, stored or started. The main window binds the
+// editor whenever it shows another number, stores into the bound number
+// only, and asks the binding whether the editor now holds work that the
+// table does not.
+class EditorBinding final {
+  public:
+    using Panels = std::vector<store::PainelGravado>;
+
+    // The editor now shows `number` of the kind; `held` is its work as the
+    // table keeps it.
+    void Bind(bool extra, int number, Panels held);
+    void Clear() noexcept;
+    bool IsBound() const noexcept { return mNumber > 0; }
+    bool Extra() const noexcept { return mExtra; }
+    int Number() const noexcept { return mNumber; }
+    // The numbers of the kind from `first` on moved by `step` (a number
+    // inserted before them, or one removed).
+    void Renumber(bool extra, int first, int step) noexcept;
+    // Whether storing `shown` would keep other work than the held one.
+    bool Differs(const Panels& shown) const;
+
+  private:
+    bool mExtra = false;
+    int mNumber = 0;
+    Panels mHeld;
+};

@@ -1,0 +1,64 @@
+// letreiro-cli animate: what the designer's simulator shows for one number,
+// on all its panels, as an animated GIF that loops: scrolling texts move at
+// the simulator's speed, rotating slots change after their exposure times.
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "command.h"
+#include "dtm_destino.h"
+#include "savefile.h"
+#include "signanimation.h"
+#include "signpicture.h"
+#include "signpictures.h"
+
+namespace {
+
+constexpr const char* kUsage = "animate PROJECT.ov1 --number N [--extras] -o OUT.gif "
+                               "[--led-size PX] [--seconds S] [--force]";
+// An hour of animation is far past any cycle worth sending.
+constexpr int kLongestSeconds = 3600;
+
+int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> argsLeft = rawArgs;
+    const std::string output = TakeOutputOption(argsLeft);
+    CliArgs args(argsLeft);
+    std::string text;
+    if (!args.Value("number", text)) {
+        throw UsageError("--number is required");
+    }
+    const int number = ParseInteger(text, "--number", 1, 1000000);
+    const bool extras = args.Flag("extras");
+    const int ledSize = LedSizeOption(args);
+    const int seconds = args.Integer("seconds", 0, 1, kLongestSeconds);
+    const bool force = args.Flag("force");
+    const auto positional = args.Finish();
+    if (positional.size() != 1 || output.empty()) {
+        throw UsageError("needs one project file and -o OUT.gif");
+    }
+    const std::string file = WithDefaultExtension(output, ".gif");
+    CheckOutputFile(file, {positional[0]}, force);
+    TDtm_Destino dados;
+    OpenProjectFile(dados, positional[0], err);
+    dados.DefinirExtra(extras);
+    StartOffscreenPainting();
+    const auto picture = OpenSignPicture(dados, number, ledSize, false);
+    // Without a chosen panel the slots follow the first one's times, as in
+    // the designer before a panel is clicked.
+    const animation::Result gif = animation::EncodeAnimation(*picture, 1, seconds * 1000);
+    platform::WriteFileAtomically(file, gif.bytes);
+    char length[32];
+    std::snprintf(length, sizeof length, "%.2f s", gif.lengthMs / 1000.0);
+    out << "wrote " << file << ": " << gif.frames << (gif.frames == 1 ? " frame, " : " frames, ")
+        << length << ", " << picture->Size().width() << " x " << picture->Size().height()
+        << " pixels, " << gif.bytes.size() << " bytes\n";
+    return 0;
+}
+
+} // namespace
+
+LETREIRO_CLI_COMMAND("animate", kUsage,
+                     "write what the simulator shows for a destination or extra, on all its "
+                     "panels, as an animated GIF of one whole cycle",
+                     RunAnimate);

@@ -1,0 +1,558 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "cp1252.h"
+#include "dtm_destino.h"
+#include "panelposition.h"
+#include "testsupport.h"
+#include "zipwriter.h"
+
+using testsupport::RunCli;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+bool Has(const std::string& text, const std::string& piece)
+{
+    return text.find(piece) != std::string::npos;
+}
+
+bool Exists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+// A small feed as agencies publish them: a byte-order mark and CR LF in
+// routes.txt, its columns in another order and one more than the importer
+// reads, a long name with a comma (no font has a comma), two agencies, a
+// trip without a headsign, a route without trips, a headsign too long for
+// every font, and a "ú" that no font has.
+const std::string kRoutes = "\xEF\xBB\xBF"
+                            "route_type,route_long_name,route_short_name,route_id,agency_id,"
+                            "route_color\r\n"
+                            "3,\"Centro, via Norte\",10,R10,A1,FF0000\r\n"
+                            "3,Vila Nova,2,R2,A2,00FF00\r\n"
+                            "3,Praça da Sé,Q5,RQ,A1,\r\n"
+                            "3,Sem Viagens,99,R99,A1,\r\n";
+const std::string kTrips = "route_id,service_id,trip_id,trip_headsign,direction_id\n"
+                           "R10,S,t1,Terminal Sul,0\n"
+                           "R10,S,t2,,1\n"
+                           "R2,S,t3,Lapa,0\n"
+                           "R2,S,t4,Lapa,1\n"
+                           "RQ,S,t5,Estação Rodoviária Intermunicipal,0\n"
+                           "RQ,S,t6,Saúde,1\n";
+const std::string kAgencies = "agency_id,agency_name\nA1,Viação Um\nA2,Transportes Dois\n";
+
+void WriteFeedFolder(const std::string& folder, const std::string& routes, const std::string& trips,
+                     const std::string& agencies = kAgencies)
+{
+    mkdir(folder.c_str(), 0755);
+    WriteFile(folder + "/routes.txt", routes);
+    WriteFile(folder + "/trips.txt", trips);
+    WriteFile(folder + "/agency.txt", agencies);
+    // Never read: a real feed's largest files.
+    WriteFile(folder + "/stop_times.txt", "\"not,closed\n");
+    WriteFile(folder + "/shapes.txt", "\xFF\xFE");
+}
+
+using Picture = std::vector<std::string>;
+
+// Rows of the fonts 1 (5x5) to 13 (16x7).
+int Height(int font)
+{
+    return font == 13 ? 16 : font >= 10 ? 13 : font >= 8 ? 11 : font >= 4 ? 8 : font >= 2 ? 6 : 5;
+}
+
+// A text typed alone in a font, as `type` draws it: as high as the font and
+// as wide as its characters.
+Picture TypedText(const std::string& text, int font)
+{
+    const int height = Height(font);
+    const auto typed = RunCli({"type", "--rows", std::to_string(height), "--cols", "2000", "--font",
+                               std::to_string(font), text});
+    EXPECT_EQ(typed.status, 0) << typed.err;
+    int width = 0;
+    for (std::size_t at = typed.out.find(" width="); at != std::string::npos;
+         at = typed.out.find(" width=", at + 1)) {
+        width += std::stoi(typed.out.substr(at + 7));
+    }
+    Picture picture;
+    std::size_t end = typed.out.size() - 1;
+    for (int row = 0; row < height; ++row) {
+        const std::size_t start = typed.out.rfind('\n', end - 1) + 1;
+        picture.insert(picture.begin(), typed.out.substr(start, static_cast<std::size_t>(width)));
+        end = start - 1;
+    }
+    return picture;
+}
+
+void Paste(Picture& panel, const Picture& text, int row, int column)
+{
+    for (std::size_t r = 0; r < text.size(); ++r) {
+        std::string& line = panel[static_cast<std::size_t>(row - 1) + r];
+        const std::size_t end = static_cast<std::size_t>(column - 1) + text[r].size();
+        line.resize(std::max(line.size(), end), '.');
+        for (std::size_t c = 0; c < text[r].size(); ++c) {
+            if (text[r][c] == '#') {
+                line[static_cast<std::size_t>(column - 1) + c] = '#';
+            }
+        }
+    }
+}
+
+// What `render` drew for one panel, without its heading; trailing dark
+// columns left out, as a scrolling text makes the drawing as wide as it is.
+Picture Rendered(const std::string& project, int number, const std::string& position)
+{
+    const auto rendered =
+        RunCli({"render", project, "--number", std::to_string(number), "--position", position});
+    EXPECT_EQ(rendered.status, 0) << rendered.err;
+    Picture picture;
+    std::size_t at = rendered.out.find('\n') + 1;
+    while (at < rendered.out.size()) {
+        const std::size_t end = rendered.out.find('\n', at);
+        picture.push_back(rendered.out.substr(at, end - at));
+        at = end + 1;
+    }
+    return picture;
+}
+
+void TrimDark(Picture& picture)
+{
+    for (std::string& line : picture) {
+        line.erase(line.find_last_not_of('.') + 1);
+    }
+}
+
+int LastLit(const Picture& picture)
+{
+    std::size_t last = 0;
+    for (const std::string& line : picture) {
+        const auto lit = line.find_last_of('#');
+        last = lit == std::string::npos ? last : std::max(last, lit + 1);
+    }
+    return static_cast<int>(last);
+}
+
+// One panel of the expected layout.
+struct ExpectedPanel {
+    int number;
+    const char* position;
+    int rows;
+    int columns;
+    std::string left; // typed left of the division (F only)
+    int leftFont;
+    std::string text; // the rest of the panel, as typed (UTF-8)
+    int font;
+    bool scroll;
+};
+
+// The free composition's front, side and rear with the default layout: the
+// front holds the short name centred left of a division at 28 (the widest
+// short name, 16 columns in 16x7, and a blank column, taken to 28) and the
+// headsign centred right of it; the side "SHORT HEADSIGN"; the rear the
+// short name. Each text in the tallest font that has its characters and
+// fits, or scrolling in the tallest that has them; each font lower than the
+// panel in the middle of its rows.
+const std::vector<ExpectedPanel> kExpected = {
+    {1, "F", 16, 128, "2", 13, "Lapa", 13, false},
+    {1, "L", 8, 80, "", 0, "2 Lapa", 7, false},
+    {1, "T", 13, 32, "", 0, "2", 12, false},
+    {2, "F", 16, 128, "10", 13, "Centro via Norte", 8, false},
+    {2, "L", 8, 80, "", 0, "10 Centro via Norte", 1, false},
+    {2, "T", 13, 32, "", 0, "10", 12, false},
+    {3, "F", 16, 128, "10", 13, "Terminal Sul", 13, false},
+    {3, "L", 8, 80, "", 0, "10 Terminal Sul", 5, false},
+    {4, "F", 16, 128, "Q5", 13, "Estação Rodoviária Intermunicipal", 12, true},
+    {4, "L", 8, 80, "", 0, "Q5 Estação Rodoviária Intermunicipal", 7, true},
+    {4, "T", 13, 32, "", 0, "Q5", 12, false},
+    {5, "F", 16, 128, "Q5", 13, "Sade", 13, false},
+    {5, "L", 8, 80, "", 0, "Q5 Sade", 7, false},
+};
+
+Picture ExpectedPicture(const ExpectedPanel& p, int division)
+{
+    Picture panel(static_cast<std::size_t>(p.rows),
+                  std::string(static_cast<std::size_t>(p.columns), '.'));
+    if (!p.left.empty()) {
+        const Picture left = TypedText(p.left, p.leftFont);
+        Paste(panel, left, (p.rows - Height(p.leftFont)) / 2 + 1,
+              (division - static_cast<int>(left[0].size())) / 2 + 1);
+    }
+    const Picture text = TypedText(p.text, p.font);
+    const int width = static_cast<int>(text[0].size());
+    const int room = p.columns - division;
+    const int column = p.scroll ? division + 1 : division + (room - width) / 2 + 1;
+    Paste(panel, text, (p.rows - Height(p.font)) / 2 + 1, column);
+    return panel;
+}
+
+// The project's row of a number and position, for reading its fields.
+struct ProjectRow {
+    explicit ProjectRow(const std::string& path) { dados.AbrirTabela(path); }
+    bool Find(int number, const std::string& position)
+    {
+        store::MemTable& table = dados.Cds_DestinosExtras();
+        const int panel = store::PanelNumber(*store::PanelPositionFromCode(position));
+        return table.Locate({{table.RequireField("PAINEL"), std::int32_t{panel}},
+                             {table.RequireField("NRO_DESTINO"), std::int32_t{number}}});
+    }
+    int Integer(const char* field) { return dados.Campo(field).AsInteger(); }
+    TDtm_Destino dados;
+};
+
+} // namespace
+
+TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
+{
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"), kRoutes, kTrips);
+    testsupport::WriteZip(
+        dir.File("feed.zip"),
+        {{"routes.txt", kRoutes}, {"trips.txt", kTrips}, {"agency.txt", kAgencies}});
+    for (const std::string feed : {"feed", "feed.zip"}) {
+        SCOPED_TRACE(feed);
+        const std::string project = dir.File(feed + ".ov1");
+        const auto imported = RunCli(
+            {"import-gtfs", dir.File(feed), "-o", project, "--map", dir.File(feed + ".csv")});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        EXPECT_TRUE(Has(imported.out, "imported 5 destinations (6 trips) and 0 extras into 15 "
+                                      "panels"))
+            << imported.out;
+        // "2" before "10" before "Q5"; a trip without headsign shows the
+        // route's long name; the route without trips makes no destination.
+        EXPECT_EQ(testsupport::ReadFile(dir.File(feed + ".csv")),
+                  "number,route_id,route_short_name,headsign,agency_name\r\n"
+                  "1,R2,2,Lapa,Transportes Dois\r\n"
+                  "2,R10,10,\"Centro, via Norte\",Viação Um\r\n"
+                  "3,R10,10,Terminal Sul,Viação Um\r\n"
+                  "4,RQ,Q5,Estação Rodoviária Intermunicipal,Viação Um\r\n"
+                  "5,RQ,Q5,Saúde,Viação Um\r\n");
+        // Every character left out is named with its line, column and font.
+        const std::string base = dir.File(feed) + "/";
+        for (const std::string& drop :
+             {base
+                  + "routes.txt: line 2, column route_long_name: \",\" has no glyph in the font "
+                    "Lumivaria 11x6; it is left out of destination 2 on F",
+              base
+                  + "routes.txt: line 2, column route_long_name: \",\" has no glyph in the font "
+                    "Lumivaria 5x5; it is left out of destination 2 on L",
+              base
+                  + "trips.txt: line 7, column trip_headsign: \"ú\" has no glyph in the font "
+                    "Lumivaria 16x7; it is left out of destination 5 on F",
+              base
+                  + "trips.txt: line 7, column trip_headsign: \"ú\" has no glyph in the font "
+                    "Lumivaria 8x7; it is left out of destination 5 on L"}) {
+            EXPECT_TRUE(Has(imported.err, drop)) << drop << "\nin\n" << imported.err;
+        }
+
+        ProjectRow row(project);
+        for (const ExpectedPanel& p : kExpected) {
+            SCOPED_TRACE(std::to_string(p.number) + " " + p.position);
+            const int division = std::string(p.position) == "F" ? 28 : 0;
+            Picture expected = ExpectedPicture(p, division);
+            Picture rendered = Rendered(project, p.number, p.position);
+            ASSERT_EQ(rendered.size(), expected.size());
+            TrimDark(rendered);
+            TrimDark(expected);
+            EXPECT_EQ(rendered, expected);
+
+            ASSERT_TRUE(row.Find(p.number, p.position));
+            EXPECT_EQ(row.Integer("TIPOONIBUS"), 8);
+            EXPECT_FALSE(row.dados.Campo("EXTRA").AsBoolean());
+            EXPECT_EQ(row.Integer("NRO_LINHAS"), p.rows);
+            EXPECT_EQ(row.Integer("NRO_COLUNAS"), p.columns);
+            EXPECT_EQ(row.Integer("DIV_COLUNA"), division);
+            EXPECT_EQ(row.Integer("POSXINICIAL"), division == 0 ? 1 : division);
+            EXPECT_EQ(row.Integer("POSXFINAL"), p.columns);
+            EXPECT_EQ(row.dados.Campo("ROLAGEM").AsBoolean(), p.scroll);
+            EXPECT_EQ(row.Integer("TAMANHO_MENSAGEM"), LastLit(expected));
+            EXPECT_EQ(platform::Cp1252ToUtf8(row.dados.CampoNumerado("ROTULO", 1).AsString()),
+                      p.left + p.text);
+            // Only what fits stays on a panel that does not scroll.
+            EXPECT_TRUE(p.scroll || LastLit(expected) <= p.columns);
+        }
+    }
+}
+
+TEST(ImportGtfsCommand, EachTextTakesTheTallestFontThatFitsItsRoom)
+{
+    // The layout's claim checked on the matrix itself: every font taller
+    // than the one chosen lacks a character of the text, or beeps in the
+    // room the text has (the whole side; the front right of its division).
+    for (const ExpectedPanel& p : kExpected) {
+        if (p.scroll || std::string(p.position) == "T") {
+            continue;
+        }
+        SCOPED_TRACE(std::to_string(p.number) + " " + p.position);
+        const int room = p.columns - (std::string(p.position) == "F" ? 28 : 0);
+        const auto chosen =
+            RunCli({"type", "--rows", std::to_string(p.rows), "--cols", std::to_string(room),
+                    "--font", std::to_string(p.font), p.text});
+        EXPECT_TRUE(Has(chosen.out, "beeps: 0\n")) << chosen.out.substr(0, 60);
+        for (int taller = p.font + 1; taller <= 13; ++taller) {
+            if (Height(taller) > p.rows) {
+                break;
+            }
+            const auto typed =
+                RunCli({"type", "--rows", std::to_string(p.rows), "--cols", std::to_string(room),
+                        "--font", std::to_string(taller), p.text});
+            EXPECT_TRUE(!Has(typed.out, "beeps: 0\n") || !Has(typed.out, "label: " + p.text + "\n"))
+                << "font " << taller << " fits too";
+        }
+    }
+}
+
+TEST(ImportGtfsCommand, ABadFeedNamesFileLineAndColumnAndWritesNothing)
+{
+    TempDir dir;
+    const std::string header = "route_id,service_id,trip_id,trip_headsign\n";
+    struct Case {
+        std::string routes;
+        std::string trips;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {kRoutes,
+         header + "R10,S,t1,Sul\nR77,S,t2,Norte\n",
+         {},
+         "feed/trips.txt: line 3, column route_id: no route \"R77\" in routes.txt"},
+        {kRoutes,
+         header + "R10,S,t1,Sul\n",
+         {"--routes", "99"},
+         "feed/trips.txt: no trip runs on the selected routes"},
+        {kRoutes,
+         "service_id,trip_id\nS,t1\n",
+         {},
+         "feed/trips.txt: line 1, column route_id: the header lacks this column"},
+        {kRoutes,
+         header + "R10,S,t1,\"Sul\n",
+         {},
+         "feed/trips.txt: line 2: a quoted field is not closed"},
+        {kRoutes,
+         header + "R10,S,t1,S\xE3o Paulo\n",
+         {},
+         "feed/trips.txt: line 2, column trip_headsign: the value is not UTF-8 text"},
+        {kRoutes, "", {}, "feed/trips.txt: the file has no header line"},
+        {kRoutes + "3,Outra,11,R10,A1,\r\n",
+         kTrips,
+         {},
+         "feed/routes.txt: line 6, column route_id: route \"R10\" is already on line 2"},
+        {kRoutes + "3,,,R11,A1,\r\n",
+         kTrips,
+         {},
+         "feed/routes.txt: line 6, column route_short_name: the route has neither a short nor a "
+         "long name"},
+        {kRoutes + "3,Outra,11,R11,A9,\r\n",
+         kTrips,
+         {},
+         "feed/routes.txt: line 6, column agency_id: no agency \"A9\" in agency.txt"},
+        {kRoutes,
+         kTrips,
+         {"--routes", "R10,77"},
+         "feed/routes.txt: no route has the id or short name \"77\" asked for with --routes"},
+    };
+    for (const Case& c : cases) {
+        WriteFeedFolder(dir.File("feed"), c.routes, c.trips);
+        std::vector<std::string> args = {"import-gtfs",     dir.File("feed"), "-o",
+                                         dir.File("p.ov1"), "--map",          dir.File("map.csv")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto result = RunCli(args);
+        EXPECT_EQ(result.status, 1) << c.message;
+        EXPECT_TRUE(Has(result.err, c.message)) << result.err;
+        EXPECT_FALSE(Exists(dir.File("p.ov1")) || Exists(dir.File("map.csv"))) << c.message;
+    }
+
+    // Feeds that are no feed at all.
+    mkdir(dir.File("empty").c_str(), 0755);
+    WriteFile(dir.File("notzip.zip"), "route_id\nR1\n");
+    testsupport::WriteZip(dir.File("notrips.zip"),
+                          {{"routes.txt", kRoutes}, {"agency.txt", kAgencies}});
+    const std::vector<std::pair<std::string, std::string>> feeds = {
+        {"missing.zip", "missing.zip does not exist"},
+        {"empty", "empty: the feed has no routes.txt"},
+        {"notzip.zip", "notzip.zip is neither a zip file nor a folder"},
+        {"notrips.zip", "notrips.zip: the feed has no trips.txt"},
+    };
+    for (const auto& [feed, message] : feeds) {
+        const auto result = RunCli({"import-gtfs", dir.File(feed), "-o", dir.File("p.ov1")});
+        EXPECT_EQ(result.status, 1) << feed;
+        EXPECT_TRUE(Has(result.err, message)) << result.err;
+        EXPECT_FALSE(Exists(dir.File("p.ov1"))) << feed;
+    }
+}
+
+TEST(ImportGtfsCommand, KeepsAnExistingOutputAndNeverWritesOverItsInput)
+{
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"), kRoutes, kTrips);
+    WriteFile(dir.File("p.ov1"), "older");
+    const auto kept = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1")});
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_TRUE(Has(kept.err, "p.ov1 exists; nothing written (--force replaces it)")) << kept.err;
+    EXPECT_EQ(testsupport::ReadFile(dir.File("p.ov1")), "older");
+
+    const auto forced =
+        RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"), "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(RunCli({"list", dir.File("p.ov1")}).status, 0);
+
+    for (const std::string& input : {dir.File("feed/trips.txt"), dir.File("feed/routes.txt")}) {
+        const std::string before = testsupport::ReadFile(input);
+        const auto refused = RunCli({"import-gtfs", dir.File("feed"), "-o", input, "--force"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_TRUE(Has(refused.err, "is the input file")) << refused.err;
+        EXPECT_EQ(testsupport::ReadFile(input), before);
+    }
+    const auto help = RunCli({"import-gtfs", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(Has(help.out, "Usage: letreiro-cli import-gtfs FEED -o PROJECT.ov1")) << help.out;
+}
+
+TEST(ImportGtfsCommand, ALayoutFileSetsWhatEachPanelShows)
+{
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"), kRoutes, kTrips);
+    WriteFile(dir.File("layout.ini"), "; the headsign alone, small, never scrolling\n"
+                                      "[F]\nshow = headsign\nfonts = 8x7\nscroll = no\n"
+                                      "align = left\n"
+                                      "[l]\nshow = none\n"
+                                      "[T]\nshow = long\nsize = 16x64\n"
+                                      "[A]\nshow = short\nsize = 8x40\n");
+    const auto imported = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                  "--layout", dir.File("layout.ini")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(Has(imported.err, "feed/trips.txt: line 6, column trip_headsign: \"Estação "
+                                  "Rodoviária Intermunicipal\" does not fit F in any font of its "
+                                  "list and may not scroll; destination 4 shows \"Estação "
+                                  "Rodoviária I\""))
+        << imported.err;
+    const auto listed = RunCli({"list", dir.File("p.ov1")});
+    EXPECT_TRUE(
+        Has(listed.out, "Frontal (Endereço:1)\tTraseiro (Endereço:3)\tAuxiliar (Endereço:4)\n"))
+        << listed.out;
+    EXPECT_TRUE(Has(listed.out, "\n3\tTerminal Sul\tCentro via Norte\t10\n")) << listed.out;
+
+    // Left alignment starts the text at column 1; the 8-row font sits in
+    // the middle of the 16 rows.
+    Picture expected(16, std::string());
+    Paste(expected, TypedText("Terminal Sul", 7), 5, 1);
+    Picture rendered = Rendered(dir.File("p.ov1"), 3, "F");
+    TrimDark(rendered);
+    TrimDark(expected);
+    EXPECT_EQ(rendered, expected);
+    ProjectRow row(dir.File("p.ov1"));
+    ASSERT_TRUE(row.Find(4, "T"));
+    EXPECT_EQ(row.Integer("NRO_LINHAS"), 16);
+    EXPECT_EQ(row.Integer("NRO_COLUNAS"), 64);
+    ASSERT_TRUE(row.Find(4, "A"));
+    EXPECT_EQ(row.Integer("NRO_COLUNAS"), 40);
+    EXPECT_FALSE(row.Find(4, "L"));
+}
+
+TEST(ImportGtfsCommand, ABadLayoutNamesItsSectionAndKey)
+{
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"), kRoutes, kTrips);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"[F]\nshow = all\n",
+         "[F] show: \"all\" is not valid; short, headsign, both, long or none"},
+        {"[X]\nshow = both\n", "[X]: no panel position is called so"},
+        {"[A]\nshow = both\n", "[A]: the free composition needs the size of this panel"},
+        {"[T]\nfonts = 16x7\n", "[T] fonts: no font of the list is at most 13 rows high"},
+        {"[F]\nfonts = 16x7, 9x9\n", "[F] fonts: \"9x9\" is no font"},
+        {"[F]\ncolor = red\n", "[F] color: unknown key"},
+        {"[T]\ndivision = 20\n", "[T] division: only show = both parts a panel with a division"},
+        {"[F]\ndivision = 128\n", "[F] division: \"128\" is not valid; auto, none or a column from "
+                                  "2 to 127"},
+        {"[F]\nsize = 10x10\n", "[F] size: \"10x10\" is not valid; a panel model"},
+        {"[F]\nscroll = maybe\n", "[F] scroll: \"maybe\" is not valid; yes or no"},
+        {"[F]\nalign = middle\n", "[F] align: \"middle\" is not valid; left, center or right"},
+        {"[F]\nshow = none\n[L]\nshow = none\n[T]\nshow = none\n", "the layout shows no panel"},
+        // The left of a division at 9 holds no short name of the feed.
+        {"[F]\ndivision = 9\n", "feed/routes.txt: line 4, column route_short_name: \"Q5\" is too "
+                                "wide for the left of F's division at column 9 in every font of "
+                                "its list"},
+    };
+    for (const auto& [layout, message] : cases) {
+        WriteFile(dir.File("layout.ini"), layout);
+        const auto result = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                    "--layout", dir.File("layout.ini")});
+        EXPECT_EQ(result.status, 1) << layout;
+        EXPECT_TRUE(Has(result.err, message)) << result.err;
+        EXPECT_FALSE(Exists(dir.File("p.ov1"))) << layout;
+    }
+    const auto vehicle = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                 "--vehicle", "3", "--layout", dir.File("missing.ini")});
+    EXPECT_TRUE(Has(vehicle.err, "cannot read the layout file")) << vehicle.err;
+    WriteFile(dir.File("layout.ini"), "[L]\nshow = both\n");
+    const auto noSide = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                "--vehicle", "3", "--layout", dir.File("layout.ini")});
+    EXPECT_TRUE(Has(noSide.err, "[L]: vehicle model 3 has no such panel")) << noSide.err;
+}
+
+TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
+{
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"), kRoutes, kTrips);
+    // The coach carries only an 8 x 80 front: the short names in 8x7, 16
+    // columns wide, still give the division at 28.
+    WriteFile(dir.File("extras.csv"), "kind,number,position,rows,cols,text\n"
+                                      "E,1,F,8,80,GARAGEM{AlignCenter}\n"
+                                      "E,2,F,8,80,{Time}\n");
+    const auto imported = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
+                                  "--vehicle", "3", "--routes", "10,RQ", "--extras",
+                                  dir.File("extras.csv"), "--map", dir.File("m.csv")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(Has(imported.out, "imported 4 destinations (4 trips) and 2 extras into 6 panels"))
+        << imported.out;
+    EXPECT_TRUE(
+        Has(testsupport::ReadFile(dir.File("m.csv")), "\r\n1,R10,10,\"Centro, via Norte\""));
+    const auto listed = RunCli({"list", dir.File("p.ov1")});
+    EXPECT_TRUE(Has(listed.out, "Nº Destino\tFrontal (Endereço:1)\n1\t10Centro via Norte\n"))
+        << listed.out;
+    const auto extras = RunCli({"list", dir.File("p.ov1"), "--extras"});
+    EXPECT_TRUE(Has(extras.out, "\n1\tGARAGEM\n2\t00:00\n")) << extras.out;
+    ProjectRow row(dir.File("p.ov1"));
+    ASSERT_TRUE(row.Find(1, "F"));
+    EXPECT_EQ(row.Integer("TIPOONIBUS"), 2);
+    EXPECT_EQ(row.Integer("NRO_LINHAS"), 8);
+    EXPECT_EQ(row.Integer("DIV_COLUNA"), 28);
+
+    // Extras sit on the panels the destinations have, at their sizes.
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"D,1,F,8,80,X\n", "extras.csv: line 2, column kind: the destinations come from the feed"},
+        {"E,1,A,8,80,X\n",
+         "extras.csv: line 2, column position: position A has extras but no destination"},
+        {"E,1,F,16,80,X\n", "extras.csv: line 2, column rows: the project's F panel is 8 x 80"},
+        {"E,2,F,8,80,X\n", "extras.csv: line 2, column number: extra 1 is missing"},
+    };
+    for (const auto& [line, message] : bad) {
+        WriteFile(dir.File("extras.csv"), "kind,number,position,rows,cols,text\n" + line);
+        const auto result = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("q.ov1"),
+                                    "--vehicle", "3", "--extras", dir.File("extras.csv")});
+        EXPECT_EQ(result.status, 1) << line;
+        EXPECT_TRUE(Has(result.err, message)) << result.err;
+        EXPECT_FALSE(Exists(dir.File("q.ov1")));
+    }
+}
+
+TEST(ImportGtfsCommand, APanelShowsTheOtherNameOfARouteThatLacksOne)
+{
+    // A route with no short name, another with no long name and a trip
+    // without a headsign: no panel stays blank.
+    TempDir dir;
+    WriteFeedFolder(dir.File("feed"),
+                    "route_id,route_short_name,route_long_name\n"
+                    "R1,,Circular\nR2,7,\n",
+                    "route_id,trip_id,trip_headsign\nR1,t1,\nR2,t2,\nR1,t3,Bairro\n");
+    const auto imported = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const auto listed = RunCli({"list", dir.File("p.ov1")});
+    EXPECT_TRUE(Has(listed.out,
+                    "\n1\tBairro\tBairro\tCircular\n2\tCircular\tCircular\tCircular\n3\t7\t7\t7\n"))
+        << listed.out;
+}

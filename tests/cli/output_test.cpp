@@ -1,0 +1,169 @@
+// What every command shares: the files it may write over, --help, and how
+// it says that a file cannot be written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "projectfixture.h"
+#include "testsupport.h"
+
+using projectfixture::WriteProject;
+using testsupport::Has;
+using testsupport::ReadFile;
+using testsupport::RunCli;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+// A folder with a project, a route list and the commands that write files.
+class WritingCommands : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        WriteProject(project, {{1, 1, "CENTRO"}, {1, 2, "BAIRRO"}});
+        WriteFile(routes, "kind,number,position,rows,cols,text\nD,1,F,8,128,LAPA\n");
+    }
+
+    struct Writer {
+        const char* name;
+        std::vector<std::string> args; // the output comes after them
+        std::string input;
+    };
+    std::vector<Writer> Writers() const
+    {
+        return {{"import", {"import", routes, "-o"}, routes},
+                {"export", {"export", project, "-o"}, project},
+                {"listing", {"listing", project, "-o"}, project}};
+    }
+
+    static testsupport::CliResult Run(std::vector<std::string> args, const std::string& output,
+                                      bool force)
+    {
+        args.push_back(output);
+        if (force) {
+            args.push_back("--force");
+        }
+        return RunCli(args);
+    }
+
+    TempDir dir;
+    const std::string project = dir.File("p.ov1");
+    const std::string routes = dir.File("rotas.csv");
+};
+
+TEST_F(WritingCommands, KeepAnExistingFileUnlessForced)
+{
+    for (const Writer& w : Writers()) {
+        SCOPED_TRACE(w.name);
+        const std::string output = dir.File(std::string("out-") + w.name + ".bin");
+        WriteFile(output, "old");
+        const auto kept = Run(w.args, output, false);
+        EXPECT_EQ(kept.status, 1);
+        EXPECT_EQ(kept.err, std::string("letreiro-cli ") + w.name + ": " + output
+                                + " exists; nothing written (--force replaces it)\n");
+        EXPECT_EQ(ReadFile(output), "old");
+
+        const auto forced = Run(w.args, output, true);
+        EXPECT_EQ(forced.status, 0) << forced.err;
+        EXPECT_NE(ReadFile(output), "old");
+    }
+}
+
+TEST_F(WritingCommands, NeverWriteOverTheirInputEvenWhenForced)
+{
+    ASSERT_EQ(link(project.c_str(), dir.File("same.ov1").c_str()), 0);
+    for (const Writer& w : Writers()) {
+        SCOPED_TRACE(w.name);
+        const std::string before = ReadFile(w.input);
+        // The same file by another name is the same file.
+        for (const std::string& output :
+             {w.input, dir.Path() + "/./" + w.input.substr(dir.Path().size() + 1),
+              w.input == project ? dir.File("same.ov1") : w.input}) {
+            for (bool force : {false, true}) {
+                const auto refused = Run(w.args, output, force);
+                EXPECT_EQ(refused.status, 1) << output;
+                EXPECT_TRUE(Has(refused.err,
+                                output + " is the input file " + w.input + "; nothing written"))
+                    << refused.err;
+                EXPECT_EQ(ReadFile(w.input), before);
+            }
+        }
+    }
+}
+
+TEST_F(WritingCommands, SayWhyAFileCannotBeWritten)
+{
+    WriteFile(dir.File("file"), "x");
+    mkdir(dir.File("folder.bin").c_str(), 0755);
+    // The program's language is Portuguese until the language file says otherwise.
+    TempDir portuguese;
+    TempDir english;
+    WriteFile(english.File("IDIOMAS93.INI"), "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n");
+    struct Case {
+        std::string output;
+        const char* english;
+        const char* portuguese;
+    };
+    const Case cases[] = {
+        {dir.File("file/out.bin"), "Not a directory", "N\xC3\xA3o \xC3\xA9 um diret\xC3\xB3rio"},
+        {dir.File("missing/out.bin"), "No such file or directory",
+         "Arquivo ou diret\xC3\xB3rio inexistente"},
+        {dir.File("folder.bin"), "Is a directory", "\xC3\x89 um diret\xC3\xB3rio"},
+    };
+    for (const Writer& w : Writers()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + " " + c.output);
+            auto args = w.args;
+            args.push_back(c.output);
+            args.push_back("--force");
+            const auto inEnglish = RunCli(args, english.Path());
+            EXPECT_EQ(inEnglish.status, 1);
+            EXPECT_TRUE(Has(inEnglish.err, "Unable to write to " + c.output + ": " + c.english))
+                << inEnglish.err;
+            const auto inPortuguese = RunCli(args, portuguese.Path());
+            EXPECT_TRUE(Has(inPortuguese.err, c.output + ": " + c.portuguese)) << inPortuguese.err;
+        }
+    }
+}
+
+TEST(EveryCommand, AnswersHelpWithItsUsage)
+{
+    const auto all = RunCli({"--help"});
+    ASSERT_EQ(all.status, 0);
+    std::vector<std::string> names;
+    for (std::size_t at = all.out.find("\n  "); at != std::string::npos;
+         at = all.out.find("\n  ", at + 1)) {
+        if (all.out.compare(at + 3, 1, " ") != 0) {
+            names.push_back(all.out.substr(at + 3, all.out.find_first_of(" \n", at + 3) - at - 3));
+        }
+    }
+    ASSERT_GE(names.size(), 8u) << all.out;
+    for (const std::string& name : names) {
+        for (const char* help : {"--help", "-h"}) {
+            SCOPED_TRACE(name + " " + help);
+            const auto result = RunCli({name, help});
+            EXPECT_EQ(result.status, 0);
+            EXPECT_EQ(result.out.rfind("Usage: letreiro-cli " + name + " ", 0), 0u) << result.out;
+            EXPECT_EQ(result.err, "");
+        }
+    }
+}
+
+TEST(EveryCommand, PrintsOnlyTheProgramsOwnMessages)
+{
+    // Qt speaks up about a missing runtime folder; the user must not hear it.
+    unsetenv("XDG_RUNTIME_DIR");
+    TempDir dir;
+    WriteProject(dir.File("p.ov1"), {{1, 1, "CENTRO"}});
+    const auto listing = RunCli({"listing", dir.File("p.ov1"), "-o", dir.File("p.pdf")});
+    EXPECT_EQ(listing.status, 0);
+    EXPECT_EQ(listing.err, "");
+    const auto sheets = RunCli({"fonts", "--font", "1", "--png", dir.File("sheets")});
+    EXPECT_EQ(sheets.status, 0);
+    EXPECT_EQ(sheets.err, "");
+}
+
+} // namespace

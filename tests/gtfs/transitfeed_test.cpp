@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "feedfiles.h"
+#include "testsupport.h"
+#include "transitfeed.h"
+#include "zipwriter.h"
+
+namespace {
+
+// A trips file many reading pieces long, whose quoted headsigns hold
+// commas and line breaks wherever a piece happens to end.
+std::string ManyTrips(int trips)
+{
+    std::string text = "trip_id,route_id,trip_headsign\n";
+    for (int t = 0; t < trips; ++t) {
+        const int route = t % 3;
+        std::string headsign = t % 2 == 0 ? "\"Norte, via\nCentro\"" : "";
+        text += "trip" + std::to_string(t) + ",R" + std::to_string(route) + "," + headsign + "\n";
+    }
+    return text;
+}
+
+const std::string kRoutes = "route_id,route_short_name,route_long_name\n"
+                            "R0,10,Circular\n"
+                            "R1,2,Lapa\n"
+                            "R2,A1,Sul\n";
+
+} // namespace
+
+TEST(TransitFeed, ReadsTheTripsOfAZipOrAFolderAsAStream)
+{
+    testsupport::TempDir dir;
+    const std::string trips = ManyTrips(20000);
+    ASSERT_GT(trips.size(), 4u * 65536u);
+    testsupport::WriteZip(dir.File("feed.zip"), {{"routes.txt", kRoutes}, {"trips.txt", trips}});
+    mkdir(dir.File("feed").c_str(), 0755);
+    testsupport::WriteFile(dir.File("feed/routes.txt"), kRoutes);
+    testsupport::WriteFile(dir.File("feed/trips.txt"), trips);
+    for (const std::string feed : {"feed.zip", "feed"}) {
+        const gtfs::FeedFiles files(dir.File(feed));
+        const gtfs::TransitFeed read = gtfs::ReadTransitFeed(files, {});
+        EXPECT_EQ(read.trips, 20000);
+        EXPECT_TRUE(read.agencyNames.empty());
+        std::vector<std::string> order;
+        for (const gtfs::FeedDestination& d : read.destinations) {
+            order.push_back(read.routes[d.route].shortName + " " + d.headsign + " "
+                            + d.origin.column + ":" + std::to_string(d.origin.line));
+        }
+        // Trip 0 (route 10) starts on line 2, trip 1 (route 2) on line 4,
+        // trip 2 (A1) on line 5; trip 3 (10, no headsign) on line 7...
+        EXPECT_EQ(order,
+                  (std::vector<std::string>{
+                      "2 Lapa route_long_name:3", "2 Norte, via\nCentro trip_headsign:8",
+                      "10 Circular route_long_name:2", "10 Norte, via\nCentro trip_headsign:2",
+                      "A1 Norte, via\nCentro trip_headsign:5", "A1 Sul route_long_name:4"}))
+            << feed;
+    }
+}
