@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "erroconteudo.h"
 
@@ -67,20 +69,45 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
     std::string texto;
     const int ultimaColuna = mRolagem == tsNenhum ? colunas : MaiorColunaCriada() - 1;
     if (ultimaColuna > 0 && linhas > 0) {
-        // About nine bytes a record ("16-128-F|").
-        texto.reserve(static_cast<std::size_t>(ultimaColuna) * static_cast<std::size_t>(linhas)
-                      * 10);
-    }
-    for (int coluna = 1; coluna <= ultimaColuna; ++coluna) {
+        // A large project writes millions of records: each goes straight
+        // into room measured beforehand, its row taken from a table.
+        std::vector<std::string> linhasEscritas;
+        std::size_t porColuna = 0;
         for (int linha = 1; linha <= linhas; ++linha) {
-            const TLed* led = Led(linha, coluna, true);
-            if (!texto.empty()) {
-                texto += '|';
+            linhasEscritas.push_back("|" + std::to_string(linha) + "-");
+            porColuna += linhasEscritas.back().size() + 3; // "-T" and a digit at least
+        }
+        std::size_t tamanho = 0;
+        for (long long casas = 1, ate = 9;; ++casas, ate = ate * 10 + 9) {
+            const long long ultima = std::min<long long>(ultimaColuna, ate);
+            const long long primeira = ate / 10 + 1;
+            tamanho += static_cast<std::size_t>(ultima - primeira + 1)
+                       * (porColuna + static_cast<std::size_t>(linhas * (casas - 1)));
+            if (ultima == ultimaColuna) {
+                break;
             }
-            AcrescentarNumero(texto, linha);
-            texto += '-';
-            AcrescentarNumero(texto, coluna);
-            texto += led->Acesa() ? "-T" : "-F";
+        }
+        // The first record has no separator before it; the character
+        // records follow in the same room (a record takes at most 24 bytes).
+        texto.reserve(tamanho + 1 + mTexto.size() * 24);
+        texto.resize(tamanho - 1);
+        char* p = texto.data();
+        bool primeiro = true;
+        char coluna[12];
+        for (int c = 1; c <= ultimaColuna; ++c) {
+            const char* fim = std::to_chars(coluna, coluna + sizeof coluna, c).ptr;
+            const std::size_t casas = static_cast<std::size_t>(fim - coluna);
+            for (int linha = 1; linha <= linhas; ++linha) {
+                const std::string& inicio = linhasEscritas[static_cast<std::size_t>(linha - 1)];
+                const std::size_t pular = primeiro ? 1 : 0;
+                primeiro = false;
+                std::memcpy(p, inicio.data() + pular, inicio.size() - pular);
+                p += inicio.size() - pular;
+                std::memcpy(p, coluna, casas);
+                p += casas;
+                *p++ = '-';
+                *p++ = Led(linha, c, true)->Acesa() ? 'T' : 'F';
+            }
         }
     }
     if (!mTexto.empty()) {

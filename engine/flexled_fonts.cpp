@@ -1,4 +1,5 @@
 #include "flexled.h"
+#include "fontfilesnapshot.h"
 
 #include <array>
 #include <ctime>
@@ -100,19 +101,37 @@ public:
         return Refresh(path) && Find(section, key, value);
     }
 
-    // Brings the copy up to the file; false when there is no file.
+    // Brings the copy up to the file; false when there is no file. While a
+    // snapshot is held, the file is looked at once and then trusted.
     bool Refresh(const std::string& path)
     {
-        struct stat st {};
-        if (stat(path.c_str(), &st) != 0) {
-            mStamp.Forget();
-            return false;
+        if (mHeld > 0 && mSeenWhileHeld && path == mSeenPath) {
+            return mPresentWhileHeld;
         }
-        if (!mStamp.Matches(path, st)) {
+        struct stat st {};
+        const bool present = stat(path.c_str(), &st) == 0;
+        if (!present) {
+            mStamp.Forget();
+        } else if (!mStamp.Matches(path, st)) {
             Load(path, st);
         }
-        return true;
+        if (mHeld > 0) {
+            mSeenWhileHeld = true;
+            mSeenPath = path;
+            mPresentWhileHeld = present;
+        }
+        return present;
     }
+
+    void Hold() noexcept { ++mHeld; }
+    void Release() noexcept
+    {
+        if (--mHeld == 0) {
+            mSeenWhileHeld = false;
+        }
+    }
+    // The file was written by this process: the next look-up reads it.
+    void FileWritten() noexcept { mSeenWhileHeld = false; }
 
     // A value of the copy as it stands.
     bool Find(const std::string& section, const std::string& key, std::string& value) const
@@ -147,6 +166,10 @@ private:
 
     FileStamp mStamp;
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> mValues;
+    int mHeld = 0;
+    bool mSeenWhileHeld = false;
+    bool mPresentWhileHeld = false;
+    std::string mSeenPath;
 };
 
 FontFileCache& Cache()
@@ -313,9 +336,20 @@ void TFlexLed::GravarFontesPadrao()
         }
     }
     arquivo.UpdateFile();
+    Cache().FileWritten();
     if (stat(caminho.c_str(), &st) == 0) {
         completo.Take(caminho, st);
     } else {
         completo.Forget();
     }
+}
+
+FontFileSnapshot::FontFileSnapshot() noexcept
+{
+    Cache().Hold();
+}
+
+FontFileSnapshot::~FontFileSnapshot()
+{
+    Cache().Release();
 }
