@@ -8,6 +8,7 @@
 #include "exportacaoprojeto.h"
 #include "geracaoarquivo.h"
 #include "mensagem.h"
+#include "rowbits.h"
 #include "textos.h"
 #include "usererror.h"
 
@@ -37,15 +38,24 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const std::string file = WithDefaultExtension(output, ".ovn");
     CheckOutputFile(file, {project}, force);
     TDtm_Destino dados;
-    OpenProjectFile(dados, project, err);
-    if (!dados.TemDados()) {
-        throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
-    }
     TGeracaoArquivo gerador;
     gerador.Limpar();
     gerador.DefinirArquivo(file);
     gerador.DefinirFormato(2);
-    ExportacaoProjeto::Preencher(dados, ExportacaoProjeto::PosicoesDaTabela(dados), gerador);
+    {
+        // Each row's streams become bits as the file is read: neither the
+        // table nor the export holds the streams themselves.
+        RowBits lidos(dados.Cds_DestinosExtras());
+        OpenProjectFileToLook(
+            dados, project, err, {},
+            [&lidos](const store::MemTable::Values& row,
+                     const store::ProjectFile::Streams& streams) { lidos.Take(row, streams); });
+        if (!dados.TemDados()) {
+            throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
+        }
+        ExportacaoProjeto::Preencher(dados, ExportacaoProjeto::PosicoesDaTabela(dados), gerador,
+                                     &lidos);
+    }
     // The generator holds what it needs: the table's memory goes before the
     // file is encoded.
     dados.Fechar();

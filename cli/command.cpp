@@ -237,9 +237,10 @@ void OpenProjectFile(TDtm_Destino& dados, const std::string& path, std::ostream&
 }
 
 void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path, std::ostream& err,
-                           const std::function<bool(const store::MemTable&)>& wanted)
+                           const store::ProjectFile::ContentWanted& wanted,
+                           const store::ProjectFile::ContentSeen& seen)
 {
     RequireProjectPath(path);
-    dados.OpenForLooking(path, wanted);
+    dados.OpenForLooking(path, wanted, seen);
     WarnMissingColumns(dados, err);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "projectfile.h"
+
 // One subcommand of letreiro-cli. Each command lives in its own file and
 // registers itself with LETREIRO_CLI_COMMAND, so adding one touches no other.
 struct CliCommand {
@@ -76,17 +78,16 @@ void CheckOutputFile(const std::string& output, const std::vector<std::string>& 
                      bool force);
 
 class TDtm_Destino;
-namespace store {
-class MemTable;
-}
 // Opens a project file given on the command line into `dados`; a path that
 // is no file, or a file that is no project, raises the user's error. Each
 // column the file lacks is named once on `err`: it opens, but reads empty.
 void OpenProjectFile(TDtm_Destino& dados, const std::string& path, std::ostream& err);
 // The same for a command that only looks at the project: the content
-// streams are read only for the rows `wanted` accepts (none when empty).
+// streams are read only for the rows `wanted` accepts (none when empty);
+// `seen` is handed those of the other rows as they are read.
 void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path, std::ostream& err,
-                           const std::function<bool(const store::MemTable&)>& wanted = {});
+                           const store::ProjectFile::ContentWanted& wanted = {},
+                           const store::ProjectFile::ContentSeen& seen = {});
 
 // Parses a whole decimal number; throws UsageError naming `what`.
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum);

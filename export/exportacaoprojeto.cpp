@@ -8,6 +8,7 @@
 #include "dtm_destino.h"
 #include "flexled.h"
 #include "geracaoarquivo.h"
+#include "rowbits.h"
 #include "sentido.h"
 #include "textosexportacao.h"
 #include "usererror.h"
@@ -44,6 +45,7 @@ class Linha final {
         const auto* valor = std::get_if<std::string>(&Campo(nome));
         return valor ? *valor : std::string();
     }
+    const MemTable::Values& Valores() const noexcept { return mValores; }
     // The slot's stream where the table keeps it; null for an empty slot.
     const std::string* Blob(int slot) const
     {
@@ -55,10 +57,33 @@ class Linha final {
     const MemTable::Values& mValores;
 };
 
-// What destination and extra records share: the slots and the area.
-template <typename Registro> void PreencherComum(const Linha& linha, Registro& registro)
+template <typename Registro> void PreencherArea(const Linha& linha, Registro& registro)
+{
+    registro.Rotulo = linha.Texto("ROTULO");
+    registro.TempoExposicao = linha.Inteiro("TPO_ROTATIVO1");
+    registro.TamanhoMensagem = linha.Inteiro("TAMANHO_MENSAGEM");
+    registro.PosXInicial = linha.Inteiro("POSXINICIAL");
+    registro.PosXFinal = linha.Inteiro("POSXFINAL");
+    registro.PosYInicial = linha.Inteiro("POSYINICIAL");
+    registro.PosYFinal = linha.Inteiro("POSYFINAL");
+}
+
+// What destination and extra records share: the slots and the area. The
+// slots come from the bits made as the file was read, or from the table.
+template <typename Registro>
+void PreencherComum(const Linha& linha, const RowBits* lidos, Registro& registro)
 {
     registro.QtdeRotativos = 1;
+    registro.Conteudo.clear();
+    registro.Bits.clear();
+    if (lidos) {
+        if (const RowBits::Content* conteudo = lidos->Find(linha.Valores())) {
+            registro.Bits = conteudo->bits;
+            registro.QtdeRotativos = conteudo->rotatingTexts;
+        }
+        PreencherArea(linha, registro);
+        return;
+    }
     // The streams are copied once, straight into the record.
     std::size_t tamanho = 0;
     for (int slot = 1; slot <= store::kSlotCount; ++slot) {
@@ -75,13 +100,7 @@ template <typename Registro> void PreencherComum(const Linha& linha, Registro& r
         }
     }
     registro.Conteudo = std::move(conteudo);
-    registro.Rotulo = linha.Texto("ROTULO");
-    registro.TempoExposicao = linha.Inteiro("TPO_ROTATIVO1");
-    registro.TamanhoMensagem = linha.Inteiro("TAMANHO_MENSAGEM");
-    registro.PosXInicial = linha.Inteiro("POSXINICIAL");
-    registro.PosXFinal = linha.Inteiro("POSXFINAL");
-    registro.PosYInicial = linha.Inteiro("POSYINICIAL");
-    registro.PosYFinal = linha.Inteiro("POSYFINAL");
+    PreencherArea(linha, registro);
 }
 
 // Rows of the kind the table shows, for one panel number, in index order.
@@ -99,7 +118,7 @@ template <typename Acao> void PercorrerPainel(const MemTable& tabela, int painel
 } // namespace
 
 void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco,
-                                         TGeracaoArquivo& gerador)
+                                         TGeracaoArquivo& gerador, const RowBits* lidos)
 {
     MemTable& tabela = dados.Cds_DestinosExtras();
     TPainel& painel = gerador.Painel(endereco);
@@ -113,13 +132,13 @@ void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco,
         painel.NroColunas = linha.Inteiro("NRO_COLUNAS");
         // The direction goes first: a still destination clears its area.
         destino.DefinirSentido(RolagemDoCodigoArquivo(linha.Inteiro("SENTIDO_ROTATIVO1")));
-        PreencherComum(linha, destino);
+        PreencherComum(linha, lidos, destino);
     });
 
     dados.DefinirExtra(true);
     PercorrerPainel(tabela, numeroPainel, [&](const Linha& linha) {
         TExtras& extra = painel.Extra(linha.Inteiro("NRO_DESTINO"));
-        PreencherComum(linha, extra);
+        PreencherComum(linha, lidos, extra);
         extra.Sentido = RolagemDoCodigoArquivo(linha.Inteiro("SENTIDO_ROTATIVO1"));
         const Value& fonte = linha.Campo("FONTE_HORARIO");
         extra.FonteHorario =
@@ -133,7 +152,7 @@ void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco,
 }
 
 void ExportacaoProjeto::Preencher(TDtm_Destino& dados, const std::vector<PanelPosition>& posicoes,
-                                  TGeracaoArquivo& gerador)
+                                  TGeracaoArquivo& gerador, const RowBits* lidos)
 {
     const bool tipoAnterior = dados.ModoExtra();
     const bool comRotulos = dados.Cds_Rotulos().IsOpen();
@@ -155,7 +174,7 @@ void ExportacaoProjeto::Preencher(TDtm_Destino& dados, const std::vector<PanelPo
                 continue;
             }
             for (int endereco : store::PanelAddresses(posicao)) {
-                ExportarEndereco(dados, endereco, gerador);
+                ExportarEndereco(dados, endereco, gerador, lidos);
                 algumDestino = algumDestino || !gerador.Painel(endereco).Destinos.empty();
             }
         }

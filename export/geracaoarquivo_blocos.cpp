@@ -48,7 +48,10 @@ void TGeracaoArquivo::MontarDestinos(TPainel& painel)
     for (TDestinos* registro : painel.DestinosEmOrdem()) {
         TDestinos& destino = *registro;
         const int n = destino.Numero;
-        destino.Bits = TFlexLed::ConteudoParaBits(destino.Conteudo);
+        // A record filled from bits made as the file was read has no text.
+        if (!destino.Conteudo.empty()) {
+            destino.Bits = TFlexLed::ConteudoParaBits(destino.Conteudo);
+        }
         mMaiorDestino = std::max(mMaiorDestino, n);
         TTabela bloco(painel.Endereco, n);
         CamposDoBloco campos(bloco.Dados, painel.Endereco, Registro::Destino, n);
@@ -117,7 +120,9 @@ void TGeracaoArquivo::MontarExtras(TPainel& painel)
             campos.Inteiro(base + altura, 1, Campo::HorarioTopo);
             campos.Inteiro(0, 1, Campo::Numero);
         }
-        extra.Bits = TFlexLed::ConteudoParaBits(extra.Conteudo);
+        if (!extra.Conteudo.empty()) {
+            extra.Bits = TFlexLed::ConteudoParaBits(extra.Conteudo);
+        }
         codificacao::GravarColunas(extra.Bits, linhas, colunas, bloco.Dados);
         mBlocosExtras.push_back(std::move(bloco));
     }

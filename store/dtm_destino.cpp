@@ -483,25 +483,27 @@ void TDtm_Destino::RestaurarPosicao()
 }
 
 void TDtm_Destino::LoadRows(const std::string& fileName,
-                            const store::ProjectFile::ContentWanted& wanted)
+                            const store::ProjectFile::ContentWanted& wanted,
+                            const store::ProjectFile::ContentSeen& seen)
 {
     MemTable loaded(store::kDestinationTableName, store::DestinationTableFields());
     ConfigureDestinationTable(loaded, mModoExtra);
     loaded.Open();
-    std::vector<std::string> ausentes = store::ProjectFile::Read(fileName, loaded, wanted);
+    std::vector<std::string> ausentes = store::ProjectFile::Read(fileName, loaded, wanted, seen);
     mDestinos.TakeRowsFrom(loaded);
     mColunasAusentes = std::move(ausentes);
 }
 
 bool TDtm_Destino::OpenForLooking(const std::string& fileName,
-                                  const store::ProjectFile::ContentWanted& wanted)
+                                  const store::ProjectFile::ContentWanted& wanted,
+                                  const store::ProjectFile::ContentSeen& seen)
 {
     Fechar();
     if (!FileExists(fileName)) {
         return false;
     }
     LoadRows(
-        fileName, wanted ? wanted : [](const MemTable&) { return false; });
+        fileName, wanted ? wanted : [](const MemTable&) { return false; }, seen);
     MontarRotulos(false);
     return mDestinos.IsOpen();
 }

@@ -69,9 +69,11 @@ class TDtm_Destino final {
     // Opens a project file only to look at it, as the command line's list,
     // render and listing do: only the rows `wanted` accepts keep their
     // content streams, so a large project costs little memory. Such a table
-    // must never be saved. False for a missing file.
+    // must never be saved. `seen` is handed the streams of the other rows
+    // as they are read. False for a missing file.
     bool OpenForLooking(const std::string& fileName,
-                        const store::ProjectFile::ContentWanted& wanted);
+                        const store::ProjectFile::ContentWanted& wanted,
+                        const store::ProjectFile::ContentSeen& seen = {});
     // Writes the project file as SalvarArquivo does, for a caller that is
     // done with the table: nothing is read back, so the table keeps nulls
     // that the file turns into 0 and false.
@@ -90,7 +92,8 @@ class TDtm_Destino final {
     void PutLabel(const store::MemTable::Values& row);
     void RebuildLabels(bool addEmptyNumber);
     void LoadRows(const std::string& fileName,
-                  const store::ProjectFile::ContentWanted& wanted = {});
+                  const store::ProjectFile::ContentWanted& wanted = {},
+                  const store::ProjectFile::ContentSeen& seen = {});
     // The visible rows that may belong to the panel: with the index on,
     // exactly its rows of the shown kind.
     std::pair<int, int> LinhasDoPainel(int painel);

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
+#include <string_view>
 #include <vector>
 
 #include "cp1252.h"
@@ -226,15 +228,21 @@ class BadValue final {
     const FieldDef& mField;
 };
 
-std::string Bytes(sqlite3_stmt* statement, int column, const BadValue& bad)
+// The bytes of a text or byte value, where SQLite holds them.
+std::string_view BytesView(sqlite3_stmt* statement, int column, const BadValue& bad)
 {
     const int size = sqlite3_column_bytes(statement, column);
     if (size > ProjectFile::kMaxBlobBytes) {
         bad("the value is too large");
     }
     const void* data = sqlite3_column_blob(statement, column);
-    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
-                : std::string();
+    return data ? std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size))
+                : std::string_view();
+}
+
+std::string Bytes(sqlite3_stmt* statement, int column, const BadValue& bad)
+{
+    return std::string(BytesView(statement, column, bad));
 }
 
 std::int32_t IntegerOf(sqlite3_stmt* statement, int column, const BadValue& bad)
@@ -292,6 +300,21 @@ bool BooleanOf(sqlite3_stmt* statement, int column, const BadValue& bad)
     }
 }
 
+// A content stream where SQLite holds it, checked as ValueOf checks it;
+// nullopt for null.
+std::optional<std::string_view> ContentOf(sqlite3_stmt* statement, int column, const BadValue& bad)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_BLOB:
+    case SQLITE_TEXT:
+        return BytesView(statement, column, bad);
+    default:
+        bad("a number where bytes belong");
+    }
+}
+
 Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const BadValue& bad)
 {
     switch (field.type) {
@@ -309,34 +332,12 @@ Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const 
         }
         return platform::Utf8ToCp1252(Bytes(statement, column, bad));
     case FieldType::Blob:
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_BLOB:
-        case SQLITE_TEXT:
-            return Bytes(statement, column, bad);
-        default:
-            bad("a number where bytes belong");
+        if (const auto content = ContentOf(statement, column, bad)) {
+            return std::string(*content);
         }
+        return {};
     }
     return {};
-}
-
-// What ValueOf checks of a content stream, without copying it.
-void CheckContent(sqlite3_stmt* statement, int column, const BadValue& bad)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-        return;
-    case SQLITE_BLOB:
-    case SQLITE_TEXT:
-        if (sqlite3_column_bytes(statement, column) > ProjectFile::kMaxBlobBytes) {
-            bad("the value is too large");
-        }
-        return;
-    default:
-        bad("a number where bytes belong");
-    }
 }
 
 std::uint32_t BigEndian(const unsigned char* bytes, int count)
@@ -428,7 +429,7 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
 }
 
 std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& table,
-                                           const ContentWanted& wanted)
+                                           const ContentWanted& wanted, const ContentSeen& seen)
 {
     Reader reader(path);
     CheckHeader(reader);
@@ -461,6 +462,7 @@ std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& ta
         }
     }
 
+    Streams streams(static_cast<std::size_t>(table.FieldCount()));
     long row = 0;
     for (;;) {
         const int rc = sqlite3_step(statement);
@@ -499,12 +501,19 @@ std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& ta
             } else {
                 // Skipped streams are still checked: looking at a project
                 // refuses what opening it refuses.
+                std::fill(streams.begin(), streams.end(), std::nullopt);
                 for (int column = 0; column < columnCount; ++column) {
                     const int field = targets[static_cast<std::size_t>(column)];
                     if (field >= 0 && table.Field(field).type == FieldType::Blob) {
                         const FieldDef& def = table.Field(field);
-                        CheckContent(statement, column, BadValue(reader, row, def));
+                        streams[static_cast<std::size_t>(field)] =
+                            ContentOf(statement, column, BadValue(reader, row, def));
                     }
+                }
+                if (seen) {
+                    table.Post();
+                    seen(*table.LastPosted(), streams);
+                    continue;
                 }
             }
         }

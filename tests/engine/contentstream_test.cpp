@@ -3,6 +3,7 @@
 #include <set>
 #include <sys/resource.h>
 
+#include "contentbits.h"
 #include "erroconteudo.h"
 #include "fontfixture.h"
 #include "keyscript.h"
@@ -242,6 +243,27 @@ TEST_F(ContentStream, BitsOfAPanel)
     ASSERT_EQ(bits.size(), 1536u);
     // Column 1 of the 8x7 A: rows 2 to 8 lit.
     EXPECT_EQ(bits.substr(0, 16), "0111111100000000");
+}
+
+// The export reads a record's rotating texts one after another without
+// joining them: a cut anywhere, even inside a record or a character group,
+// must give the bits of the whole.
+TEST(ContentBitsPieces, ACutAnywhereGivesTheBitsOfTheWhole)
+{
+    const std::string texts[] = {
+        "1-1-T|2-1-F|1-2-T(1-1-A-7|1-9-)-7)2-2-T",
+        "1-1-T(1-1-|-7|1-2-\"-1\")1-3-F|2-3-T",
+        "1-1-T1-2-F(1-1-(-1)",
+    };
+    for (const std::string& text : texts) {
+        const std::string whole = TFlexLed::ConteudoParaBits(text);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            ContentBits bits;
+            bits.Add(std::string_view(text).substr(0, cut));
+            bits.Add(std::string_view(text).substr(cut));
+            EXPECT_EQ(bits.Take(), whole) << text << " cut at " << cut;
+        }
+    }
 }
 
 TEST_F(ContentStream, ClippingKeepsWhatLiesLeftOfTheColumn)
