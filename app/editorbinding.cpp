@@ -25,14 +25,14 @@ void EditorBinding::Bind(bool extra, int number, Panels held)
 {
     mExtra = extra;
     mNumber = number;
-    mHeld = std::move(held);
+    mHeld = std::make_shared<const Panels>(std::move(held));
 }
 
 void EditorBinding::Clear() noexcept
 {
     mExtra = false;
     mNumber = 0;
-    mHeld.clear();
+    mHeld.reset();
 }
 
 void EditorBinding::Renumber(bool extra, int first, int step) noexcept
@@ -44,7 +44,9 @@ void EditorBinding::Renumber(bool extra, int first, int step) noexcept
 
 bool EditorBinding::Differs(const Panels& shown) const
 {
-    return std::any_of(shown.begin(), shown.end(), [this](const store::PainelGravado& panel) {
-        return !store::GravamOMesmo(panel, PanelOf(mHeld, panel.painel));
+    static const Panels nenhum;
+    const Panels& held = mHeld ? *mHeld : nenhum;
+    return std::any_of(shown.begin(), shown.end(), [&held](const store::PainelGravado& panel) {
+        return !store::GravamOMesmo(panel, PanelOf(held, panel.painel));
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "gravacaopainel.h"
@@ -8,7 +9,7 @@
 // when that number was loaded, stored or started. The main window binds the
 // editor whenever it shows another number, stores into the bound number
 // only, and asks the binding whether the editor now holds work that the
-// table does not.
+// table does not. Copies share the work held, so undo can keep one cheaply.
 class EditorBinding final {
   public:
     using Panels = std::vector<store::PainelGravado>;
@@ -25,9 +26,13 @@ class EditorBinding final {
     void Renumber(bool extra, int first, int step) noexcept;
     // Whether storing `shown` would keep other work than the held one.
     bool Differs(const Panels& shown) const;
+    bool operator==(const EditorBinding& o) const noexcept
+    {
+        return mExtra == o.mExtra && mNumber == o.mNumber && mHeld == o.mHeld;
+    }
 
   private:
     bool mExtra = false;
     int mNumber = 0;
-    Panels mHeld;
+    std::shared_ptr<const Panels> mHeld;
 };

@@ -13,8 +13,14 @@ QString RunFileDialog(const FileDialogRequest& request)
     dialogo.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!request.name.isEmpty()) {
-        dialogo.selectFile(request.name);
+    if (!request.proposed.isEmpty()) {
+        const QFileInfo proposto(request.proposed);
+        if (!proposto.isRelative()) {
+            dialogo.setDirectory(proposto.absolutePath());
+        }
+        if (!request.proposed.endsWith(QLatin1Char('/'))) {
+            dialogo.selectFile(proposto.fileName());
+        }
     }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return QString();

@@ -9,7 +9,10 @@ struct FileDialogRequest {
     QString title;
     QString filter;    // in the "Description|*.ext|Description|*.*" form of the texts
     QString extension; // with its dot, ".ov1"
-    QString name = {};  // the file name proposed, if any
+    // Where the dialog starts: a folder ending in "/", or a file whose
+    // folder it opens and whose name it proposes (a name alone: Qt's
+    // folder); empty: Qt's choice.
+    QString proposed;
 };
 
 // The dialog's answer: the chosen path, empty when cancelled.

@@ -271,6 +271,12 @@ void TFme_Destinos::AplicarTextos()
     mBtnTextoExtra->setText(T("EXTRA_PRINCIPAL"));
     mBtnTextoDestino->setText(T("DESTINO_PRINCIPAL"));
     mBtnSalvarDestino->setText(T("SALVA_DESTINO_PRINCIPAL"));
+    mBtnTextoDestino->setToolTip(T("DICA_DESTINO_PRINCIPAL"));
+    mBtnTextoExtra->setToolTip(T("DICA_EXTRA_PRINCIPAL"));
+    mBtnSalvarDestino->setToolTip(T("DICA_SALVA_DESTINO_PRINCIPAL"));
+    mBtnRemoveDestino->setToolTip(T("DICA_REMOVE_DESTINO_PRINCIPAL"));
+    mBtnHorarioSaida->setToolTip(T("DICA_HORA_SAIDA_PRINCIPAL"));
+    mGrade->setToolTip(T("DICA_GRADE_PRINCIPAL"));
 }
 
 void TFme_Destinos::CancelarEdicao()

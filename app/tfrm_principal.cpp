@@ -1,23 +1,36 @@
 #include "tfrm_principal.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <cstdio>
 
 #include "application.h"
+#include "editorsettings.h"
+#include "gridcolumnfit.h"
+#include "iconesferramentas.h"
 #include "idiomas.h"
 #include "letreiro_version.h"
 #include "qtext.h"
+#include "qttranslation.h"
+#include "tablecommands.h"
 #include "textos.h"
 #include "textosfixos.h"
 #include "tfme_destinos.h"
+#include "tfme_painel.h"
 #include "tprojeto.h"
 #include "usererror.h"
 
@@ -28,6 +41,9 @@ constexpr int kLarguraBotao = 125;
 constexpr int kLarguraVoltar = 149;
 constexpr int kMargemDireita = 40;
 constexpr int kEspacoBotoes = 2;
+constexpr int kLarguraColuna0 = 55;
+// Steps the history keeps; older ones are dropped, which bounds its memory.
+constexpr int kPassosDesfazer = 200;
 
 QString T(std::string_view chave)
 {
@@ -48,6 +64,11 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
 {
     setObjectName(QStringLiteral("Frm_Principal"));
     setMinimumSize(800, 560);
+    CarregarTraducoesQt(TIdiomas::IdiomaAtual());
+    mHistorico = new QUndoStack(this);
+    mHistorico->setUndoLimit(kPassosDesfazer);
+    connect(mHistorico, &QUndoStack::indexChanged, this, [this] { AtualizarTitulo(); });
+    connect(mHistorico, &QUndoStack::cleanChanged, this, [this] { AtualizarTitulo(); });
 
     auto* central = new QWidget(this);
     auto* coluna = new QVBoxLayout(central);
@@ -61,10 +82,27 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     mAreaTrabalho->setObjectName(QStringLiteral("Pnl_AreaTrabalho"));
     auto* area = new QVBoxLayout(mAreaTrabalho);
     area->setContentsMargins(0, 0, 0, 0);
+    // Narrower or lower than the editor needs, the work area scrolls rather
+    // than squeezing the editor's footer out of sight.
+    mRolagemTrabalho = new QScrollArea(mAreaTrabalho);
+    mRolagemTrabalho->setObjectName(QStringLiteral("Pnl_RolagemTrabalho"));
+    mRolagemTrabalho->setWidgetResizable(true);
+    mRolagemTrabalho->setFrameShape(QFrame::NoFrame);
+    area->addWidget(mRolagemTrabalho);
     mFmeDestinos = new TFme_Destinos(mSplitter);
     // Room for the buttons, the titles and five numbers.
     mFmeDestinos->setMinimumHeight(150);
+    // The number column as designed, or wide enough for its title in this
+    // program's font.
+    const QFontMetrics medidas(mFmeDestinos->Dbg_DestinosExtras()->horizontalHeader()->font());
+    mFmeDestinos->DefinirLarguraColuna(
+        0, std::max(kLarguraColuna0,
+                    medidas.horizontalAdvance(QStringLiteral("N\u00BA Destino")) + 14));
     mLarguraColuna0 = mFmeDestinos->LarguraColuna(0);
+    mAjusteColunas =
+        new GridColumnFit(*mFmeDestinos->Dbg_DestinosExtras(), [this](int coluna, int largura) {
+            mFmeDestinos->DefinirLarguraColuna(coluna, largura);
+        });
     mSplitter->addWidget(mAreaTrabalho);
     mSplitter->addWidget(mFmeDestinos);
     mSplitter->setStretchFactor(0, 1);
@@ -77,6 +115,7 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     setCentralWidget(central);
     MontarBarraStatus();
     MontarAcoes();
+    MontarVerificacao();
 
     mFmeDestinos->AoClicarTextoDestino = [this] { Fme_DestinosBtn_TextoDestinoClick(); };
     mFmeDestinos->AoClicarTextoExtra = [this] { Fme_DestinosBtn_TextoExtraClick(); };
@@ -97,6 +136,9 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
 
 TFrm_Principal::~TFrm_Principal()
 {
+    // The history goes with the window's children, after the members its
+    // signals would reach.
+    disconnect(mHistorico, nullptr, this, nullptr);
     mProjeto.reset();
 }
 
@@ -163,6 +205,39 @@ void TFrm_Principal::MontarAcoes()
              &TFrm_Principal::Act_LimpaTudoExecute);
     NovaAcao("Act_QuadricularPainel", QStringLiteral("Quadricular Painel"),
              QKeySequence(Qt::Key_F12), &TFrm_Principal::Act_QuadricularPainelExecute);
+    QAction* desfazer = NovaAcao("Act_Desfazer", QString(), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                 &TFrm_Principal::Desfazer);
+    QAction* refazer = NovaAcao("Act_Refazer", QString(), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                &TFrm_Principal::Refazer);
+    refazer->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    desfazer->setIcon(DesenharIcone(IconeFerramenta::Desfazer));
+    refazer->setIcon(DesenharIcone(IconeFerramenta::Refazer));
+    for (auto sinal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged}) {
+        connect(mHistorico, sinal, this, [this] { AtualizarAcoesHistorico(); });
+    }
+    for (auto sinal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged}) {
+        connect(mHistorico, sinal, this, [this] { AtualizarAcoesHistorico(); });
+    }
+    mBtnDesfazer->setDefaultAction(desfazer);
+    mBtnRefazer->setDefaultAction(refazer);
+
+    // Zoom: Ctrl and plus (also Ctrl and =, plus's key without Shift), minus, 0.
+    QAction* maior =
+        NovaAcao("Act_AumentarLeds", QString(), QKeySequence(Qt::CTRL | Qt::Key_Plus), nullptr);
+    maior->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(maior, &QAction::triggered, this, [this] { MudarTamanhoLed(1); });
+    connect(
+        NovaAcao("Act_DiminuirLeds", QString(), QKeySequence(Qt::CTRL | Qt::Key_Minus), nullptr),
+        &QAction::triggered, this, [this] { MudarTamanhoLed(-1); });
+    NovaAcao("Act_LedsNormais", QString(), QKeySequence(Qt::CTRL | Qt::Key_0),
+             &TFrm_Principal::TamanhoLedNormal);
+
+    mBtnRecentes->setIcon(DesenharIcone(IconeFerramenta::Recentes));
+    mBtnRecentes->setPopupMode(QToolButton::InstantPopup);
+    mBtnRecentes->setMenu(new QMenu(mBtnRecentes));
+    connect(mBtnRecentes->menu(), &QMenu::aboutToShow, this, [this] { MontarMenuRecentes(); });
 
     // Saving and closing answer whether the user went through with them.
     connect(Acao("Act_SalvarProjeto"), &QAction::triggered, this,
@@ -218,6 +293,19 @@ void TFrm_Principal::MontarBarraBotoes()
     mBtnImprimir = botao("Btn_ImprimirProjeto", kLarguraBotao);
     mBtnTransferir = botao("Btn_TransferirProjeto", kLarguraBotao);
     mBtnVoltar = botao("btn_VolaraSelecao", kLarguraVoltar);
+    auto icone = [this](const char* nome) {
+        auto* b = new QToolButton(mPnlBotoes);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setAutoRaise(true);
+        b->resize(kAlturaBarraBotoes - 2, kAlturaBarraBotoes - 2);
+        b->hide();
+        return b;
+    };
+    mBtnDesfazer = icone("Btn_Desfazer");
+    mBtnRefazer = icone("Btn_Refazer");
+    mBtnRecentes = icone("Btn_Recentes");
     QPalette vermelho = mBtnVoltar->palette();
     vermelho.setColor(QPalette::ButtonText, QColor(255, 0, 0));
     mBtnVoltar->setPalette(vermelho);
@@ -252,7 +340,7 @@ void TFrm_Principal::AtualizarEstado()
           "Act_SalvarComoProjeto", "Act_ImprimirProjeto", "Act_ExcluirTexto", "Act_AdicinaTexto",
           "Act_ModoTexto", "Act_ModoGrafico", "Act_AlinhaEsquerda", "Act_AlinhaCentro",
           "Act_AlinhaDireita", "Act_ExpadirEspaco", "Act_ComprimeEspaco", "Act_InverteLeds",
-          "Act_CarregaTexto"}) {
+          "Act_CarregaTexto", "Act_VerificarProjeto"}) {
         Acao(nome)->setEnabled(projeto);
     }
 
@@ -266,6 +354,11 @@ void TFrm_Principal::AtualizarEstado()
     mBtnImprimir->setVisible(projeto);
     mBtnImprimir->setEnabled(comArquivo);
     mBtnSalvar->setVisible(projeto);
+    mBtnVerificar->setVisible(projeto);
+    mBtnDesfazer->setVisible(projeto);
+    mBtnRefazer->setVisible(projeto);
+    mBtnRecentes->setVisible(projeto);
+    AtualizarAcoesHistorico();
     PosicionarBotoes();
 }
 
@@ -285,8 +378,25 @@ void TFrm_Principal::LigarEventosLista()
         return;
     }
     lista.OnAbrirDestino = [this](QObject* sender) { CarregarDestino(sender); };
-    lista.OnSalvarDestino = [this](QObject* sender) { SalvarDestino(sender); };
-    lista.OnDestinoSalvo = [this](QObject* sender) { LimparEditores(sender); };
+    // Storing and clearing the editors for the next number are one command.
+    lista.OnSalvarDestino = [this](QObject* sender) {
+        AbrirComando(std::make_unique<StoreNumberCommand>(*this));
+        try {
+            SalvarDestino(sender);
+        } catch (...) {
+            DescartarComando();
+            throw;
+        }
+    };
+    lista.OnDestinoSalvo = [this](QObject* sender) {
+        try {
+            LimparEditores(sender);
+        } catch (...) {
+            DescartarComando();
+            throw;
+        }
+        ConcluirComando();
+    };
     lista.OnRemoverDestino = [this](QObject* sender) { RemoverDestino(sender); };
     lista.OnInserirAqui = [this](QObject* sender) { InserirDestinoAqui(sender); };
     lista.OnInserirNoFinal = [this](QObject* sender) { NovoDestinoNoFinal(sender); };
@@ -307,6 +417,86 @@ void TFrm_Principal::PosicionarBotoes()
     mBtnImprimir->move(x, y);
     x -= kEspacoBotoes + mBtnSalvar->width();
     mBtnSalvar->move(x, y);
+    x -= kEspacoBotoes + mBtnVerificar->width();
+    mBtnVerificar->move(x, y);
+    // Undo and redo beside the project buttons.
+    x -= 2 * kEspacoBotoes + mBtnRefazer->width();
+    mBtnRefazer->move(x, y);
+    x -= kEspacoBotoes + mBtnDesfazer->width();
+    mBtnDesfazer->move(x, y);
+    x -= 2 * kEspacoBotoes + mBtnRecentes->width();
+    mBtnRecentes->move(x, y);
+    // The progress text ends before the buttons.
+    mLblSalvando->resize(std::max(0, x - mLblSalvando->x() - kEspacoBotoes), kAlturaBarraBotoes);
+}
+
+void TFrm_Principal::MontarMenuRecentes()
+{
+    QMenu* menu = mBtnRecentes->menu();
+    menu->clear();
+    menu->setToolTipsVisible(true);
+    for (const std::string& caminho : EditorSettings::RecentProjects()) {
+        const QString texto = ToQString(caminho);
+        if (!QFileInfo(texto).isFile()) {
+            continue;
+        }
+        QAction* entrada = menu->addAction(QFileInfo(texto).fileName());
+        entrada->setToolTip(texto);
+        connect(entrada, &QAction::triggered, this, [this, caminho] { AbrirRecente(caminho); });
+    }
+    if (menu->isEmpty()) {
+        menu->addAction(T("SEM_RECENTES_PRINCIPAL"))->setEnabled(false);
+    }
+}
+
+void TFrm_Principal::MudarTamanhoLed(int passo)
+{
+    if (TFme_Painel* editor = Editor()) {
+        editor->DefinirTamanhoLed(editor->TamanhoLed() + passo);
+        EditorSettings::SetLedSize(editor->TamanhoLed());
+    }
+}
+
+void TFrm_Principal::TamanhoLedNormal()
+{
+    if (TFme_Painel* editor = Editor()) {
+        editor->DefinirTamanhoLed(TFme_Painel::kLedPadrao);
+        EditorSettings::SetLedSize(editor->TamanhoLed());
+    }
+}
+
+QString TFrm_Principal::CaminhoProposto(const QString& extensao) const
+{
+    if (mProjeto && mProjeto->TemArquivo()) {
+        const QFileInfo projeto(ToQString(mProjeto->NomeArquivo()));
+        return projeto.dir().filePath(projeto.completeBaseName() + extensao);
+    }
+    // No file yet: where the last project was.
+    const std::vector<std::string> recentes = EditorSettings::RecentProjects();
+    if (!recentes.empty()) {
+        return QFileInfo(ToQString(recentes.front())).dir().path() + QLatin1Char('/');
+    }
+    return QString();
+}
+
+void TFrm_Principal::AtualizarAcoesHistorico()
+{
+    QAction* desfazer = Acao("Act_Desfazer");
+    QAction* refazer = Acao("Act_Refazer");
+    if (!desfazer || !refazer) {
+        return;
+    }
+    const bool projeto = mProjeto != nullptr;
+    desfazer->setEnabled(projeto && mHistorico->canUndo());
+    refazer->setEnabled(projeto && mHistorico->canRedo());
+    // The words are looked up when the texts are applied, not at every key.
+    auto texto = [](const QString& palavra, const QString& comando) {
+        return comando.isEmpty() ? palavra : palavra + QLatin1Char(' ') + comando;
+    };
+    desfazer->setText(texto(mTextoDesfazer, mHistorico->undoText()));
+    refazer->setText(texto(mTextoRefazer, mHistorico->redoText()));
+    desfazer->setToolTip(desfazer->text() + QStringLiteral(" (Ctrl+Z)"));
+    refazer->setToolTip(refazer->text() + QStringLiteral(" (Ctrl+Y, Ctrl+Shift+Z)"));
 }
 
 void TFrm_Principal::AplicarTextos()
@@ -317,6 +507,26 @@ void TFrm_Principal::AplicarTextos()
     mBtnImprimir->setText(T("IMPR_ARQ_PRINCIPAL"));
     mBtnTransferir->setText(T("GRAV_PEN_PRINCIPAL"));
     mBtnVoltar->setText(T("VOLTA_SEL_PRINCIPAL"));
+    mBtnVerificar->setText(T("VERIFICAR_PRINCIPAL"));
+    Acao("Act_VerificarProjeto")->setText(T("VERIFICAR_PRINCIPAL"));
+    // A caption longer than its button as designed widens the button.
+    for (auto [botao, largura] :
+         {std::pair{mBtnSalvar, kLarguraBotao}, std::pair{mBtnVerificar, kLarguraBotao},
+          std::pair{mBtnImprimir, kLarguraBotao}, std::pair{mBtnTransferir, kLarguraBotao},
+          std::pair{mBtnVoltar, kLarguraVoltar}}) {
+        botao->resize(std::max(largura, botao->fontMetrics().horizontalAdvance(botao->text()) + 16),
+                      botao->height());
+    }
+    mBtnSalvar->setToolTip(T("DICA_SALVA_HD_PRINCIPAL"));
+    mBtnVerificar->setToolTip(T("DICA_VERIFICAR_PRINCIPAL"));
+    mBtnImprimir->setToolTip(T("DICA_IMPR_ARQ_PRINCIPAL"));
+    mBtnTransferir->setToolTip(T("DICA_GRAV_PEN_PRINCIPAL"));
+    mBtnVoltar->setToolTip(T("DICA_VOLTA_SEL_PRINCIPAL"));
+    mBtnRecentes->setToolTip(T("DICA_RECENTES_PRINCIPAL"));
+    mTextoDesfazer = T("DESFAZER_PRINCIPAL");
+    mTextoRefazer = T("REFAZER_PRINCIPAL");
+    AtualizarAcoesHistorico();
+    PosicionarBotoes();
     mStatus[0]->setText(T("TELA3_PRINCIPAL"));
     mStatus[1]->setText(TextoVinculo());
     const int idioma = TIdiomas::IdiomaAtual();
@@ -349,6 +559,9 @@ void TFrm_Principal::AtualizarTitulo()
             ArquivoExiste(mProjeto->NomeArquivo()) && Acao("Act_SalvarProjeto")->isEnabled();
         titulo += comArquivo ? " [ " + mProjeto->NomeArquivo() + " ]"
                              : MarcaProjetoNovo(TIdiomas::IdiomaAtual());
+        if (TrabalhoNaoSalvo()) {
+            titulo += " *";
+        }
     }
     setWindowTitle(ToQString(titulo));
 }
@@ -367,19 +580,28 @@ EscolhaArquivo TFrm_Principal::EscolherArquivoProjeto(bool salvarComo)
 {
     const int idioma = TIdiomas::IdiomaAtual();
     return Escolher({true, T(salvarComo ? "SLV_TITULO_COMO" : "SLV_TITULO"),
-                     ToQString(FiltroArquivoProjeto(idioma)), QStringLiteral(".ov1")},
+                     ToQString(FiltroArquivoProjeto(idioma)), QStringLiteral(".ov1"),
+                     CaminhoProposto(QStringLiteral(".ov1"))},
                     false);
 }
 
 EscolhaArquivo TFrm_Principal::EscolherArquivoAbrir()
 {
-    return Escolher({false, T("TITLE_ABR_ARQ"), T("FILTER_ABR_ARQ"), QStringLiteral(".ov1")}, true);
+    // The open project, or else the one used last.
+    QString proposto = CaminhoProposto(QStringLiteral(".ov1"));
+    const std::vector<std::string> recentes = EditorSettings::RecentProjects();
+    if (!(mProjeto && mProjeto->TemArquivo()) && !recentes.empty()) {
+        proposto = ToQString(recentes.front());
+    }
+    return Escolher(
+        {false, T("TITLE_ABR_ARQ"), T("FILTER_ABR_ARQ"), QStringLiteral(".ov1"), proposto}, true);
 }
 
 EscolhaArquivo TFrm_Principal::EscolherArquivoPenDrive()
 {
-    return Escolher(
-        {true, T("TITLE_SLV_PENDRIVE"), T("FILTER_SLV_PENDRIVE"), QStringLiteral(".ovn")}, false);
+    return Escolher({true, T("TITLE_SLV_PENDRIVE"), T("FILTER_SLV_PENDRIVE"),
+                     QStringLiteral(".ovn"), CaminhoProposto(QStringLiteral(".ovn"))},
+                    false);
 }
 
 bool TFrm_Principal::LerLarguraColuna(const std::string& field, int& width)
@@ -411,7 +633,7 @@ TProjeto& TFrm_Principal::CriarProjeto(QWidget* editor)
     DestruirProjeto();
     mProjeto = std::make_unique<TProjeto>(editor);
     if (editor) {
-        mAreaTrabalho->layout()->addWidget(editor);
+        mRolagemTrabalho->setWidget(editor);
         editor->show();
     }
     mProjeto->AoDefinirNomeArquivo = [this](const TProjeto& projeto) {
@@ -423,8 +645,13 @@ TProjeto& TFrm_Principal::CriarProjeto(QWidget* editor)
 
 void TFrm_Principal::DestruirProjeto()
 {
+    // The commands point at the editor that goes with the project.
+    LimparHistorico();
     mProjeto.reset();
     mVinculo.Clear();
+    // No project, no position columns: only the number column's title stays.
+    mFmeDestinos->RemoverColunasDeRotulo();
+    AtualizarAcoesHistorico();
 }
 
 void TFrm_Principal::MostrarProgresso(const std::string& chave)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "editorbinding.h"
@@ -13,16 +14,24 @@
 #include "gridcolumnwidths.h"
 #include "modeloonibus.h"
 #include "proppainel.h"
+#include "tablecommand.h"
 #include "wizardcontext.h"
 
 class QAction;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class GridColumnFit;
 class QSplitter;
 class QTimer;
+class QToolButton;
+class QUndoStack;
 class TFme_Destinos;
 class TFme_Painel;
 class TProjeto;
+class TFrm_Verificacao;
+struct CheckReport;
+struct Finding;
 namespace store {
 class MemTable;
 }
@@ -101,7 +110,20 @@ class TFrm_Principal final : public QMainWindow {
     void Act_ImprimirProjetoExecute();
     void Act_TransferirProjetoExecute();
     void Act_VoltarASelecaoExecute();
+    // "Verificar Projeto": the check of the project in a window.
+    void Act_VerificarProjetoExecute();
+    // Before the pen-drive export; false when the export stops there.
+    bool VerificarAntesDeGravar();
+    // The number and slot of a finding in the editor, on its panel.
+    void AbrirAchado(const Finding& achado);
+    // Runs the check's window; tests drive it in its place.
+    std::function<int(TFrm_Verificacao&)> ExecutarVerificacao;
     void AdicionarPaineis();
+    // Opens one of the projects opened last (after the close question).
+    void AbrirRecente(const std::string& caminho);
+    // Zoom: the LED size of every panel, kept for the next start.
+    void MudarTamanhoLed(int passo);
+    void TamanhoLedNormal();
     void Timer1Timer();
     void ExportarEndereco(int endereco, class TGeracaoArquivo& gerador);
     int CodigoTipoOnibus() const;
@@ -150,6 +172,17 @@ class TFrm_Principal final : public QMainWindow {
     // asks whether to store it (Yes), drop it (No) or stay (Cancel, false).
     bool ConfirmarEditor();
 
+    // Undo: every edit of the panels and every command of the list, in one
+    // history that a new or opened project starts empty and a save keeps.
+    QUndoStack* Historico() const noexcept { return mHistorico; }
+    void Desfazer();
+    void Refazer();
+    // Whether the project or the editors hold work that is not on disk.
+    bool TrabalhoNaoSalvo();
+    WorkSnapshot RetratoTrabalho();
+    void RestaurarTrabalho(const WorkSnapshot& trabalho);
+    void AplicarPasso(const TableStep& passo, bool desfazer);
+
     QAction* Acao(const std::string& name) const;
     TFme_Destinos* Fme_Destinos() const noexcept { return mFmeDestinos; }
     QWidget* Pnl_AreaTrabalho() const noexcept { return mAreaTrabalho; }
@@ -160,6 +193,10 @@ class TFrm_Principal final : public QMainWindow {
     QPushButton* Btn_ImprimirProjeto() const noexcept { return mBtnImprimir; }
     QPushButton* Btn_TransferirProjeto() const noexcept { return mBtnTransferir; }
     QPushButton* btn_VolaraSelecao() const noexcept { return mBtnVoltar; }
+    QPushButton* Btn_VerificarProjeto() const noexcept { return mBtnVerificar; }
+    QToolButton* Btn_Desfazer() const noexcept { return mBtnDesfazer; }
+    QToolButton* Btn_Refazer() const noexcept { return mBtnRefazer; }
+    QToolButton* Btn_Recentes() const noexcept { return mBtnRecentes; }
     QLabel* PainelStatus(int index) const { return mStatus.at(static_cast<std::size_t>(index)); }
     QTimer* Timer1() const noexcept { return mTimer1; }
 
@@ -174,9 +211,13 @@ class TFrm_Principal final : public QMainWindow {
     void MontarAcoes();
     void MontarBarraBotoes();
     void MontarBarraStatus();
+    void MontarVerificacao();
+    CheckReport VerificarProjeto();
+    bool MostrarVerificacao(CheckReport relatorio, bool antesDeGravar);
     void LigarEventosLista();
     void PosicionarBotoes();
     void AtualizarTitulo();
+    void AtualizarAcoesHistorico();
     EscolhaArquivo Escolher(const FileDialogRequest& request, bool mustExist);
     WizardContext Contexto();
     int ExecutarAssistente();
@@ -196,18 +237,56 @@ class TFrm_Principal final : public QMainWindow {
     void MostrarVinculo();
     QString TextoVinculo() const;
     void TrocarTipo(bool extra);
+    void MudarTipo(bool extra);
     void SimuladorAlterado();
     // The wizard until its answer is carried out; an opening that fails is
     // reported and the wizard asked again. Gives the wizard's last answer.
     int ExecutarAssistenteAteAbrir();
+    // A command of the list while it runs: opened with the work before it,
+    // given the table steps the operation takes, pushed when it ends with
+    // anything changed. One opened inside another belongs to it.
+    void AbrirComando(std::unique_ptr<TableCommand> comando);
+    void ConcluirComando();
+    void DescartarComando();
+    template <typename F>
+    void ComoComando(std::unique_ptr<TableCommand> comando, F&& operacao)
+    {
+        AbrirComando(std::move(comando));
+        try {
+            operacao();
+        } catch (...) {
+            DescartarComando();
+            throw;
+        }
+        ConcluirComando();
+    }
+    // Runs a change of the rows of these numbers (of the shown kind) and,
+    // inside a command, keeps them as they were and became.
+    void MudarLinhas(const std::set<int>& numeros, const std::function<void()>& mudanca);
+    // A step the operation took itself, kept inside a command.
+    void RegistrarPasso(TableStep passo);
+    // The list on the kind, with the scrolling frame that goes with it.
+    void MostrarTipoDaLista(bool extra);
+    void LimparHistorico();
+    void PassoDoHistorico(bool desfazer);
+    void LembrarProjeto(const std::string& caminho);
+    void MontarMenuRecentes();
+    // Where a file dialog starts: the project's folder and name with the
+    // extension, or the folder of the project used last.
+    QString CaminhoProposto(const QString& extensao) const;
 
     ConjuntoPaineis mPaineis;
     std::unique_ptr<TProjeto> mProjeto;
     EditorBinding mVinculo;
+    QUndoStack* mHistorico;
+    std::unique_ptr<TableCommand> mComandoAberto;
+    int mProfundidadeComando = 0;
     GridColumnWidths mLarguras;
     std::map<std::string, QAction*> mAcoes;
 
     QWidget* mAreaTrabalho;
+    QScrollArea* mRolagemTrabalho;
+    GridColumnFit* mAjusteColunas;
     QSplitter* mSplitter;
     TFme_Destinos* mFmeDestinos;
     QWidget* mPnlBotoes;
@@ -216,6 +295,12 @@ class TFrm_Principal final : public QMainWindow {
     QPushButton* mBtnImprimir;
     QPushButton* mBtnTransferir;
     QPushButton* mBtnVoltar;
+    QPushButton* mBtnVerificar = nullptr;
+    QToolButton* mBtnDesfazer;
+    QToolButton* mBtnRefazer;
+    QToolButton* mBtnRecentes;
+    QString mTextoDesfazer;
+    QString mTextoRefazer;
     std::array<QLabel*, 3> mStatus{};
     QTimer* mTimer1;
     int mLarguraColuna0 = 55;

@@ -1,5 +1,8 @@
 // The simulator's "Gravar Animação": what the simulation shows for the
 // number in the editor, written as the same GIF file as letreiro-cli animate.
+#include <QDir>
+#include <QFileInfo>
+
 #include "filechoice.h"
 #include "ledmatrixwidget.h"
 #include "qtext.h"
@@ -37,9 +40,12 @@ void TFrm_Principal::GravarAnimacao()
         QStringLiteral("%1 %2.gif")
             .arg(mFmeDestinos->Extra() ? QStringLiteral("Extra") : QStringLiteral("Destino"))
             .arg(NumeroAtual(false));
+    // In the project's folder, as its other files.
+    const QString pasta = CaminhoProposto(QStringLiteral(".gif"));
+    const QString proposto = pasta.isEmpty() ? nome : QFileInfo(pasta).dir().filePath(nome);
     const EscolhaArquivo escolha =
         Escolher({true, KeyText("GRAVARANIMACAO_PRINCIPAL"), QStringLiteral("GIF (*.gif)|*.gif"),
-                  QStringLiteral(".gif"), nome},
+                  QStringLiteral(".gif"), proposto},
                  false);
     if (escolha.falhou) {
         return;

@@ -17,6 +17,7 @@
 #include "tfme_painel.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
+#include "tablecommands.h"
 #include "tfrm_principal.h"
 #include "tprojeto.h"
 
@@ -57,7 +58,7 @@ void TFrm_Principal::CarregarDestino(QObject*)
         MostrarVinculo();
         return;
     }
-    CarregarNumero(numero);
+    ComoComando(std::make_unique<LoadNumberCommand>(*this), [&] { CarregarNumero(numero); });
 }
 
 // Every present panel shows slot 1 of its row of the number, with that row's
@@ -191,13 +192,15 @@ void TFrm_Principal::AbrirProximoNumero(const char* chaveErro)
         }
     }
     const int n = dados.UltimoDestino(p) + 1;
-    dados.NovaLinha(p);
-    dados.Campo("TIPOONIBUS").SetInteger(CodigoTipoOnibus());
-    dados.Campo("NRO_DESTINO").SetInteger(n);
-    dados.Campo("PAINEL").SetInteger(p);
-    dados.Campo("EXTRA").SetBoolean(extra);
-    dados.Campo("NOVO").SetBoolean(true);
-    dados.Gravar();
+    MudarLinhas({n}, [&] {
+        dados.NovaLinha(p);
+        dados.Campo("TIPOONIBUS").SetInteger(CodigoTipoOnibus());
+        dados.Campo("NRO_DESTINO").SetInteger(n);
+        dados.Campo("PAINEL").SetInteger(p);
+        dados.Campo("EXTRA").SetBoolean(extra);
+        dados.Campo("NOVO").SetBoolean(true);
+        dados.Gravar();
+    });
 }
 
 void TFrm_Principal::SalvarDestino(QObject*)
@@ -213,11 +216,13 @@ void TFrm_Principal::SalvarDestino(QObject*)
     // Into the number the editor shows, wherever the list stands.
     const int numero = mVinculo.IsBound() ? mVinculo.Number() : NumeroAtual(true);
     TDtm_Destino& dados = mFmeDestinos->Dados();
-    for (int p : kNumerosPaineis) {
-        if (editor->Matriz(p)) {
-            store::GravarPainel(dados, DescreverPainel(p), numero);
+    MudarLinhas({numero}, [&] {
+        for (int p : kNumerosPaineis) {
+            if (editor->Matriz(p)) {
+                store::GravarPainel(dados, DescreverPainel(p), numero);
+            }
         }
-    }
+    });
     AbrirProximoNumero("SLV_DESTINO");
     mProjeto->Alterado = true;
 }
@@ -247,10 +252,12 @@ void TFrm_Principal::NovoDestinoNoFinal(QObject*)
     if (!ConfirmarEditor()) {
         return;
     }
-    AbrirProximoNumero("INSERIRDESTINOFINAL");
-    mProjeto->Alterado = true;
-    // The editors start the new number empty.
-    LimparEditores(this);
+    ComoComando(std::make_unique<NewNumberAtEndCommand>(*this), [this] {
+        AbrirProximoNumero("INSERIRDESTINOFINAL");
+        mProjeto->Alterado = true;
+        // The editors start the new number empty.
+        LimparEditores(this);
+    });
 }
 
 void TFrm_Principal::InserirDestinoAqui(QObject*)
@@ -268,12 +275,17 @@ void TFrm_Principal::InserirDestinoAqui(QObject*)
     descricao.corLedNaDivisao = static_cast<std::int32_t>(matriz.CorLedNaDivisao());
     descricao.divisaoNaColuna = matriz.DivisaoNaColuna();
     const int numero = NumeroAtual(true);
-    if (mFmeDestinos->Dados().InserirDestino(descricao, numero)) {
-        // The editor's number moves up with the numbers after it.
-        mVinculo.Renumber(mFmeDestinos->Extra(), numero, 1);
-    }
-    mProjeto->Alterado = true;
-    PainelStatus(1)->setText(TextoVinculo());
+    ComoComando(std::make_unique<InsertNumberHereCommand>(*this), [&] {
+        TDtm_Destino& dados = mFmeDestinos->Dados();
+        if (dados.InserirDestino(descricao, numero)) {
+            RegistrarPasso({TableStep::Kind::OpenNumber, mFmeDestinos->Extra(), numero, {},
+                            dados.LinhasDoNumero(numero)});
+            // The editor's number moves up with the numbers after it.
+            mVinculo.Renumber(mFmeDestinos->Extra(), numero, 1);
+        }
+        mProjeto->Alterado = true;
+        PainelStatus(1)->setText(TextoVinculo());
+    });
 }
 
 void TFrm_Principal::RemoverDestino(QObject*)
@@ -282,22 +294,27 @@ void TFrm_Principal::RemoverDestino(QObject*)
         return;
     }
     TDtm_Destino& dados = mFmeDestinos->Dados();
-    if (dados.TemDados()) {
-        const int removido = NumeroAtual(true);
-        const bool doEditor =
-            mVinculo.Extra() == mFmeDestinos->Extra() && mVinculo.Number() == removido;
-        if (dados.RemoverDestino()) {
-            mVinculo.Renumber(mFmeDestinos->Extra(), removido + 1, -1);
+    ComoComando(std::make_unique<RemoveNumberCommand>(*this), [&] {
+        if (dados.TemDados()) {
+            const int removido = NumeroAtual(true);
+            const bool doEditor =
+                mVinculo.Extra() == mFmeDestinos->Extra() && mVinculo.Number() == removido;
+            std::vector<store::MemTable::Values> linhas = dados.LinhasDoNumero(removido);
+            if (dados.RemoverDestino()) {
+                RegistrarPasso({TableStep::Kind::CloseNumber, mFmeDestinos->Extra(), removido,
+                                std::move(linhas), {}});
+                mVinculo.Renumber(mFmeDestinos->Extra(), removido + 1, -1);
+            }
+            if (doEditor) {
+                // The number the editor showed is gone with what it held.
+                LimparEditores(this);
+                ComecarNumeroNoFim();
+            } else {
+                PainelStatus(1)->setText(TextoVinculo());
+            }
         }
-        if (doEditor) {
-            // The number the editor showed is gone with what it held.
-            LimparEditores(this);
-            ComecarNumeroNoFim();
-        } else {
-            PainelStatus(1)->setText(TextoVinculo());
-        }
-    }
-    mProjeto->Alterado = true;
+        mProjeto->Alterado = true;
+    });
 }
 
 void TFrm_Principal::TrocarTipo(bool extra)
@@ -309,6 +326,12 @@ void TFrm_Principal::TrocarTipo(bool extra)
             ->setChecked(true);
         return;
     }
+    ComoComando(std::make_unique<SwitchKindCommand>(*this), [&] { MudarTipo(extra); });
+}
+
+void TFrm_Principal::MudarTipo(bool extra)
+{
+    TFme_Painel* editor = Editor();
     if (editor) {
         PararSimulador();
         if (editor->Fme_Rolagem()->Rolando()) {
@@ -373,8 +396,10 @@ void TFrm_Principal::InserirHorario(QObject*)
 {
     TFme_Painel* editor = Editor();
     if (LedMatrixWidget* ativo = editor ? editor->PainelAtivo() : nullptr) {
-        ativo->Matriz().InserirHorario();
-        ativo->update();
+        editor->Editar(EditKind::DepartureTime, [ativo] {
+            ativo->Matriz().InserirHorario();
+            ativo->update();
+        });
     }
 }
 

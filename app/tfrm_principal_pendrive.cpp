@@ -22,6 +22,9 @@ void TFrm_Principal::Act_TransferirProjetoExecute()
         throw ErrorReport(Texto("AVISO_DEST_NINFO"));
     }
     PararSimulador();
+    if (!VerificarAntesDeGravar()) {
+        return;
+    }
     TMensagem::Mostrar(Texto("MSG_GRAVA_FAT32"), TMensagem::kConfirmacao);
     TFme_Painel* editor = Editor();
     if (!ProjetoAtual()

@@ -8,18 +8,22 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include "aosair.h"
 #include "dtm_destino.h"
+#include "editorsettings.h"
 #include "errorreport.h"
 #include "flexled.h"
 #include "frm_composicaopaineis.h"
 #include "frm_onibus.h"
 #include "frm_tipoonibus.h"
+#include "gridcolumnfit.h"
 #include "idiomas.h"
 #include "ledmatrixwidget.h"
 #include "mensagem.h"
 #include "qtext.h"
+#include "qttranslation.h"
 #include "rpt_listagemdestinos.h"
 #include "textos.h"
 #include "textosfixos.h"
@@ -109,6 +113,8 @@ WizardContext TFrm_Principal::Contexto()
         return ArquivoEscolhido{escolha.falhou, escolha.caminho};
     };
     contexto.pararTimerInicio = [this] { mTimer1->stop(); };
+    contexto.idiomaAlterado = [] { CarregarTraducoesQt(TIdiomas::IdiomaAtual()); };
+    contexto.projetosRecentes = EditorSettings::RecentProjects();
     return contexto;
 }
 
@@ -164,6 +170,9 @@ void TFrm_Principal::CriarEditor()
     projeto.Alterado = true;
     editor->OnSimulador = [this](TFme_Painel&) { SimuladorAlterado(); };
     editor->OnRotativoCarregado = [this](bool primeiro) { HabilitarHorario(primeiro); };
+    editor->DefinirTamanhoLed(EditorSettings::LedSize(TFme_Painel::kLedPadrao));
+    editor->DefinirHistorico(mHistorico);
+    editor->DefinirAcoesHistorico(Acao("Act_Desfazer"), Acao("Act_Refazer"));
     editor->OnGravarAnimacao = [this](TFme_Painel&) { GravarAnimacao(); };
 }
 
@@ -173,7 +182,9 @@ void TFrm_Principal::CriarEditor()
 void TFrm_Principal::MontarColunas(bool larguraDoArquivo)
 {
     TFme_Destinos& lista = *mFmeDestinos;
-    int folga = lista.Dbg_DestinosExtras()->width() - lista.LarguraColuna(0);
+    // Alone, the number column stretches over the whole grid: the share
+    // counts its designed width.
+    int folga = lista.Dbg_DestinosExtras()->viewport()->width() - mLarguraColuna0;
     lista.RemoverColunasDeRotulo();
     int ativos = 0;
     for (const TPropPainel& painel : mPaineis) {
@@ -218,6 +229,7 @@ void TFrm_Principal::MontarColunas(bool larguraDoArquivo)
         editor->DefinirPainelAtivo(primeiro);
     }
     lista.DefinirLarguraColuna(0, mLarguraColuna0);
+    mAjusteColunas->Fit();
 }
 
 void TFrm_Principal::AposOperacao(bool mostrarDestinos)
@@ -252,6 +264,8 @@ void TFrm_Principal::Act_NovoProjetoExecute()
         mFmeDestinos->ReabrirTabela("");
     }
     ComecarNumeroNoFim();
+    // A new project starts with nothing to undo.
+    LimparHistorico();
 }
 
 void TFrm_Principal::Act_AbrirProjetoExecute()
@@ -275,6 +289,8 @@ void TFrm_Principal::Act_AbrirProjetoExecute()
         }
     }
     ComecarNumeroNoFim();
+    LimparHistorico();
+    LembrarProjeto(ArquivoParaAbrir);
 }
 
 void TFrm_Principal::AbrirArquivo()
@@ -344,6 +360,11 @@ bool TFrm_Principal::Act_SalvarProjetoExecute()
     mProjeto->DefinirNomeArquivo(escolha.caminho);
     const bool existe = mFmeDestinos->Dados().SalvarArquivo(escolha.caminho);
     mProjeto->Alterado = !existe;
+    if (existe) {
+        // The history stays; what is on disk is where it now stands.
+        mHistorico->setClean();
+        LembrarProjeto(escolha.caminho);
+    }
     // Saving rebuilt the list; it goes back to the editor's number.
     MostrarVinculo();
     if (existe) {
@@ -463,6 +484,8 @@ void TFrm_Principal::AdicionarPaineis()
     if (mVinculo.IsBound()) {
         CarregarNumero(mVinculo.Number());
     }
+    // The history spoke of the panels as they were.
+    LimparHistorico();
     QApplication::processEvents();
 }
 
@@ -501,4 +524,30 @@ void TFrm_Principal::SimuladorAlterado()
         mLblSalvando->hide();
     }
     QApplication::processEvents();
+}
+
+void TFrm_Principal::LembrarProjeto(const std::string& caminho)
+{
+    EditorSettings::AddRecentProject(caminho);
+}
+
+void TFrm_Principal::AbrirRecente(const std::string& caminho)
+{
+    ArquivoParaAbrir = caminho;
+    try {
+        Act_AbrirProjetoExecute();
+    } catch (const platform::UserError& erro) {
+        TMensagem::Mostrar(ErrorReportText(erro.what()), TMensagem::kErro);
+        if (!mProjeto) {
+            // Nothing is open any more: the wizard comes, as after a failed
+            // open from it.
+            if (ExecutarAssistenteAteAbrir() == kResultadoFechado) {
+                if (EncerrarPrograma) {
+                    EncerrarPrograma();
+                } else {
+                    QTimer::singleShot(0, this, &QWidget::close);
+                }
+            }
+        }
+    }
 }

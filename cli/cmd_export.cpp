@@ -6,8 +6,10 @@
 #include "dtm_destino.h"
 #include "errorreport.h"
 #include "exportacaoprojeto.h"
+#include "findingtext.h"
 #include "geracaoarquivo.h"
 #include "mensagem.h"
+#include "projectchecker.h"
 #include "rowbits.h"
 #include "textos.h"
 #include "usererror.h"
@@ -30,6 +32,7 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const std::string output = TakeOutputOption(argsLeft);
     CliArgs args(argsLeft);
     const bool force = args.Flag("force");
+    const bool checkWarnings = args.Flag("check");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one project file and -o FILE");
@@ -43,18 +46,33 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     gerador.DefinirArquivo(file);
     gerador.DefinirFormato(2);
     {
-        // Each row's streams become bits as the file is read: neither the
-        // table nor the export holds the streams themselves.
+        // The file is read once: each row's streams are checked and become
+        // bits as they are read, so neither the table nor the export holds
+        // the streams themselves.
+        CheckScope scope;
+        scope.warnings = checkWarnings;
+        ProjectChecker checker(dados.Cds_DestinosExtras(), scope);
         RowBits lidos(dados.Cds_DestinosExtras());
         OpenProjectFileToLook(
             dados, project, err, {},
-            [&lidos](const store::MemTable::Values& row,
-                     const store::ProjectFile::Streams& streams) { lidos.Take(row, streams); });
+            [&](const store::MemTable::Values& row, const store::ProjectFile::Streams& streams) {
+                checker.Take(row, streams);
+                lidos.Take(row, streams);
+            });
         if (!dados.TemDados()) {
             throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
         }
-        ExportacaoProjeto::Preencher(dados, ExportacaoProjeto::PosicoesDaTabela(dados), gerador,
-                                     &lidos);
+        const auto positions = ExportacaoProjeto::PosicoesDaTabela(dados);
+        // The check's errors first, all of them at once: the generator would
+        // stop at the first. With --check its warnings too.
+        const CheckReport report = checker.Finish(positions, dados.ColunasAusentes());
+        if (!report.findings.empty()) {
+            for (const Finding& finding : report.findings) {
+                err << FindingLine(finding) << "\n";
+            }
+            throw CommandError(CheckSummary(report, scope) + "; nothing written");
+        }
+        ExportacaoProjeto::Preencher(dados, positions, gerador, &lidos);
     }
     // The generator holds what it needs: the table's memory goes before the
     // file is encoded.
@@ -69,5 +87,7 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
 
 } // namespace
 
-LETREIRO_CLI_COMMAND("export", "export PROJECT.ov1 -o FILE.ovn [--force]",
-                     "write the controller file of a project for the pen drive", RunExport);
+LETREIRO_CLI_COMMAND("export", "export PROJECT.ov1 -o FILE.ovn [--force] [--check]",
+                     "write the controller file of a project for the pen drive; a project with "
+                     "errors of `check` is refused, with --check one with warnings too",
+                     RunExport);

@@ -4,6 +4,7 @@
 
 #include "command.h"
 #include "controllerfilereader.h"
+#include "json.h"
 #include "savefile.h"
 
 namespace {
@@ -117,38 +118,6 @@ void PrintText(const std::string& path, const ControllerFile& file, std::ostream
             out << "  " << row << "\n";
         }
     }
-}
-
-std::string JsonString(const std::string& utf8)
-{
-    std::string text = "\"";
-    for (unsigned char c : utf8) {
-        if (c == '"' || c == '\\') {
-            text += '\\';
-            text += static_cast<char>(c);
-        } else if (c < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            text += "\\u00";
-            text += hex[c >> 4];
-            text += hex[c & 15];
-        } else {
-            text += static_cast<char>(c);
-        }
-    }
-    return text + "\"";
-}
-
-template <typename List, typename Each>
-void JsonList(std::ostream& out, const List& list, Each each)
-{
-    out << "[";
-    bool first = true;
-    for (const auto& item : list) {
-        out << (first ? "" : ",");
-        first = false;
-        each(item);
-    }
-    out << "]";
 }
 
 void JsonColumns(std::ostream& out, const std::vector<std::uint16_t>& columns, int rows)

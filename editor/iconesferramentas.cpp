@@ -51,6 +51,44 @@ void Espacamento(QPainter& p, bool aumentar)
     }
 }
 
+// A half-turn arrow pointing back (undo) or on (redo).
+void SetaCurva(QPainter& p, bool paraTras)
+{
+    if (!paraTras) {
+        p.translate(kLado, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(QColor(0, 0, 160), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arco;
+    arco.moveTo(5, 8);
+    arco.cubicTo(9, 3, 17, 4, 17, 11);
+    arco.cubicTo(17, 15, 13, 17, 9, 17);
+    p.drawPath(arco);
+    QPainterPath cabeca;
+    cabeca.moveTo(2, 9);
+    cabeca.lineTo(8, 3);
+    cabeca.lineTo(9, 11);
+    cabeca.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 160));
+    p.drawPath(cabeca);
+}
+
+// A folder with a small clock: the projects opened last.
+void Recentes(QPainter& p)
+{
+    p.setPen(QPen(QColor(120, 90, 0), 1));
+    p.setBrush(QColor(240, 200, 80));
+    p.drawRect(2, 6, 13, 10);
+    p.drawRect(2, 4, 6, 2);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(0, 0, 160), 1.2));
+    p.drawEllipse(QPointF(14, 13), 5, 5);
+    p.drawLine(QPointF(14, 13), QPointF(14, 9.5));
+    p.drawLine(QPointF(14, 13), QPointF(16.5, 13));
+}
+
 }  // namespace
 
 QIcon DesenharIcone(IconeFerramenta icone)
@@ -65,6 +103,9 @@ QIcon DesenharIcone(IconeFerramenta icone)
     case IconeFerramenta::AlinharDireita: LinhasDeTexto(p, icone); break;
     case IconeFerramenta::AumentarDistancia: Espacamento(p, true); break;
     case IconeFerramenta::DiminuirDistancia: Espacamento(p, false); break;
+    case IconeFerramenta::Desfazer: SetaCurva(p, true); break;
+    case IconeFerramenta::Refazer: SetaCurva(p, false); break;
+    case IconeFerramenta::Recentes: Recentes(p); break;
     }
     p.end();
     return QIcon(figura);

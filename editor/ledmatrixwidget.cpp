@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "aosair.h"
 #include "qtext.h"
 
 namespace {
@@ -210,7 +211,27 @@ void LedMatrixWidget::mousePressEvent(QMouseEvent* event)
         botao = BotaoMouse::Meio;
     }
     const QPoint pos = event->position().toPoint();
+    // A press in graphics mode starts a pencil stroke, which lasts until the
+    // button is let go; the options button only opens the menu.
+    const bool opcoes = botao == BotaoMouse::Direito && mMatriz->AoClicarMouseOpcoes;
+    if (mMatriz->Modo() == ModoGrafico && !opcoes) {
+        TerminarTraco();
+        mTracando = true;
+        if (AoComecarEdicao) {
+            AoComecarEdicao(EditKind::PencilStroke);
+        }
+    }
     mMatriz->BotaoPressionado(botao, pos.x(), pos.y());
+}
+
+void LedMatrixWidget::TerminarTraco()
+{
+    if (mTracando) {
+        mTracando = false;
+        if (AoTerminarEdicao) {
+            AoTerminarEdicao();
+        }
+    }
 }
 
 void LedMatrixWidget::mouseMoveEvent(QMouseEvent* event)
@@ -229,6 +250,7 @@ void LedMatrixWidget::mouseReleaseEvent(QMouseEvent* event)
         mMatriz->Clique();
     }
     mMatriz->BotaoSolto();
+    TerminarTraco();
 }
 
 void LedMatrixWidget::keyPressEvent(QKeyEvent* event)
@@ -237,6 +259,14 @@ void LedMatrixWidget::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    if (AoComecarEdicao) {
+        AoComecarEdicao(EditKind::Typing);
+    }
+    const AoSair fim([this] {
+        if (AoTerminarEdicao) {
+            AoTerminarEdicao();
+        }
+    });
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
     const int codigo = CodigoTecla(event->key());
     if (codigo != 0) {

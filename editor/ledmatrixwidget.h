@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "editkind.h"
 #include "flexled.h"
 #include "matrixhost.h"
 #include "matrixpicture.h"
@@ -48,6 +50,11 @@ public:
     bool ControlVisible() const override;
     void ResizeControl(int width, int height) override;
 
+    // Told before and after each key and each pencil stroke, which may
+    // change the matrix.
+    std::function<void(EditKind)> AoComecarEdicao;
+    std::function<void()> AoTerminarEdicao;
+
     // The cursor timer's tick, reachable so that a test need not wait.
     void TickCursor();
     bool CursorTimerActive() const { return mTimerCursor.isActive(); }
@@ -63,6 +70,7 @@ protected:
 
 private:
     void AjustarTamanho();
+    void TerminarTraco();
 
     std::unique_ptr<TFlexLed> mMatriz;
     MatrixPicture mQuadro; // the cells as last painted, one pixel per pixel
@@ -70,4 +78,5 @@ private:
     QRect mUltimaAreaSobreposicoes;
     int mTag = 0;
     bool mSinkHabilitado = false;
+    bool mTracando = false;
 };

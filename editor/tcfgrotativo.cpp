@@ -17,6 +17,16 @@ void TCfgRotativo::Reiniciar()
     PosYFinal = 0;
 }
 
+bool TCfgRotativo::operator==(const TCfgRotativo& o) const
+{
+    return Numero == o.Numero && Tempo == o.Tempo && Rotulo == o.Rotulo && Sentido == o.Sentido
+           && Conteudo == o.Conteudo && Vazio == o.Vazio && Painel == o.Painel
+           && DivisaoNaColuna == o.DivisaoNaColuna && NroLinhas == o.NroLinhas
+           && CorLedNaDivisao == o.CorLedNaDivisao && CorLed == o.CorLed
+           && FonteHorario == o.FonteHorario && PosXInicial == o.PosXInicial
+           && PosYInicial == o.PosYInicial && PosXFinal == o.PosXFinal && PosYFinal == o.PosYFinal;
+}
+
 int CodigoSentido(TRolagem sentido) noexcept
 {
     switch (sentido) {

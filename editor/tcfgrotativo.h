@@ -13,6 +13,7 @@ public:
 
     // Back to the defaults; the panel and the slot number stay.
     void Reiniciar();
+    bool operator==(const TCfgRotativo& o) const;
 
     int Numero = 0;
     std::int16_t Tempo = 2;  // exposure time in seconds

@@ -148,6 +148,11 @@ TFme_CoresLED::TFme_CoresLED(QWidget* parent)
     mLblEsquerda->setText(KeyText("CORESQ_CORES"));
     mLblDireita->setText(KeyText("CORDIR_CORES"));
     mRgColuna->setTitle(KeyText("COLUNA_CORES"));
+    mBtnHabilitar->setToolTip(KeyText("DICA_HABILITAR_CORES"));
+    mBtnDesabilitar->setToolTip(KeyText("DICA_DESABILITAR_CORES"));
+    mRgColuna->setToolTip(KeyText("DICA_COLUNA_CORES"));
+    mCboEsquerda->setToolTip(KeyText("DICA_CORESQ_CORES"));
+    mCboPrincipal->setToolTip(KeyText("DICA_CORDIR_CORES"));
     mRgColuna->setEnabled(false);
 }
 

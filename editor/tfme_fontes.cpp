@@ -80,6 +80,13 @@ TFme_Fontes::TFme_Fontes(QWidget* parent)
 
     MostrarFonte(tfLumivaria8x7);
     mGbx->setTitle(KeyText("FONTE_TEXTO"));
+    mSbtFonte->setToolTip(KeyText("DICA_FONTE_TEXTO"));
+    mLblNome->setToolTip(KeyText("DICA_FONTE_TEXTO"));
+    mBtnEsquerda->setToolTip(KeyText("DICA_ALINHA_ESQUERDA_TEXTO"));
+    mBtnCentro->setToolTip(KeyText("DICA_ALINHA_CENTRO_TEXTO"));
+    mBtnDireita->setToolTip(KeyText("DICA_ALINHA_DIREITA_TEXTO"));
+    mBtnAumenta->setToolTip(KeyText("DICA_AUMENTA_DISTANCIA_TEXTO"));
+    mBtnDiminui->setToolTip(KeyText("DICA_DIMINUI_DISTANCIA_TEXTO"));
 }
 
 void TFme_Fontes::MostrarFonte(TTipoFonte fonte)

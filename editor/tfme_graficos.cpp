@@ -41,6 +41,8 @@ TFme_Graficos::TFme_Graficos(QWidget* parent)
     mGbx->setTitle(KeyText("TITULO_GRAFICO"));
     mBtnHabilitar->setText(KeyText("HABILITAR_GRAFICO"));
     mBtnDesabilitar->setText(KeyText("DESABILITAR_GRAFICO"));
+    mBtnHabilitar->setToolTip(KeyText("DICA_HABILITAR_GRAFICO"));
+    mBtnDesabilitar->setToolTip(KeyText("DICA_DESABILITAR_GRAFICO"));
 }
 
 void TFme_Graficos::Notificar()

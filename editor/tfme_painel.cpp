@@ -24,9 +24,9 @@
 #include "idiomas.h"
 #include "ledmatrixwidget.h"
 #include "modeloonibus.h"
+#include "qtext.h"
 #include "spinarrows.h"
 #include "textosfixos.h"
-#include "qtext.h"
 #include "tfme_coresled.h"
 #include "tfme_fontes.h"
 #include "tfme_graficos.h"
@@ -40,35 +40,33 @@ namespace {
 constexpr int kMaxLinhas = 32;
 constexpr int kMaxColunas = 256;
 
-}  // namespace
+} // namespace
 
 TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
-    : QWidget(parent),
-      mPosicoes{{{1, "ROTULO1"}, {2, "ROTULO2"}, {3, "ROTULO3"}, {4, "ROTULO4"},
-                 {6, "ROTULO6"}, {8, "ROTULO8"}, {10, "ROTULO10"}, {12, "ROTULO12"},
-                 {14, "ROTULO14"}, {15, "ROTULO15"}, {16, "ROTULO16"}}},
-      mCabecalho(new QFrame(this)),
-      mRodape(new QFrame(this)),
-      mScrollBox(new QScrollArea(this)),
-      mConteudoScroll(new QWidget),
-      mFmeGraficos(new TFme_Graficos),
-      mFmeCoresLED(new TFme_CoresLED),
-      mFmeRolagem(new TFme_Rolagem),
-      mFmeFontes(new TFme_Fontes),
-      mFmeRotativo(new TFme_Rotativo(mRodape)),
-      mGbxModelo(new QGroupBox),
-      mGbxColunas(new QGroupBox),
-      mGbxSimulador(new QGroupBox),
+    : QWidget(parent), mPosicoes{{{1, "ROTULO1"},
+                                  {2, "ROTULO2"},
+                                  {3, "ROTULO3"},
+                                  {4, "ROTULO4"},
+                                  {6, "ROTULO6"},
+                                  {8, "ROTULO8"},
+                                  {10, "ROTULO10"},
+                                  {12, "ROTULO12"},
+                                  {14, "ROTULO14"},
+                                  {15, "ROTULO15"},
+                                  {16, "ROTULO16"}}},
+      mCabecalho(new QFrame(this)), mRodape(new QFrame(this)), mScrollBox(new QScrollArea(this)),
+      mConteudoScroll(new QWidget), mFmeGraficos(new TFme_Graficos),
+      mFmeCoresLED(new TFme_CoresLED), mFmeRolagem(new TFme_Rolagem), mFmeFontes(new TFme_Fontes),
+      mFmeRotativo(new TFme_Rotativo(mRodape)), mGbxModelo(new QGroupBox),
+      mGbxColunas(new QGroupBox), mGbxSimulador(new QGroupBox),
       mCboModelo(new QComboBox(mGbxModelo)),
       mSbtLinhas(new SpinArrows(QStringLiteral("Sbt_LINHAS"), mGbxColunas)),
       mSbtColunas(new SpinArrows(QStringLiteral("Sbt_COLUNAS"), mGbxColunas)),
-      mLblLinhas(new QLabel(mGbxColunas)),
-      mLblColunas(new QLabel(mGbxColunas)),
-      mBtnInicia(new QToolButton(mGbxSimulador)),
-      mBtnFinaliza(new QToolButton(mGbxSimulador)),
-      mBtnGravarAnimacao(new QToolButton(mGbxSimulador)),
-      mTmrSimulador(new QTimer(this)),
-      mPopup(new QMenu(this))
+      mLblLinhas(new QLabel(mGbxColunas)), mLblColunas(new QLabel(mGbxColunas)),
+      mBtnInicia(new QToolButton(mGbxSimulador)), mBtnFinaliza(new QToolButton(mGbxSimulador)),
+      mBtnGravarAnimacao(new QToolButton(mGbxSimulador)), mTmrSimulador(new QTimer(this)),
+      mPopup(new QMenu(this)), mActCopiarPainel(new QAction(this)),
+      mActColarPainel(new QAction(this))
 {
     setObjectName(QStringLiteral("Fme_Painel"));
     mCabecalho->setObjectName(QStringLiteral("Pnl_Cabecalho"));
@@ -78,6 +76,12 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
     mPopup->setObjectName(QStringLiteral("PopupMenu1"));
 
     MontarCabecalho();
+    // The tools carry long captions in Spanish ("Enciende Simulador",
+    // "Desplazamiento"); a slightly smaller type keeps the header within a
+    // 1024-pixel screen in every language.
+    QFont fonteCabecalho = mCabecalho->font();
+    fonteCabecalho.setPointSizeF(fonteCabecalho.pointSizeF() * 0.9);
+    mCabecalho->setFont(fonteCabecalho);
 
     mScrollBox->setWidget(mConteudoScroll);
     mScrollBox->setWidgetResizable(false);
@@ -106,6 +110,23 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
     mPopup->addAction(QStringLiteral("Alinha Direita\tF7"));
     mPopup->addSeparator();
     mPopup->addAction(mFmeRotativo->Act_Limpar());
+    mPopup->addSeparator();
+    mActCopiarPainel->setObjectName(QStringLiteral("Act_CopiarPainel"));
+    mActColarPainel->setObjectName(QStringLiteral("Act_ColarPainel"));
+    mActCopiarPainel->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    mActColarPainel->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    mActColarPainel->setEnabled(false);
+    for (QAction* acao : {mActCopiarPainel, mActColarPainel}) {
+        acao->setShortcutContext(Qt::WindowShortcut);
+        addAction(acao);
+        mPopup->addAction(acao);
+    }
+    // An entry is triggered after the menu hides: the menu's panel is
+    // forgotten only once that is done.
+    connect(mPopup, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { mPainelDoMenu = 0; }); });
+    connect(mActCopiarPainel, &QAction::triggered, this, [this] { CopiarPainel(PainelDoMenu()); });
+    connect(mActColarPainel, &QAction::triggered, this, [this] { ColarPainel(PainelDoMenu()); });
 
     AplicarAparencia(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     MontarPaineis(presentes);
@@ -158,7 +179,8 @@ void TFme_Painel::MontarCabecalho()
     mCboModelo->setFocusPolicy(Qt::NoFocus);
     mCboModelo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     mCboModelo->setMinimumContentsLength(11);
-    connect(mCboModelo, QOverload<int>::of(&QComboBox::activated), this, [this] { Cbo_ModeloChange(); });
+    connect(mCboModelo, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { Cbo_ModeloChange(); });
 
     auto* tamanho = new QGridLayout(mGbxColunas);
     tamanho->setContentsMargins(3, 2, 3, 2);
@@ -173,7 +195,8 @@ void TFme_Painel::MontarCabecalho()
     connect(mSbtLinhas->Cima(), &QToolButton::clicked, this, [this] { Sbt_LINHASTopClick(); });
     connect(mSbtLinhas->Baixo(), &QToolButton::clicked, this, [this] { Sbt_LINHASBottomClick(); });
     connect(mSbtColunas->Cima(), &QToolButton::clicked, this, [this] { Sbt_COLUNASTopClick(); });
-    connect(mSbtColunas->Baixo(), &QToolButton::clicked, this, [this] { Sbt_COLUNASBottomClick(); });
+    connect(mSbtColunas->Baixo(), &QToolButton::clicked, this,
+            [this] { Sbt_COLUNASBottomClick(); });
 
     auto* simulador = new QVBoxLayout(mGbxSimulador);
     simulador->setContentsMargins(3, 2, 3, 2);
@@ -208,7 +231,8 @@ void TFme_Painel::MontarCabecalho()
     // The tools keep their size: a narrow window clips the header rather
     // than squeezing its buttons into unreadable slivers.
     ferramentas->setSizeConstraint(QLayout::SetFixedSize);
-    for (QWidget* w : std::initializer_list<QWidget*>{mFmeGraficos, mFmeCoresLED, mFmeRolagem, mFmeFontes}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{mFmeGraficos, mFmeCoresLED, mFmeRolagem, mFmeFontes}) {
         ferramentas->addWidget(w);
     }
     // The model and its rows and columns share one column, so the header
@@ -233,7 +257,36 @@ void TFme_Painel::AplicarTextos()
     mGbxColunas->setTitle(KeyText("LINCOL_PRINCIPAL"));
     mBtnInicia->setText(KeyText("LIGASIMULADOR_PRINCIPAL"));
     mBtnFinaliza->setText(KeyText("DESLIGASIMULADOR_PRINCIPAL"));
+    mActCopiarPainel->setText(KeyText("COPIAR_PAINEL_PRINCIPAL"));
+    mActColarPainel->setText(KeyText("COLAR_PAINEL_PRINCIPAL"));
+    mCboModelo->setToolTip(KeyText("DICA_MODELO_PRINCIPAL"));
+    mSbtLinhas->setToolTip(KeyText("DICA_LINHAS_PRINCIPAL"));
+    mSbtColunas->setToolTip(KeyText("DICA_COLUNAS_PRINCIPAL"));
+    mBtnInicia->setToolTip(KeyText("DICA_LIGASIMULADOR_PRINCIPAL"));
+    mBtnFinaliza->setToolTip(KeyText("DICA_DESLIGASIMULADOR_PRINCIPAL"));
     mBtnGravarAnimacao->setText(KeyText("GRAVARANIMACAO_PRINCIPAL"));
+    mBtnGravarAnimacao->setToolTip(KeyText("DICA_GRAVARANIMACAO_PRINCIPAL"));
+}
+
+void TFme_Painel::DefinirAcoesHistorico(QAction* desfazer, QAction* refazer)
+{
+    if (!desfazer || !refazer) {
+        return;
+    }
+    QAction* primeira = mPopup->actions().value(0);
+    mPopup->insertAction(primeira, desfazer);
+    mPopup->insertAction(primeira, refazer);
+    mPopup->insertSeparator(primeira);
+}
+
+void TFme_Painel::DefinirTamanhoLed(int pixels)
+{
+    mTamanhoLed = std::clamp(pixels, kMenorLed, kMaiorLed);
+    ParaCadaMatriz([this](Posicao& p) {
+        p.matriz->Matriz().SetTamanhoLed(mTamanhoLed);
+        p.matriz->update();
+    });
+    Organizar();
 }
 
 void TFme_Painel::AplicarAparencia(const QString& nomeExecutavel)
@@ -246,7 +299,9 @@ void TFme_Painel::AplicarAparencia(const QString& nomeExecutavel)
         QPalette p = w->palette();
         p.setColor(QPalette::Window, cabecalho);
         // Group captions stay legible on the dark blue.
-        p.setColor(QPalette::WindowText, variante ? QApplication::palette().color(QPalette::WindowText) : QColor(Qt::white));
+        p.setColor(QPalette::WindowText, variante
+                                             ? QApplication::palette().color(QPalette::WindowText)
+                                             : QColor(Qt::white));
         w->setPalette(p);
         w->setAutoFillBackground(true);
     }
@@ -268,6 +323,7 @@ void TFme_Painel::MontarPaineis(const Presencas& presentes)
                 posicao.rotulo->setObjectName(QStringLiteral("Lbl_Painel%1").arg(posicao.painel));
             }
             posicao.rotulo->setText(KeyText(posicao.chaveRotulo));
+            posicao.rotulo->setToolTip(KeyText("DICA_PAINEL_PRINCIPAL"));
             posicao.rotulo->adjustSize();
             posicao.rotulo->show();
             if (!posicao.matriz) {
@@ -277,10 +333,14 @@ void TFme_Painel::MontarPaineis(const Presencas& presentes)
             posicao.matriz->show();
             posicao.matriz->SetTag(posicao.painel);
             TFlexLed& m = posicao.matriz->Matriz();
-            m.SetTamanhoLed(7);
+            m.SetTamanhoLed(mTamanhoLed);
             m.OnRecebeFoco = [this, i](TFlexLed&) { AoReceberFoco(mPosicoes[i]); };
             m.AoAlterarPropriedade = [this, i](TFlexLed&) { AoReceberFoco(mPosicoes[i]); };
-            m.AoClicarMouseOpcoes = [this](TFlexLed& matriz, int x, int y) { AoClicarOpcoes(matriz, x, y); };
+            m.AoClicarMouseOpcoes = [this](TFlexLed& matriz, int x, int y) {
+                AoClicarOpcoes(matriz, x, y);
+            };
+            posicao.matriz->AoComecarEdicao = [this](EditKind tipo) { ComecarEdicao(tipo); };
+            posicao.matriz->AoTerminarEdicao = [this] { TerminarEdicao(); };
         } else {
             delete posicao.rotulo;
             posicao.rotulo = nullptr;
@@ -295,28 +355,40 @@ void TFme_Painel::MontarPaineis(const Presencas& presentes)
 void TFme_Painel::LigarFerramentas()
 {
     mFmeFontes->AoAlterarFonte = [this](TFme_Fontes& f) {
-        if (LedMatrixWidget* ativo = PainelAtivo()) {
-            ativo->Matriz().SetFonteUtilizada(f.Fonte());
-        }
+        Editar(EditKind::Font, [&] {
+            if (LedMatrixWidget* ativo = PainelAtivo()) {
+                ativo->Matriz().SetFonteUtilizada(f.Fonte());
+            }
+        });
     };
     mFmeFontes->AoAlinhar = [this](TFme_Fontes&, int valor) {
-        if (LedMatrixWidget* ativo = PainelAtivo()) {
-            ativo->Matriz().SetAlinhamento(static_cast<TAlinhamento>(valor));
-        }
+        Editar(EditKind::Alignment, [&] {
+            if (LedMatrixWidget* ativo = PainelAtivo()) {
+                ativo->Matriz().SetAlinhamento(static_cast<TAlinhamento>(valor));
+            }
+        });
     };
     mFmeFontes->AoAlterarEspacamento = [this](TFme_Fontes&, int passo) {
         LedMatrixWidget* ativo = PainelAtivo();
         if (!ativo || passo == 0) {
             return;
         }
-        TFlexLed& m = ativo->Matriz();
-        if (passo > 0) {
-            m.AumentarDistancia(1, m.MaiorColunaCriada());
-        } else {
-            m.DiminuirDistancia(1, m.MaiorColunaCriada());
-        }
+        Editar(EditKind::Spacing, [&] {
+            TFlexLed& m = ativo->Matriz();
+            if (passo > 0) {
+                m.AumentarDistancia(1, m.MaiorColunaCriada());
+            } else {
+                m.DiminuirDistancia(1, m.MaiorColunaCriada());
+            }
+        });
     };
-    mFmeCoresLED->AoAlterar = [this](TFme_CoresLED&) { AoAlterarCores(); };
+    mFmeCoresLED->AoAlterar = [this](TFme_CoresLED&) {
+        // The frame tells of both; a new division column is the division's edit.
+        LedMatrixWidget* ativo = PainelAtivo();
+        const bool divisao =
+            ativo && ativo->Matriz().DivisaoNaColuna() != mFmeCoresLED->ColunaDivisao();
+        Editar(divisao ? EditKind::Division : EditKind::Colours, [this] { AoAlterarCores(); });
+    };
     mFmeGraficos->AoAlterar = [this](TFme_Graficos& g) {
         ParaCadaMatriz([&](Posicao& p) {
             TFlexLed& m = p.matriz->Matriz();
@@ -328,7 +400,12 @@ void TFme_Painel::LigarFerramentas()
             }
         });
     };
-    mFmeRolagem->AoAlterar = [this](TFme_Rolagem&) { AoAlterarRolagem(); };
+    mFmeRolagem->AoAlterar = [this](TFme_Rolagem&) {
+        Editar(EditKind::Scrolling, [this] { AoAlterarRolagem(); });
+    };
+    mFmeRotativo->AoEditar = [this](EditKind tipo, const std::function<void()>& edicao) {
+        Editar(tipo, edicao);
+    };
     mFmeRotativo->OnGuardarRotativo = [this](TFme_Rotativo&) { GuardarRotativo(); };
     mFmeRotativo->OnCarregarRotativo = [this](TFme_Rotativo&) { CarregarRotativo(); };
     mFmeRotativo->OnLimparRotativo = [this](TFme_Rotativo&) { LimparRotativo(); };
@@ -341,7 +418,8 @@ PaineisAtivos TFme_Painel::RetornaPainelAtivo() const
     for (std::size_t i = 0; i < mPosicoes.size(); ++i) {
         resposta.presentes[i] = mPosicoes[i].matriz != nullptr;
     }
-    const bool algum = std::any_of(resposta.presentes.begin(), resposta.presentes.end(), [](bool b) { return b; });
+    const bool algum =
+        std::any_of(resposta.presentes.begin(), resposta.presentes.end(), [](bool b) { return b; });
     resposta.painelAtivo = algum ? mPainelAtivo : 0;
     return resposta;
 }
@@ -448,6 +526,7 @@ void TFme_Painel::Reiniciar(bool reiniciarFerramentas)
         });
     }
     ParaCadaMatriz([](Posicao& p) { p.matriz->Matriz().SetModo(ModoTexto); });
+    AtualizarMarcasSlots();
 }
 
 void TFme_Painel::Organizar()
@@ -458,7 +537,8 @@ void TFme_Painel::Organizar()
         if (!posicao.matriz) {
             continue;
         }
-        for (QWidget* w : {static_cast<QWidget*>(posicao.rotulo), static_cast<QWidget*>(posicao.matriz)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(posicao.rotulo), static_cast<QWidget*>(posicao.matriz)}) {
             const QSize tamanho = w == posicao.rotulo ? w->sizeHint() : w->size();
             w->setGeometry(10, topo, tamanho.width(), tamanho.height());
             topo += tamanho.height() + 1;
@@ -466,7 +546,8 @@ void TFme_Painel::Organizar()
         }
     }
     mConteudoScroll->resize(largura + 10, topo);
-    mScrollBox->setMinimumHeight(std::min(topo + 2, 400));
+    // Room for a panel or two; below that the panels scroll in their box.
+    mScrollBox->setMinimumHeight(std::min(topo + 2, 160));
 }
 
 void TFme_Painel::Focar()
@@ -499,6 +580,7 @@ void TFme_Painel::Vincular(LedMatrixWidget& widget)
     mFmeRotativo->SetGuardarAntesDeTrocar(true);
     // The time shown is the newly active panel's.
     mFmeRotativo->MostrarSlotAtual();
+    AtualizarMarcasSlots();
 }
 
 void TFme_Painel::AoReceberFoco(Posicao& posicao)
@@ -521,6 +603,7 @@ void TFme_Painel::AoClicarOpcoes(TFlexLed& matriz, int x, int y)
     }
     for (const auto& posicao : mPosicoes) {
         if (posicao.matriz && &posicao.matriz->Matriz() == &matriz) {
+            mPainelDoMenu = posicao.painel;
             mPopup->popup(posicao.matriz->mapToGlobal(QPoint(x, y)));
             return;
         }
@@ -537,7 +620,8 @@ void TFme_Painel::Cbo_ModeloChange()
     const AoSair reabilitar([this] { mCboModelo->setEnabled(true); });
     const store::TamanhoPainel& modelo = store::ModelosPainel()[static_cast<std::size_t>(indice)];
     PainelAtivo();
-    DefinirTamanho(mPainelAtivo, modelo.linhas, modelo.colunas);
+    Editar(EditKind::PanelSize,
+           [&] { DefinirTamanho(mPainelAtivo, modelo.linhas, modelo.colunas); });
     Focar();
 }
 
@@ -545,7 +629,9 @@ void TFme_Painel::Sbt_LINHASTopClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, kMaxLinhas), m.NroColunas());
+        Editar(EditKind::PanelSize, [&] {
+            DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, kMaxLinhas), m.NroColunas());
+        });
     }
 }
 
@@ -553,7 +639,9 @@ void TFme_Painel::Sbt_LINHASBottomClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        DefinirTamanho(mPainelAtivo, std::max(m.NroLinhas() - 1, 1), m.NroColunas());
+        Editar(EditKind::PanelSize, [&] {
+            DefinirTamanho(mPainelAtivo, std::max(m.NroLinhas() - 1, 1), m.NroColunas());
+        });
     }
 }
 
@@ -561,7 +649,9 @@ void TFme_Painel::Sbt_COLUNASTopClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, kMaxColunas));
+        Editar(EditKind::PanelSize, [&] {
+            DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, kMaxColunas));
+        });
     }
 }
 
@@ -569,6 +659,8 @@ void TFme_Painel::Sbt_COLUNASBottomClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::max(m.NroColunas() - 1, 1));
+        Editar(EditKind::PanelSize, [&] {
+            DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::max(m.NroColunas() - 1, 1));
+        });
     }
 }

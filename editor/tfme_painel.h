@@ -3,12 +3,17 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "editkind.h"
+#include "editorsnapshot.h"
 #include "flexledtipos.h"
 #include "tcfgrotativo.h"
 
 class LedMatrixWidget;
+class QAction;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -17,6 +22,7 @@ class QMenu;
 class QScrollArea;
 class QTimer;
 class QToolButton;
+class QUndoStack;
 class SpinArrows;
 class TFlexLed;
 class TFme_CoresLED;
@@ -67,6 +73,8 @@ public:
     TCfgRotativo RegistroMostrado(int painel);
     void CarregarRotativo();
     void LimparRotativo();
+    // The slot boxes show which slots hold something and each one's time.
+    void AtualizarMarcasSlots();
 
     // The user's actions and the simulator.
     void Cbo_ModeloChange();
@@ -79,6 +87,60 @@ public:
     void Tmr_SimuladorTimer();
     bool SimuladorLigado() const noexcept { return mSimuladorLigado; }
     int ContadorSimulador() const noexcept { return mContadorSimulador; }
+
+    // Undo. With a history, each edit the user makes (keys, pencil strokes,
+    // the tool frames, the slot's clear and time, the size) is pushed on it
+    // as a command of its kind; without one nothing is recorded.
+    void DefinirHistorico(QUndoStack* historico) noexcept { mHistorico = historico; }
+    // The owner's undo and redo actions, offered in the panels' menu.
+    void DefinirAcoesHistorico(QAction* desfazer, QAction* refazer);
+    QUndoStack* Historico() const noexcept { return mHistorico; }
+    // Runs an edit and records it; an edit inside another one, or while the
+    // history is suspended, belongs to the outer one.
+    void Editar(EditKind tipo, const std::function<void()>& edicao);
+    // An edit that spans several events (a pencil stroke).
+    void ComecarEdicao(EditKind tipo);
+    void TerminarEdicao();
+    // The editor as it is now, sharing the pieces that did not change since
+    // the last snapshot.
+    EditorSnapshot Retrato();
+    // Puts the editor back as the snapshot shows it; records nothing.
+    void Restaurar(const EditorSnapshot& retrato);
+    // While one lives, the editor records no edit of its own: the owner's
+    // command holds what happens.
+    void SuspenderHistorico() noexcept { ++mSuspensoes; }
+    void RetomarHistorico() noexcept
+    {
+        if (mSuspensoes > 0) {
+            --mSuspensoes;
+        }
+    }
+    class HistoricoSuspenso final {
+      public:
+        explicit HistoricoSuspenso(TFme_Painel& editor) : mEditor(editor) { mEditor.SuspenderHistorico(); }
+        ~HistoricoSuspenso() { mEditor.RetomarHistorico(); }
+        HistoricoSuspenso(const HistoricoSuspenso&) = delete;
+        HistoricoSuspenso& operator=(const HistoricoSuspenso&) = delete;
+
+      private:
+        TFme_Painel& mEditor;
+    };
+
+    // "Copiar painel" and "Colar painel": what the panel shows, onto another
+    // panel, slot or number; pasted larger than the target it is clipped,
+    // with a beep when anything is left out.
+    void CopiarPainel(int painel);
+    // True when the panel was too small for all of it.
+    bool ColarPainel(int painel);
+    QAction* Act_CopiarPainel() const noexcept { return mActCopiarPainel; }
+    QAction* Act_ColarPainel() const noexcept { return mActColarPainel; }
+
+    // The LED size of every panel in pixels, 3 to 16; the layout follows.
+    static constexpr int kMenorLed = 3;
+    static constexpr int kMaiorLed = 16;
+    static constexpr int kLedPadrao = 7;
+    void DefinirTamanhoLed(int pixels);
+    int TamanhoLed() const noexcept { return mTamanhoLed; }
 
     // The header, footer and scroll box colours: button face when the
     // program file is named "Lumivaria10.exe".
@@ -139,7 +201,27 @@ private:
         }
     }
 
+    MatrixSnapshot RetratoMatriz(const Posicao& posicao) const;
+    LedMatrixWidget* MatrizPresente(int painel) const;
+    int PainelDoMenu();
+    struct PainelCopiado {
+        std::string conteudo;
+        int acesos = 0;
+        int caracteres = 0;
+    };
+    void RestaurarMatriz(TFlexLed& matriz, const MatrixSnapshot& retrato);
+
     std::array<Posicao, 11> mPosicoes;
+    QUndoStack* mHistorico = nullptr;
+    std::optional<PainelCopiado> mPainelCopiado;
+    int mPainelDoMenu = 0;
+    int mTamanhoLed = kLedPadrao;
+    EditorSnapshot mUltimoRetrato;
+    EditorSnapshot mAntesDaEdicao;
+    EditKind mTipoEdicao = EditKind::Typing;
+    int mProfundidadeEdicao = 0;
+    bool mGravandoEdicao = false;
+    int mSuspensoes = 0;
     int mPainelAtivo = 0;
     bool mNoFoco = false;
     bool mSimuladorLigado = false;
@@ -168,4 +250,6 @@ private:
     QToolButton* mBtnGravarAnimacao;
     QTimer* mTmrSimulador;
     QMenu* mPopup;
+    QAction* mActCopiarPainel;
+    QAction* mActColarPainel;
 };

@@ -104,6 +104,7 @@ void TFme_Painel::CarregarRotativo()
         m.Limpar();
         MostrarRegistro(m, *mFmeRotativo->Registro(p.painel, slot, true));
     });
+    AtualizarMarcasSlots();
 }
 
 void TFme_Painel::LimparRotativo()
@@ -121,4 +122,24 @@ void TFme_Painel::LimparRotativo()
         m.Limpar();
         MostrarRegistro(m, *mFmeRotativo->Registro(p.painel, slot, true));
     });
+}
+
+void TFme_Painel::AtualizarMarcasSlots()
+{
+    std::array<TFme_Rotativo::MarcaSlot, 8> marcas{};
+    const int atual = mFmeRotativo->SlotAtual();
+    for (int slot = 1; slot <= 8; ++slot) {
+        TFme_Rotativo::MarcaSlot& marca = marcas[static_cast<std::size_t>(slot - 1)];
+        ParaCadaMatriz([&](Posicao& p) {
+            // The slot shown is what its matrix shows, stored or not yet.
+            const TCfgRotativo* registro = mFmeRotativo->Registro(p.painel, slot, false);
+            const bool preenchido = slot == atual ? p.matriz->Matriz().UltimaColunaAcesa() > 0
+                                                  : registro && !registro->Vazio;
+            marca.preenchido = marca.preenchido || preenchido;
+            if (registro && p.painel == mPainelAtivo) {
+                marca.tempo = registro->Tempo;
+            }
+        });
+    }
+    mFmeRotativo->MostrarMarcas(marcas);
 }

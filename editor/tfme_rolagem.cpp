@@ -41,6 +41,8 @@ TFme_Rolagem::TFme_Rolagem(QWidget* parent)
     mGbx->setTitle(KeyText("GRUPO_ROLAGEM"));
     mBtnRolar->setText(KeyText("HABILITAR_ROLAGEM"));
     mBtnNaoRolar->setText(KeyText("DESAHABILITAR_ROLAGEM"));
+    mBtnRolar->setToolTip(KeyText("DICA_HABILITAR_ROLAGEM"));
+    mBtnNaoRolar->setToolTip(KeyText("DICA_DESABILITAR_ROLAGEM"));
 }
 
 void TFme_Rolagem::MostrarRolagem(bool rolando)

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -64,12 +65,25 @@ TFme_Rotativo::TFme_Rotativo(QWidget* parent)
     linhaSlots->setContentsMargins(6, 4, 6, 4);
     linhaSlots->addWidget(mBtnAnterior);
     for (int n = 1; n <= 8; ++n) {
+        // Each box with its slot's exposure time under it.
+        auto* coluna = new QVBoxLayout;
+        coluna->setSpacing(0);
+        coluna->setContentsMargins(0, 0, 0, 0);
         auto* caixa = new QCheckBox(QString::number(n), mGbxRotativo);
         caixa->setObjectName(QStringLiteral("Rbt_Rotativo%1").arg(n));
         caixa->setFocusPolicy(Qt::NoFocus);
         connect(caixa, &QCheckBox::clicked, this, [this, n] { Rbt_RotativoClick(n); });
         mRbt[static_cast<std::size_t>(n - 1)] = caixa;
-        linhaSlots->addWidget(caixa);
+        auto* tempo = new QLabel(mGbxRotativo);
+        tempo->setObjectName(QStringLiteral("Lbl_TempoSlot%1").arg(n));
+        tempo->setAlignment(Qt::AlignCenter);
+        QFont pequena = tempo->font();
+        pequena.setPointSizeF(pequena.pointSizeF() * 0.8);
+        tempo->setFont(pequena);
+        mLblTempoSlot[static_cast<std::size_t>(n - 1)] = tempo;
+        coluna->addWidget(caixa);
+        coluna->addWidget(tempo);
+        linhaSlots->addLayout(coluna);
     }
     linhaSlots->addWidget(mBtnProximo);
     linhaSlots->addSpacing(8);
@@ -106,6 +120,15 @@ void TFme_Rotativo::AplicarTextos()
     mGbxTempo->setTitle(KeyText("TEMPO_ROTATIVO"));
     mGbxRotativo->setTitle(KeyText("TEXTO_ROTATIVO"));
     mLblUnidade->setText(KeyText("TMP_EXP_TEXTO_ROTATIVO"));
+    mActAnterior->setToolTip(KeyText("DICA_ANTERIOR_ROTATIVO"));
+    mActProximo->setToolTip(KeyText("DICA_PROXIMO_ROTATIVO"));
+    mActLimpar->setToolTip(KeyText("DICA_LIMPAR_ROTATIVO"));
+    const QString dicaSlot = KeyText("DICA_SLOT_ROTATIVO");
+    for (QCheckBox* caixa : mRbt) {
+        caixa->setToolTip(dicaSlot);
+    }
+    mSbtTempo->setToolTip(KeyText("DICA_TEMPO_ROTATIVO"));
+    mLblTempo->setToolTip(mSbtTempo->toolTip());
 }
 
 PaineisAtivos TFme_Rotativo::PerguntarPaineis()
@@ -259,31 +282,82 @@ void TFme_Rotativo::Act_AnteriorExecute()
     Disparar(OnCarregarRotativo);
 }
 
+void TFme_Rotativo::Editar(EditKind tipo, const std::function<void()>& edicao)
+{
+    if (AoEditar) {
+        AoEditar(tipo, edicao);
+    } else {
+        edicao();
+    }
+}
+
 void TFme_Rotativo::Act_LimparExecute()
 {
-    Disparar(OnLimparRotativo);
-    SelecionarSlot(mSlotAtual, true);
-    Disparar(OnCarregarRotativo);
+    Editar(EditKind::ClearSlot, [this] {
+        Disparar(OnLimparRotativo);
+        SelecionarSlot(mSlotAtual, true);
+        Disparar(OnCarregarRotativo);
+    });
 }
 
 void TFme_Rotativo::Sbt_TEMPOEXPTopClick()
 {
-    const PaineisAtivos paineis = PerguntarPaineis();
-    TCfgRotativo* registro = Registro(paineis.painelAtivo, mSlotAtual, true);
-    if (registro->Tempo < std::numeric_limits<std::int16_t>::max()) {
-        ++registro->Tempo;
-    }
-    MostrarTempo(registro->Tempo);
+    Editar(EditKind::ExposureTime, [this] {
+        const PaineisAtivos paineis = PerguntarPaineis();
+        TCfgRotativo* registro = Registro(paineis.painelAtivo, mSlotAtual, true);
+        if (registro->Tempo < std::numeric_limits<std::int16_t>::max()) {
+            ++registro->Tempo;
+        }
+        MostrarTempo(registro->Tempo);
+    });
 }
 
 void TFme_Rotativo::Sbt_TEMPOEXPBottomClick()
 {
-    const PaineisAtivos paineis = PerguntarPaineis();
-    TCfgRotativo* registro = Registro(paineis.painelAtivo, mSlotAtual, true);
-    if (registro->Tempo > 0) {
-        --registro->Tempo;
+    Editar(EditKind::ExposureTime, [this] {
+        const PaineisAtivos paineis = PerguntarPaineis();
+        TCfgRotativo* registro = Registro(paineis.painelAtivo, mSlotAtual, true);
+        if (registro->Tempo > 0) {
+            --registro->Tempo;
+        }
+        MostrarTempo(registro->Tempo);
+    });
+}
+
+void TFme_Rotativo::DefinirRegistros(std::vector<TCfgRotativo> registros, int slot, int painelAtivo)
+{
+    mRegistros.clear();
+    for (TCfgRotativo& registro : registros) {
+        mRegistros.push_back(std::make_unique<TCfgRotativo>(std::move(registro)));
     }
-    MostrarTempo(registro->Tempo);
+    mSlotAtual = std::clamp(slot, 1, 8);
+    std::vector<std::unique_ptr<QSignalBlocker>> bloqueios;
+    for (QCheckBox* caixa : mRbt) {
+        bloqueios.push_back(std::make_unique<QSignalBlocker>(caixa));
+        caixa->setChecked(false);
+    }
+    Rbt_Rotativo(mSlotAtual)->setChecked(true);
+    const TCfgRotativo* ativo = Registro(painelAtivo, mSlotAtual, false);
+    MostrarTempo(ativo ? ativo->Tempo : TCfgRotativo(painelAtivo, mSlotAtual).Tempo);
+}
+
+void TFme_Rotativo::MostrarMarcas(const std::array<MarcaSlot, 8>& marcas)
+{
+    for (int n = 1; n <= 8; ++n) {
+        const MarcaSlot& marca = marcas[static_cast<std::size_t>(n - 1)];
+        QCheckBox* caixa = Rbt_Rotativo(n);
+        QFont fonte = caixa->font();
+        fonte.setBold(marca.preenchido);
+        caixa->setFont(fonte);
+        // A filled slot's number in the LED yellow, readable on the footer's blue.
+        QPalette paleta = caixa->palette();
+        paleta.setColor(QPalette::WindowText,
+                        marca.preenchido ? QColor(255, 255, 0) : palette().color(QPalette::WindowText));
+        caixa->setPalette(paleta);
+        caixa->setProperty("preenchido", marca.preenchido);
+        Lbl_TempoSlot(n)->setText(marca.tempo >= 0 ? QStringLiteral("%1 s").arg(marca.tempo)
+                                                   : QString());
+    }
 }
 
 void TFme_Rotativo::MostrarTempo(int tempo)

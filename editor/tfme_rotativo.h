@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "editkind.h"
 #include "tcfgrotativo.h"
 
 class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QVBoxLayout;
 class QToolButton;
 class SpinArrows;
 
@@ -39,6 +41,20 @@ public:
     std::function<void(TFme_Rotativo&)> OnLimparRotativo;
     // Required: every operation that asks it fails when it is missing.
     std::function<PaineisAtivos(TFme_Rotativo&)> OnRetornaPainelAtivo;
+    // When set, the clear and time actions run through it, so that the
+    // owner can record them as edits.
+    std::function<void(EditKind, const std::function<void()>&)> AoEditar;
+
+    // What each slot box shows besides its number: whether the slot holds
+    // something on some panel (bold, in the LED colour) and its time.
+    struct MarcaSlot {
+        bool preenchido = false;
+        int tempo = -1; // -1: the slot has no record, no time shown
+    };
+    void MostrarMarcas(const std::array<MarcaSlot, 8>& marcas);
+    // Every record replaced by these, `slot` current and shown with the
+    // active panel's time; nothing is fired.
+    void DefinirRegistros(std::vector<TCfgRotativo> registros, int slot, int painelAtivo);
 
     // The record of that panel and slot; with `criar`, made when missing
     // (and with it any missing slot below it). `achou` tells whether it
@@ -72,6 +88,7 @@ public:
     void Sbt_TEMPOEXPBottomClick();
 
     QCheckBox* Rbt_Rotativo(int slot) const { return mRbt.at(static_cast<std::size_t>(slot - 1)); }
+    QLabel* Lbl_TempoSlot(int slot) const { return mLblTempoSlot.at(static_cast<std::size_t>(slot - 1)); }
     QLabel* Lbl_TEMPOEXP() const noexcept { return mLblTempo; }
     QAction* Act_Proximo() const noexcept { return mActProximo; }
     QAction* Act_Anterior() const noexcept { return mActAnterior; }
@@ -83,6 +100,7 @@ private:
     void Guardar();
     void MostrarTempo(int tempo);
     void AplicarTextos();
+    void Editar(EditKind tipo, const std::function<void()>& edicao);
 
     std::vector<std::unique_ptr<TCfgRotativo>> mRegistros;
     int mSlotAtual = 0;
@@ -91,6 +109,7 @@ private:
     QGroupBox* mGbxRotativo;
     QGroupBox* mGbxTempo;
     std::array<QCheckBox*, 8> mRbt{};
+    std::array<QLabel*, 8> mLblTempoSlot{};
     QToolButton* mBtnProximo;
     QToolButton* mBtnAnterior;
     QToolButton* mBtnLimpar;

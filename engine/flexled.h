@@ -176,6 +176,10 @@ class TFlexLed {
 
     // ---- Content stream ------------------------------------------------------
     std::string GerarConteudo(int linhas, int colunas);
+    // The lit cells and the typed characters alone, in a content text that
+    // reads back into a cleared matrix as the same picture: much shorter
+    // than a whole panel's, and the same for two matrices that look alike.
+    std::string GerarConteudoAceso() const;
     std::optional<std::string> SalvarNoStream(int linhas, int colunas);
     // Throws ErroConteudo on a row or column that is not a number.
     void CarregarConteudo(std::string_view conteudo);
@@ -251,6 +255,10 @@ class TFlexLed {
     bool CursorAposLinhaCheia(int indice) const;
 
     void AcaoNoPonto();
+    // Puts the cursor on the boundary between characters of the line at the
+    // cell that is nearest to it; false when no character stands in that row.
+    bool PosicionarCursorNaLinha(const TLed& led);
+    void AcrescentarCaracteres(std::string& texto) const;
     void Repintar();
     void RepintarSobreposicoes();
     void Bipe();

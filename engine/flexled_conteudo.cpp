@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "erroconteudo.h"
+#include "leitorconteudo.h"
 
 namespace {
 
@@ -25,42 +25,6 @@ bool VazioAposAparar(const std::string& texto)
 {
     return texto.find_first_not_of(' ') == std::string::npos;
 }
-
-const char* NomeCampo(int campo)
-{
-    return campo == 1 ? "row" : "column";
-}
-
-// Far beyond any panel or scrolling text, and far enough below the 32-bit
-// limit that a glyph's end column or last row is always a number.
-constexpr std::int64_t kMaiorPosicao = 1 << 20;
-
-// Reads one row or column number a digit at a time, refusing anything that
-// is not a digit or lies beyond kMaiorPosicao.
-class LeitorNumero {
-  public:
-    void Reiniciar() noexcept { mValor = 0; }
-    int Valor() const noexcept { return static_cast<int>(mValor); }
-
-    void Acrescentar(char c, int campo, int registro, std::size_t posicao)
-    {
-        if (c < '0' || c > '9') {
-            throw ErroConteudo("Content text: \"" + std::string(1, c) + "\" is not a digit, in the "
-                               + NomeCampo(campo) + " of record " + std::to_string(registro)
-                               + " (byte " + std::to_string(posicao + 1) + ")");
-        }
-        mValor = mValor * 10 + (c - '0');
-        if (mValor > kMaiorPosicao) {
-            throw ErroConteudo("Content text: the " + std::string(NomeCampo(campo)) + " of record "
-                               + std::to_string(registro) + " is too large (byte "
-                               + std::to_string(posicao + 1) + "; the highest is "
-                               + std::to_string(kMaiorPosicao) + ")");
-        }
-    }
-
-  private:
-    std::int64_t mValor = 0;
-};
 
 } // namespace
 
@@ -110,6 +74,37 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
             }
         }
     }
+    AcrescentarCaracteres(texto);
+    return texto;
+}
+
+std::string TFlexLed::GerarConteudoAceso() const
+{
+    // In column then row order, whatever order the cells were made in, so
+    // that two matrices that look the same give the same text.
+    std::vector<std::pair<int, int>> acesas;
+    for (const TLed& led : mLeds.Cells()) {
+        if (led.Acesa()) {
+            acesas.emplace_back(led.Coluna, led.Linha);
+        }
+    }
+    std::sort(acesas.begin(), acesas.end());
+    std::string texto;
+    for (const auto& [coluna, linha] : acesas) {
+        if (!texto.empty()) {
+            texto += '|';
+        }
+        AcrescentarNumero(texto, linha);
+        texto += '-';
+        AcrescentarNumero(texto, coluna);
+        texto += "-T";
+    }
+    AcrescentarCaracteres(texto);
+    return texto;
+}
+
+void TFlexLed::AcrescentarCaracteres(std::string& texto) const
+{
     if (!mTexto.empty()) {
         if (!VazioAposAparar(texto)) {
             texto += '(';
@@ -132,7 +127,6 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
         }
         texto += ')';
     }
-    return texto;
 }
 
 std::optional<std::string> TFlexLed::SalvarNoStream(int linhas, int colunas)
@@ -158,35 +152,7 @@ void TFlexLed::CarregarDoStream(const std::optional<std::string>& stream)
 
 void TFlexLed::CarregarConteudo(std::string_view conteudo)
 {
-    int campo = 1;
-    LeitorNumero linha;
-    LeitorNumero coluna;
-    bool linhaLida = false;
-    bool acesa = false;
-    bool temCaractere = false;
-    char caractere = 0;
-    std::string codigo;
-    bool horario = false;
-    bool noGrupo = false;
     int maiorColuna = 0;
-    int registro = 1;
-
-    auto limpar = [&] {
-        campo = 1;
-        linha.Reiniciar();
-        coluna.Reiniciar();
-        linhaLida = false;
-        acesa = false;
-        temCaractere = false;
-        caractere = 0;
-        codigo.clear();
-        horario = false;
-    };
-    auto gravarLed = [&] {
-        if (linhaLida) {
-            Led(linha.Valor(), coluna.Valor(), true)->SetAcesa(acesa);
-        }
-    };
     // A text may hold many character records: each finds the record at its
     // place through a map instead of a scan, and each glyph's width is read
     // from the font file once per reading.
@@ -207,84 +173,34 @@ void TFlexLed::CarregarConteudo(std::string_view conteudo)
         }
         return onde->second;
     };
-    auto gravarCaractere = [&] {
-        if (!linhaLida || !temCaractere) {
-            return;
-        }
-        const TTipoFonte fonte = FonteDoCodigo(codigo);
-        int altura = 0;
-        AlturaFonte(fonte, altura);
-        const int largura = larguraDoGlifo(fonte, static_cast<unsigned char>(caractere), altura);
-        const auto [achado, novo] = registroNoLugar.emplace(lugar(linha.Valor(), coluna.Valor()),
-                                                            static_cast<int>(mTexto.size()));
-        const int onde = achado->second;
-        if (novo) {
-            TCfgChar registroNovo;
-            registroNovo.Ordem = static_cast<int>(mTexto.size()) + 1;
-            mTexto.push_back(registroNovo);
-        }
-        TCfgChar& r = mTexto[static_cast<std::size_t>(onde)];
-        r.Caractere = caractere;
-        r.Fonte = fonte;
-        r.Horario = horario;
-        r.Altura = altura;
-        r.Largura = largura;
-        r.Linha = linha.Valor();
-        r.Coluna = coluna.Valor();
-        maiorColuna = std::max(maiorColuna, r.Coluna);
-    };
-
-    for (std::size_t p = 0; p < conteudo.size(); ++p) {
-        const char c = conteudo[p];
-        if (noGrupo && campo == 3 && !temCaractere) {
-            // Whatever byte opens the third field is the character itself,
-            // so "-", "|", "(", ")" and the quote read back as typed.
-            caractere = c;
-            temCaractere = true;
-            continue;
-        }
-        if (c == ')') {
-            if (noGrupo) {
-                gravarCaractere();
+    leitorconteudo::Ler(
+        conteudo,
+        [this](const leitorconteudo::RegistroLed& led) {
+            Led(led.linha, led.coluna, true)->SetAcesa(led.acesa);
+        },
+        [&](const leitorconteudo::RegistroCaractere& lido) {
+            const TTipoFonte fonte = FonteDoCodigo(lido.codigoFonte);
+            int altura = 0;
+            AlturaFonte(fonte, altura);
+            const int largura =
+                larguraDoGlifo(fonte, static_cast<unsigned char>(lido.caractere), altura);
+            const auto [achado, novo] = registroNoLugar.emplace(lugar(lido.linha, lido.coluna),
+                                                                static_cast<int>(mTexto.size()));
+            if (novo) {
+                TCfgChar registroNovo;
+                registroNovo.Ordem = static_cast<int>(mTexto.size()) + 1;
+                mTexto.push_back(registroNovo);
             }
-            limpar();
-            ++registro;
-        } else if (c == '(') {
-            gravarLed();
-            noGrupo = true;
-            limpar();
-            ++registro;
-        } else if (c == '|') {
-            if (noGrupo) {
-                gravarCaractere();
-            } else {
-                gravarLed();
-            }
-            limpar();
-            ++registro;
-        } else if (c == '-') {
-            ++campo;
-        } else if (c == '"') {
-            horario = true;
-            ++campo;
-        } else if (campo == 1) {
-            linha.Acrescentar(c, campo, registro, p);
-            linhaLida = true;
-        } else if (campo == 2) {
-            coluna.Acrescentar(c, campo, registro, p);
-        } else if (campo == 3) {
-            acesa = c == 'T';
-        } else if (campo == 4 && noGrupo) {
-            codigo += c;
-        }
-    }
-    // A group cut short (as older clipped texts were) still gives its last
-    // character.
-    if (noGrupo) {
-        gravarCaractere();
-    } else {
-        gravarLed();
-    }
+            TCfgChar& r = mTexto[static_cast<std::size_t>(achado->second)];
+            r.Caractere = lido.caractere;
+            r.Fonte = fonte;
+            r.Horario = lido.horario;
+            r.Altura = altura;
+            r.Largura = largura;
+            r.Linha = lido.linha;
+            r.Coluna = lido.coluna;
+            maiorColuna = std::max(maiorColuna, r.Coluna);
+        });
     mColunaCursor = maiorColuna;
 }
 
@@ -301,7 +217,7 @@ struct Cabecalho {
 Cabecalho LerCabecalho(std::string_view texto, std::size_t inicio, std::size_t fim, int registro)
 {
     Cabecalho cabecalho;
-    LeitorNumero numeros[2];
+    leitorconteudo::LeitorNumero numeros[2];
     int campo = 1;
     for (std::size_t p = inicio; p < fim; ++p) {
         if (texto[p] == '-') {

@@ -221,12 +221,19 @@ std::string TFlexLed::CodigoFonte(TTipoFonte fonte)
 
 TTipoFonte TFlexLed::FonteDoCodigo(std::string_view codigo)
 {
-    for (int f = 1; f <= kUltimaFonteUsavel; ++f) {
-        if (codigo == std::to_string(f)) {
-            return static_cast<TTipoFonte>(f);
-        }
+    // One or two digits without a leading zero: every character record of a
+    // text is read through here.
+    if (codigo.empty() || codigo.size() > 2 || codigo[0] == '0') {
+        return tfNenhum;
     }
-    return tfNenhum;
+    int valor = 0;
+    for (char c : codigo) {
+        if (c < '0' || c > '9') {
+            return tfNenhum;
+        }
+        valor = valor * 10 + (c - '0');
+    }
+    return valor <= kUltimaFonteUsavel ? static_cast<TTipoFonte>(valor) : tfNenhum;
 }
 
 int TFlexLed::CodigoFonteNumerico(TTipoFonte fonte)

@@ -193,7 +193,11 @@ void TFlexLed::AcaoNoPonto()
         mUltimoLinha = led->Linha;
         mUltimoColuna = led->Coluna;
     } else if (mModo == ModoTexto) {
-        IrParaFim();
+        // A click on a line puts the cursor where it was clicked, as an edit
+        // box does; elsewhere it goes to the end of the text.
+        if (!PosicionarCursorNaLinha(*led)) {
+            IrParaFim();
+        }
         AtivarDigitacao();
     }
 }

@@ -10,6 +10,37 @@ int TFlexLed::BordaMaisProxima(const TCfgChar& registro, int coluna) const
     return ate < desde ? registro.ColunaFinal() : registro.Coluna;
 }
 
+bool TFlexLed::PosicionarCursorNaLinha(const TLed& led)
+{
+    const TCfgChar* escolhido = nullptr;
+    int borda = 0;
+    int distancia = 0;
+    for (const TCfgChar& registro : mTexto) {
+        if (led.Linha < registro.Linha || led.Linha > registro.LinhaFinal()) {
+            continue;
+        }
+        // Each boundary of the line once: a character's end is the next one's start.
+        for (const int candidata : {registro.Coluna, registro.ColunaFinal()}) {
+            const int d = std::abs(candidata - led.Coluna);
+            if (!escolhido || d < distancia || (d == distancia && candidata < borda)) {
+                escolhido = &registro;
+                borda = candidata;
+                distancia = d;
+            }
+        }
+    }
+    if (!escolhido) {
+        return false;
+    }
+    mColunaCursor = borda;
+    mLinhaCursor = escolhido->Linha;
+    TomarFonte(escolhido->Fonte);
+    Disparar(AoAlterarPropriedade);
+    ManterCursor();
+    RecalcularOrdemNoCursor();
+    return true;
+}
+
 bool TFlexLed::CursorAposLinhaCheia(int indice) const
 {
     // The cursor cannot stand past the panel's last column, so after a line

@@ -9,6 +9,11 @@ int NextViewColumn(int lastLitColumn, int viewColumn) noexcept
     return lastLitColumn < viewColumn ? 1 : viewColumn + 1;
 }
 
+int ScrollPassMs(int lastLitColumn) noexcept
+{
+    return (std::max(lastLitColumn, 0) + 1) * kScrollStepMs;
+}
+
 std::optional<int> NextSlot(int counter, const std::function<bool(int slot)>& hasSlot)
 {
     for (int attempt = 0; attempt < kSlotCount; ++attempt) {
@@ -41,7 +46,7 @@ SimulationTimeline::SimulationTimeline(std::vector<PanelTimes> panels, std::size
     }
     for (const PanelTimes& p : mPanels) {
         if (p.scrolls) {
-            mCycleMs = std::max(mCycleMs, (std::max(p.lastLitColumn, 0) + 1) * kScrollStepMs);
+            mCycleMs = std::max(mCycleMs, ScrollPassMs(p.lastLitColumn));
         }
     }
     if (pacingPanel >= mPanels.size()) {

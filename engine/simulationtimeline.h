@@ -24,6 +24,10 @@ inline constexpr int kHeldSlotMs = 1000;
 // then 1 again.
 int NextViewColumn(int lastLitColumn, int viewColumn) noexcept;
 
+// How long one pass of a scrolling text lasts: the view column runs from 1
+// to one past the last lit column, one step each.
+int ScrollPassMs(int lastLitColumn) noexcept;
+
 // The slot after `counter` (0..8) that some panel has, counting 8 back to 1
 // and trying eight numbers; none when no number is had.
 std::optional<int> NextSlot(int counter, const std::function<bool(int slot)>& hasSlot);

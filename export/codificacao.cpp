@@ -49,19 +49,25 @@ void GravarRotulo(const std::string& rotulo, std::string& fluxo)
 void CamposDoBloco::Inteiro(long long valor, int largura, textosexportacao::Campo campo,
                             long long base)
 {
-    const long long gravado = valor - base;
-    if (!TFuncaoHexa::Cabe(gravado, largura)) {
-        const long long maximo = static_cast<long long>((std::uint64_t{1} << (8 * largura)) - 1);
-        Recusar(campo, valor, base, maximo + base);
+    Escrever({campo, valor, largura, base});
+}
+
+void CamposDoBloco::Escrever(const camposbloco::CampoInteiro& campo)
+{
+    if (!campo.Cabe()) {
+        Recusar(campo.campo, campo.valor, campo.base, campo.Maximo());
     }
-    TFuncaoHexa::GravarInteiro(static_cast<std::uint64_t>(gravado), largura, mFluxo);
+    if (campo.gravado) {
+        TFuncaoHexa::GravarInteiro(static_cast<std::uint64_t>(campo.valor - campo.base),
+                                   campo.largura, mFluxo);
+    }
 }
 
 void CamposDoBloco::Recusar(textosexportacao::Campo campo, long long valor, long long minimo,
                             long long maximo) const
 {
-    throw platform::UserError(textosexportacao::ValorNaoCabe(mEndereco, mRegistro, mNumero, campo,
-                                                             valor, minimo, maximo));
+    throw platform::UserError(textosexportacao::NaoGravado(textosexportacao::ValorNaoCabe(
+        mEndereco, mRegistro, mNumero, campo, valor, minimo, maximo)));
 }
 
 } // namespace codificacao

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "camposbloco.h"
 #include "textosexportacao.h"
 
 // Pieces shared by the block builders of the controller file.
@@ -36,6 +37,8 @@ class CamposDoBloco final {
 
     // Writes `valor - base`: fields counted from 0 hold values counted from 1.
     void Inteiro(long long valor, int largura, textosexportacao::Campo campo, long long base = 0);
+    // Writes the field, or only checks it when it is not written.
+    void Escrever(const camposbloco::CampoInteiro& campo);
     // Raises the error for a value outside [minimo, maximo].
     [[noreturn]] void Recusar(textosexportacao::Campo campo, long long valor, long long minimo,
                               long long maximo) const;

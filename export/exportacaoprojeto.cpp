@@ -1,117 +1,47 @@
 #include "exportacaoprojeto.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
-#include "destinationfields.h"
 #include "dtm_destino.h"
-#include "flexled.h"
 #include "geracaoarquivo.h"
+#include "linhaexportada.h"
 #include "rowbits.h"
-#include "sentido.h"
 #include "textosexportacao.h"
 #include "usererror.h"
 
 using store::MemTable;
-using store::Value;
 
 namespace {
 
-// Reads one row's fields by name; null integers read as 0.
-class Linha final {
-  public:
-    Linha(const MemTable& tabela, const MemTable::Values& valores)
-        : mTabela(tabela), mValores(valores)
-    {
-    }
-
-    const Value& Campo(const std::string& nome) const
-    {
-        return mValores[static_cast<std::size_t>(mTabela.RequireField(nome))];
-    }
-    int Inteiro(const std::string& nome) const
-    {
-        const auto* valor = std::get_if<std::int32_t>(&Campo(nome));
-        return valor ? *valor : 0;
-    }
-    bool Logico(const std::string& nome) const
-    {
-        const auto* valor = std::get_if<bool>(&Campo(nome));
-        return valor && *valor;
-    }
-    std::string Texto(const std::string& nome) const
-    {
-        const auto* valor = std::get_if<std::string>(&Campo(nome));
-        return valor ? *valor : std::string();
-    }
-    const MemTable::Values& Valores() const noexcept { return mValores; }
-    // The slot's stream where the table keeps it; null for an empty slot.
-    const std::string* Blob(int slot) const
-    {
-        return std::get_if<std::string>(&Campo(store::NumberedField("CONFIG_PAINEL", slot)));
-    }
-
-  private:
-    const MemTable& mTabela;
-    const MemTable::Values& mValores;
-};
-
-template <typename Registro> void PreencherArea(const Linha& linha, Registro& registro)
-{
-    registro.Rotulo = linha.Texto("ROTULO");
-    registro.TempoExposicao = linha.Inteiro("TPO_ROTATIVO1");
-    registro.TamanhoMensagem = linha.Inteiro("TAMANHO_MENSAGEM");
-    registro.PosXInicial = linha.Inteiro("POSXINICIAL");
-    registro.PosXFinal = linha.Inteiro("POSXFINAL");
-    registro.PosYInicial = linha.Inteiro("POSYINICIAL");
-    registro.PosYFinal = linha.Inteiro("POSYFINAL");
-}
-
-// What destination and extra records share: the slots and the area. The
-// slots come from the bits made as the file was read, or from the table.
-template <typename Registro>
-void PreencherComum(const Linha& linha, const RowBits* lidos, Registro& registro)
-{
-    registro.QtdeRotativos = 1;
-    registro.Conteudo.clear();
-    registro.Bits.clear();
-    if (lidos) {
-        if (const RowBits::Content* conteudo = lidos->Find(linha.Valores())) {
-            registro.Bits = conteudo->bits;
-            registro.QtdeRotativos = conteudo->rotatingTexts;
-        }
-        PreencherArea(linha, registro);
-        return;
-    }
-    // The streams are copied once, straight into the record.
-    std::size_t tamanho = 0;
-    for (int slot = 1; slot <= store::kSlotCount; ++slot) {
-        if (const std::string* blob = linha.Blob(slot)) {
-            tamanho += blob->size();
-        }
-    }
-    std::string conteudo;
-    conteudo.reserve(tamanho);
-    for (int slot = 1; slot <= store::kSlotCount; ++slot) {
-        if (const std::string* blob = linha.Blob(slot)) {
-            registro.QtdeRotativos = slot;
-            conteudo += *blob;
-        }
-    }
-    registro.Conteudo = std::move(conteudo);
-    PreencherArea(linha, registro);
-}
-
-// Rows of the kind the table shows, for one panel number, in index order.
+// Rows of the kind the table shows that go into the file, for one panel
+// number, in index order.
 template <typename Acao> void PercorrerPainel(const MemTable& tabela, int painel, Acao acao)
 {
+    const CamposExportados campos(tabela);
     for (int posicao = 0; posicao < tabela.RecordCount(); ++posicao) {
-        const Linha linha(tabela, tabela.RowAt(posicao));
-        if (!linha.Logico("NOVO") && linha.Inteiro("PAINEL") == painel
-            && std::holds_alternative<std::int32_t>(linha.Campo("NRO_DESTINO"))) {
+        const LinhaExportada linha(campos, tabela.RowAt(posicao));
+        if (linha.Exportada() && linha.Painel() == painel) {
             acao(linha);
         }
+    }
+}
+
+// A record's slots: the bits made as the file was read when there are
+// such, the row's streams otherwise. An empty text means the bits are made.
+template <typename Registro>
+void PreencherConteudo(const LinhaExportada& linha, const RowBits* lidos, Registro& registro)
+{
+    registro.Conteudo.clear();
+    registro.Bits.clear();
+    if (!lidos) {
+        registro.Conteudo = linha.ConteudoDosSlots();
+        return;
+    }
+    registro.QtdeRotativos = 1;
+    if (const RowBits::Content* conteudo = lidos->Find(linha.Valores())) {
+        registro.Bits = conteudo->bits;
+        registro.QtdeRotativos = conteudo->rotatingTexts;
     }
 }
 
@@ -126,28 +56,19 @@ void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco,
     const int numeroPainel = endereco == 5 ? 2 : endereco;
 
     dados.DefinirExtra(false);
-    PercorrerPainel(tabela, numeroPainel, [&](const Linha& linha) {
-        TDestinos& destino = painel.Destino(linha.Inteiro("NRO_DESTINO"));
-        painel.NroLinhas = linha.Inteiro("NRO_LINHAS");
-        painel.NroColunas = linha.Inteiro("NRO_COLUNAS");
-        // The direction goes first: a still destination clears its area.
-        destino.DefinirSentido(RolagemDoCodigoArquivo(linha.Inteiro("SENTIDO_ROTATIVO1")));
-        PreencherComum(linha, lidos, destino);
+    PercorrerPainel(tabela, numeroPainel, [&](const LinhaExportada& linha) {
+        TDestinos& destino = painel.Destino(linha.Numero());
+        painel.NroLinhas = linha.Inteiro(linha.Campos().linhas);
+        painel.NroColunas = linha.Inteiro(linha.Campos().colunas);
+        linha.Preencher(destino);
+        PreencherConteudo(linha, lidos, destino);
     });
 
     dados.DefinirExtra(true);
-    PercorrerPainel(tabela, numeroPainel, [&](const Linha& linha) {
-        TExtras& extra = painel.Extra(linha.Inteiro("NRO_DESTINO"));
-        PreencherComum(linha, lidos, extra);
-        extra.Sentido = RolagemDoCodigoArquivo(linha.Inteiro("SENTIDO_ROTATIVO1"));
-        const Value& fonte = linha.Campo("FONTE_HORARIO");
-        extra.FonteHorario =
-            store::IsNull(fonte)
-                ? tfNenhum
-                : TFlexLed::FonteDoCodigo(std::to_string(std::get<std::int32_t>(fonte)));
-        if (extra.FonteHorario != tfNenhum) {
-            extra.Sentido = tsHorario;
-        }
+    PercorrerPainel(tabela, numeroPainel, [&](const LinhaExportada& linha) {
+        TExtras& extra = painel.Extra(linha.Numero());
+        linha.Preencher(extra);
+        PreencherConteudo(linha, lidos, extra);
     });
 }
 
@@ -181,7 +102,8 @@ void ExportacaoProjeto::Preencher(TDtm_Destino& dados, const std::vector<PanelPo
         // A file without a destination would show nothing on the bus: a
         // project whose file lacks the panel or number columns gets here.
         if (!algumDestino) {
-            throw platform::UserError(textosexportacao::SemDestinos(dados.ColunasAusentes()));
+            throw platform::UserError(textosexportacao::NaoGravado(
+                textosexportacao::SemDestinos(dados.ColunasAusentes())));
         }
     } catch (...) {
         restaurar();
@@ -197,9 +119,10 @@ std::vector<PanelPosition> ExportacaoProjeto::PosicoesDaTabela(const TDtm_Destin
     if (!tabela.IsOpen()) {
         return posicoes;
     }
+    const CamposExportados campos(tabela);
     for (const MemTable::Values* valores : tabela.AllRows()) {
-        const Linha linha(tabela, *valores);
-        const auto posicao = store::PanelPositionFromNumber(linha.Inteiro("PAINEL"));
+        const LinhaExportada linha(campos, *valores);
+        const auto posicao = store::PanelPositionFromNumber(linha.Painel());
         if (posicao && std::find(posicoes.begin(), posicoes.end(), *posicao) == posicoes.end()) {
             posicoes.push_back(*posicao);
         }

@@ -40,25 +40,32 @@ bool EmBranco(const std::string& texto)
                        [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
-void VerificarTamanhoDoPainel(const TPainel& painel)
-{
-    std::string nada;
-    CamposDoBloco campos(nada, painel.Endereco, Registro::Nenhum, 0);
-    // The export sizes a panel from its destination rows alone.
-    const bool semTamanho = painel.NroColunas == 0 || painel.NroLinhas == 0;
-    if (semTamanho && painel.Destinos.empty() && !painel.Extras.empty()) {
-        throw platform::UserError(textosexportacao::PainelSemDestino(painel.Endereco));
-    }
-    const int menor = painel.Vazio() ? 0 : 1;
-    if (painel.NroColunas < menor || painel.NroColunas > TGeracaoArquivo::kMaiorColunas) {
-        campos.Recusar(Campo::NroColunas, painel.NroColunas, menor, TGeracaoArquivo::kMaiorColunas);
-    }
-    if (painel.NroLinhas < menor || painel.NroLinhas > TGeracaoArquivo::kMaiorLinhas) {
-        campos.Recusar(Campo::NroLinhas, painel.NroLinhas, menor, TGeracaoArquivo::kMaiorLinhas);
-    }
-}
-
 } // namespace
+
+TGeracaoArquivo::VerificacaoPainel TGeracaoArquivo::VerificarPainel(int endereco, int linhas,
+                                                                    int colunas, bool temDestinos,
+                                                                    bool temExtras)
+{
+    VerificacaoPainel verificacao;
+    // The export sizes a panel from its destination rows alone.
+    const bool semTamanho = colunas == 0 || linhas == 0;
+    if (semTamanho && !temDestinos && temExtras) {
+        verificacao.problema = ProblemaPainel::SemDestino;
+        verificacao.motivo = textosexportacao::PainelSemDestino(endereco);
+        return verificacao;
+    }
+    const int menor = temDestinos || temExtras ? 1 : 0;
+    if (colunas < menor || colunas > kMaiorColunas) {
+        verificacao.problema = ProblemaPainel::Colunas;
+        verificacao.motivo = textosexportacao::ValorNaoCabe(
+            endereco, Registro::Nenhum, 0, Campo::NroColunas, colunas, menor, kMaiorColunas);
+    } else if (linhas < menor || linhas > kMaiorLinhas) {
+        verificacao.problema = ProblemaPainel::Linhas;
+        verificacao.motivo = textosexportacao::ValorNaoCabe(
+            endereco, Registro::Nenhum, 0, Campo::NroLinhas, linhas, menor, kMaiorLinhas);
+    }
+    return verificacao;
+}
 
 void TGeracaoArquivo::Limpar()
 {
@@ -104,9 +111,9 @@ bool TGeracaoArquivo::Gravar()
     }
     std::error_code erro;
     if (std::filesystem::exists(mArquivo, erro)) {
-        const int resposta =
-            TMensagem::Perguntar(PerguntaSobreporArquivo(TIdiomas::IdiomaAtual()), TMensagem::kConfirmacao,
-                                 TMensagem::kSim | TMensagem::kNao, TMensagem::kResultadoNao);
+        const int resposta = TMensagem::Perguntar(
+            PerguntaSobreporArquivo(TIdiomas::IdiomaAtual()), TMensagem::kConfirmacao,
+            TMensagem::kSim | TMensagem::kNao, TMensagem::kResultadoNao);
         if (resposta != TMensagem::kResultadoSim) {
             return false;
         }
@@ -123,7 +130,12 @@ std::string TGeracaoArquivo::Montar()
     LimparBlocos();
     for (int endereco = 1; endereco <= kEnderecos; ++endereco) {
         TPainel& painel = Painel(endereco);
-        VerificarTamanhoDoPainel(painel);
+        const VerificacaoPainel verificacao =
+            VerificarPainel(painel.Endereco, painel.NroLinhas, painel.NroColunas,
+                            !painel.Destinos.empty(), !painel.Extras.empty());
+        if (verificacao.problema != ProblemaPainel::Nenhum) {
+            throw platform::UserError(textosexportacao::NaoGravado(verificacao.motivo));
+        }
         MontarDestinos(painel);
         MontarExtras(painel);
         MontarFontes(painel);

@@ -20,6 +20,17 @@ class TGeracaoArquivo final {
     static constexpr int kMaiorColunas = 0xFF;
     static constexpr int kMaiorLinhas = 16;
 
+    // What keeps a panel out of the file: extras without a destination to
+    // size it, or a size the header cannot hold. `motivo` says it in the
+    // current language; the check of a project reports the same.
+    enum class ProblemaPainel { Nenhum, SemDestino, Linhas, Colunas };
+    struct VerificacaoPainel {
+        ProblemaPainel problema = ProblemaPainel::Nenhum;
+        std::string motivo;
+    };
+    static VerificacaoPainel VerificarPainel(int endereco, int linhas, int colunas,
+                                             bool temDestinos, bool temExtras);
+
     TGeracaoArquivo() { Limpar(); }
 
     void Limpar();

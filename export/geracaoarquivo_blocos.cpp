@@ -2,48 +2,21 @@
 // of the departure-time fonts.
 #include <algorithm>
 
+#include "camposbloco.h"
 #include "codificacao.h"
 #include "flexled.h"
 #include "geracaoarquivo.h"
+#include "glifoshorario.h"
 #include "usererror.h"
 
 using codificacao::CamposDoBloco;
 using textosexportacao::Campo;
+using textosexportacao::NaoGravado;
 using textosexportacao::Registro;
-
-namespace {
-
-// The size field counts the column bytes that follow, so that the controller
-// can step over a block whatever its direction or number of texts.
-constexpr long long kMaiorBloco = 0xFFFF;
-
-void VerificarColunas(const CamposDoBloco& campos, long long colunas, int bytes)
-{
-    const long long tamanho = colunas * bytes;
-    if (colunas < 0 || tamanho > kMaiorBloco) {
-        campos.Recusar(Campo::TamanhoDados, tamanho, 0, kMaiorBloco);
-    }
-}
-
-// The glyph of a departure-time character, its complete columns only:
-// a loose tail would shift every column after it.
-std::string GlifoHorario(TTipoFonte fonte, char caractere, int altura, const std::string& nomeFonte)
-{
-    std::string glifo;
-    if (!TFlexLed::LerGlifo(fonte, static_cast<unsigned char>(caractere), glifo)) {
-        throw platform::UserError(textosexportacao::FonteSemCaractere(nomeFonte, caractere));
-    }
-    const int colunas = TFlexLed::ColunasGlifo(glifo, altura);
-    glifo.resize(static_cast<std::size_t>(colunas) * static_cast<std::size_t>(altura));
-    return glifo;
-}
-
-} // namespace
 
 void TGeracaoArquivo::MontarDestinos(TPainel& painel)
 {
-    const int linhas = painel.NroLinhas;
-    const int bytes = codificacao::BytesPorColuna(linhas);
+    const camposbloco::Geometria geometria{painel.Endereco, painel.NroLinhas, painel.NroColunas};
     VerificarMaiorNumero(painel, painel.MaiorDestino());
     for (TDestinos* registro : painel.DestinosEmOrdem()) {
         TDestinos& destino = *registro;
@@ -58,34 +31,18 @@ void TGeracaoArquivo::MontarDestinos(TPainel& painel)
         if (painel.Endereco == 1) {
             codificacao::GravarRotulo(destino.Rotulo, bloco.Dados);
         }
-        campos.Inteiro(painel.Endereco, 1, Campo::Numero);
-        campos.Inteiro(0, 1, Campo::Numero);
-
-        const int codigo = CodigoSentidoArquivo(destino.Sentido());
-        const long long colunas = codificacao::ColunasDoBloco(
-            codigo != 0, destino.TamanhoMensagem, painel.NroColunas, destino.QtdeRotativos);
-        VerificarColunas(campos, colunas, bytes);
-        if (destino.Sentido() == tsNenhum || destino.Sentido() == tsEsquerda) {
-            campos.Inteiro(colunas * bytes, 2, Campo::TamanhoDados);
+        for (const auto& campo : camposbloco::CamposDestino(geometria, destino)) {
+            campos.Escrever(campo);
         }
-        campos.Inteiro(destino.TempoExposicao, 1, Campo::TempoExposicao);
-        campos.Inteiro(codigo, 1, Campo::Numero);
-        if (codigo != 0) {
-            campos.Inteiro(destino.PosXInicial, 1, Campo::PosXInicial, 1);
-            campos.Inteiro(destino.PosYInicial, 1, Campo::PosYInicial, 1);
-            campos.Inteiro(destino.PosXFinal, 1, Campo::PosXFinal, 1);
-            campos.Inteiro(destino.PosYFinal, 1, Campo::PosYFinal, 1);
-            campos.Inteiro(0, 1, Campo::Numero);
-        }
-        codificacao::GravarColunas(destino.Bits, linhas, colunas, bloco.Dados);
+        codificacao::GravarColunas(destino.Bits, painel.NroLinhas,
+                                   camposbloco::ColunasDestino(geometria, destino), bloco.Dados);
         mBlocosDestinos.push_back(std::move(bloco));
     }
 }
 
 void TGeracaoArquivo::MontarExtras(TPainel& painel)
 {
-    const int linhas = painel.NroLinhas;
-    const int bytes = codificacao::BytesPorColuna(linhas);
+    const camposbloco::Geometria geometria{painel.Endereco, painel.NroLinhas, painel.NroColunas};
     VerificarMaiorNumero(painel, painel.MaiorExtra());
     for (TExtras* registro : painel.ExtrasEmOrdem()) {
         TExtras& extra = *registro;
@@ -96,34 +53,23 @@ void TGeracaoArquivo::MontarExtras(TPainel& painel)
         if (painel.Endereco == 1) {
             codificacao::GravarRotulo(extra.Rotulo, bloco.Dados);
         }
-        campos.Inteiro(painel.Endereco, 1, Campo::Numero);
-        campos.Inteiro(0, 1, Campo::Numero);
-
-        const long long colunas =
-            codificacao::ColunasDoBloco(false, 0, painel.NroColunas, extra.QtdeRotativos);
-        VerificarColunas(campos, colunas, bytes);
-        campos.Inteiro(colunas * bytes, 2, Campo::TamanhoDados);
-        campos.Inteiro(extra.TempoExposicao, 1, Campo::TempoExposicao);
-        campos.Inteiro(CodigoSentidoArquivo(extra.Sentido), 1, Campo::Numero);
+        int altura = 0;
+        int indice = 0;
         if (extra.Sentido != tsNenhum) {
-            // Rows of the window count from 0 at the bottom, as half-open ranges.
-            int altura = 0;
             if (!TFlexLed::AlturaFonte(extra.FonteHorario, altura)) {
-                throw platform::UserError(textosexportacao::HorarioSemFonte(painel.Endereco, n));
+                throw platform::UserError(
+                    NaoGravado(textosexportacao::HorarioSemFonte(painel.Endereco, n)));
             }
-            const long long base =
-                static_cast<long long>(linhas) - (extra.PosYInicial - 1) - altura;
-            campos.Inteiro(IndiceFonte(extra.FonteHorario), 2, Campo::IndiceFonte);
-            campos.Inteiro(extra.PosXInicial, 1, Campo::PosXInicial, 1);
-            campos.Inteiro(base, 1, Campo::HorarioBase);
-            campos.Inteiro(extra.PosXFinal, 1, Campo::PosXFinal, 1);
-            campos.Inteiro(base + altura, 1, Campo::HorarioTopo);
-            campos.Inteiro(0, 1, Campo::Numero);
+            indice = IndiceFonte(extra.FonteHorario);
+        }
+        for (const auto& campo : camposbloco::CamposExtra(geometria, extra, indice, altura)) {
+            campos.Escrever(campo);
         }
         if (!extra.Conteudo.empty()) {
             extra.Bits = TFlexLed::ConteudoParaBits(extra.Conteudo);
         }
-        codificacao::GravarColunas(extra.Bits, linhas, colunas, bloco.Dados);
+        codificacao::GravarColunas(extra.Bits, painel.NroLinhas,
+                                   camposbloco::ColunasExtra(geometria, extra), bloco.Dados);
         mBlocosExtras.push_back(std::move(bloco));
     }
 }
@@ -143,44 +89,19 @@ void TGeracaoArquivo::MontarFontes(TPainel& painel)
         // The digits come from the font file, which the designer completes
         // with the built-in glyphs when it makes a matrix; an export made
         // without one (the command line) completes it the same way first.
-        TFlexLed::GravarFontesPadrao();
-        int altura = 0;
-        std::string nome;
-        TFlexLed::AlturaFonte(fonte, altura);
-        TFlexLed::NomeFonte(fonte, nome);
-        const std::size_t h = static_cast<std::size_t>(altura);
-
-        int largura = 0;
-        std::string zero;
-        TFlexLed::CentralizarGlifo(fonte, GlifoHorario(fonte, '0', altura, nome), true, zero,
-                                   largura);
-        extra.Glifos = zero;
-        for (char digito = '1'; digito <= '9'; ++digito) {
-            std::string glifo;
-            int colunas = 0;
-            TFlexLed::CentralizarGlifo(fonte, GlifoHorario(fonte, digito, altura, nome), true,
-                                       glifo, colunas);
-            // Every digit must fill exactly the width of '0', or the
-            // controller would cut the next digit into it.
-            if (colunas > largura) {
-                throw platform::UserError(
-                    textosexportacao::DigitoLargo(nome, digito, colunas, largura));
-            }
-            extra.Glifos += std::string(static_cast<std::size_t>(largura - colunas) * h, '0');
-            extra.Glifos += glifo;
+        const GlifosHorario horario = GlifosHorario::Ler(fonte);
+        if (!horario.problema.empty()) {
+            throw platform::UserError(NaoGravado(horario.problema));
         }
-        const std::string doisPontos = GlifoHorario(fonte, ':', altura, nome);
-        extra.Glifos += doisPontos;
-        const long long colunas = 10LL * largura + TFlexLed::ColunasGlifo(doisPontos, altura);
+        extra.Glifos = horario.glifos;
 
         TTabela tabela(0, fonte);
         CamposDoBloco campos(tabela.Dados, 0, Registro::Fonte, fonte);
-        const int bytes = codificacao::BytesPorColuna(altura);
-        campos.Inteiro(largura, 1, Campo::LarguraDigitos);
-        campos.Inteiro(altura, 1, Campo::NroLinhas);
-        VerificarColunas(campos, colunas, bytes);
-        campos.Inteiro(colunas * bytes, 2, Campo::TamanhoDados);
-        codificacao::GravarColunas(extra.Glifos, altura, colunas, tabela.Dados);
+        const int bytes = codificacao::BytesPorColuna(horario.altura);
+        campos.Inteiro(horario.largura, 1, Campo::LarguraDigitos);
+        campos.Inteiro(horario.altura, 1, Campo::NroLinhas);
+        campos.Inteiro(horario.colunas * bytes, 2, Campo::TamanhoDados);
+        codificacao::GravarColunas(extra.Glifos, horario.altura, horario.colunas, tabela.Dados);
         mTabelasFontes.push_back(std::move(tabela));
     }
 }

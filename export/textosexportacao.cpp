@@ -1,42 +1,21 @@
 #include "textosexportacao.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
-#include "cp1252.h"
 #include "idiomas.h"
 #include "panelposition.h"
+#include "textoidioma.h"
 
 namespace textosexportacao {
 namespace {
 
-using Textos = std::array<const char*, 3>; // Portuguese, Spanish, English (UTF-8)
-
-int Idioma()
-{
-    const int idioma = TIdiomas::IdiomaAtual();
-    return idioma >= 0 && idioma <= 2 ? idioma : 0;
-}
+using Textos = TextosIdiomas;
 
 // The text of the current language with %1, %2, ... replaced.
 std::string Montar(const Textos& textos, std::initializer_list<std::string> argumentos = {})
 {
-    const std::string modelo = platform::Utf8ToCp1252(textos[static_cast<std::size_t>(Idioma())]);
-    std::string texto;
-    for (std::size_t i = 0; i < modelo.size(); ++i) {
-        if (modelo[i] == '%' && i + 1 < modelo.size() && modelo[i + 1] >= '1'
-            && modelo[i + 1] <= '9') {
-            const std::size_t indice = static_cast<std::size_t>(modelo[i + 1] - '1');
-            if (indice < argumentos.size()) {
-                texto += *(argumentos.begin() + indice);
-            }
-            ++i;
-        } else {
-            texto += modelo[i];
-        }
-    }
-    return texto;
+    return TextoNoIdioma(TIdiomas::IdiomaAtual(), textos, argumentos);
 }
 
 Textos NomeDoCampo(Campo campo)
@@ -101,27 +80,30 @@ std::string Onde(int endereco, Registro registro, int numero)
 
 } // namespace
 
+std::string NaoGravado(const std::string& motivo)
+{
+    return Montar({"ATENÇÃO: O arquivo não foi gravado: %1.",
+                   "ADVERTENCIA: El archivo no fue grabado: %1.",
+                   "WARNING: The file was not written: %1."},
+                  {motivo});
+}
+
 std::string ValorNaoCabe(int endereco, Registro registro, int numero, Campo campo, long long valor,
                          long long minimo, long long maximo)
 {
-    return Montar(
-        {"ATENÇÃO: O arquivo não foi gravado: %1, %2 = %3 não cabe no arquivo do painel "
-         "(aceita de %4 a %5).",
-         "ADVERTENCIA: El archivo no fue grabado: %1, %2 = %3 no cabe en el archivo del "
-         "panel (acepta de %4 a %5).",
-         "WARNING: The file was not written: %1, %2 = %3 does not fit the controller file "
-         "(it takes %4 to %5)."},
-        {Onde(endereco, registro, numero), Montar(NomeDoCampo(campo)), std::to_string(valor),
-         std::to_string(minimo), std::to_string(maximo)});
+    return Montar({"%1, %2 = %3 não cabe no arquivo do painel (aceita de %4 a %5)",
+                   "%1, %2 = %3 no cabe en el archivo del panel (acepta de %4 a %5)",
+                   "%1, %2 = %3 does not fit the controller file (it takes %4 to %5)"},
+                  {Onde(endereco, registro, numero), Montar(NomeDoCampo(campo)),
+                   std::to_string(valor), std::to_string(minimo), std::to_string(maximo)});
 }
 
 std::string HorarioSemFonte(int endereco, int extra)
 {
-    return Montar(
-        {"ATENÇÃO: O arquivo não foi gravado: %1 tem um campo de horário sem fonte.",
-         "ADVERTENCIA: El archivo no fue grabado: %1 tiene un campo de horario sin fuente.",
-         "WARNING: The file was not written: %1 has a departure-time field without a font."},
-        {Onde(endereco, Registro::Extra, extra)});
+    return Montar({"%1 tem um campo de horário sem fonte",
+                   "%1 tiene un campo de horario sin fuente",
+                   "%1 has a departure-time field without a font"},
+                  {Onde(endereco, Registro::Extra, extra)});
 }
 
 std::string PainelSemDestino(int endereco)
@@ -134,12 +116,12 @@ std::string PainelSemDestino(int endereco)
         }
     }
     return Montar(
-        {"ATENÇÃO: O arquivo não foi gravado: o painel %1 (endereço %2) tem extras mas nenhum "
-         "destino; o tamanho de um painel no arquivo vem dos seus destinos.",
-         "ADVERTENCIA: El archivo no fue grabado: el panel %1 (dirección %2) tiene extras pero "
-         "ningún destino; el tamaño de un panel en el archivo viene de sus destinos.",
-         "WARNING: The file was not written: panel %1 (address %2) has extras but no "
-         "destination; the file takes a panel's size from its destinations."},
+        {"o painel %1 (endereço %2) tem extras mas nenhum destino; o tamanho de um painel no "
+         "arquivo vem dos seus destinos",
+         "el panel %1 (dirección %2) tiene extras pero ningún destino; el tamaño de un panel en "
+         "el archivo viene de sus destinos",
+         "panel %1 (address %2) has extras but no destination; the file takes a panel's size "
+         "from its destinations"},
         {posicao, std::to_string(endereco)});
 }
 
@@ -156,37 +138,26 @@ std::string SemDestinos(const std::vector<std::string>& colunasAusentes)
                          "; the project file lacks the columns %1"},
                         {colunas});
     }
-    return Montar(
-        {"ATENÇÃO: O arquivo não foi gravado: nenhum destino do projeto tem painel e número "
-         "para ir ao arquivo%1.",
-         "ADVERTENCIA: El archivo no fue grabado: ningún destino del proyecto tiene panel y "
-         "número para ir al archivo%1.",
-         "WARNING: The file was not written: no destination of the project has a panel and a "
-         "number to go in the file%1."},
-        {motivo});
+    return Montar({"nenhum destino do projeto tem painel e número para ir ao arquivo%1",
+                   "ningún destino del proyecto tiene panel y número para ir al archivo%1",
+                   "no destination of the project has a panel and a number to go in the file%1"},
+                  {motivo});
 }
 
 std::string FonteSemCaractere(const std::string& fonte, char caractere)
 {
-    return Montar(
-        {"ATENÇÃO: O arquivo não foi gravado: a fonte %1 não tem o caractere '%2', "
-         "necessário para o horário.",
-         "ADVERTENCIA: El archivo no fue grabado: la fuente %1 no tiene el carácter '%2', "
-         "necesario para el horario.",
-         "WARNING: The file was not written: font %1 has no glyph for '%2', which the "
-         "departure time needs."},
-        {fonte, std::string(1, caractere)});
+    return Montar({"a fonte %1 não tem o caractere '%2', necessário para o horário",
+                   "la fuente %1 no tiene el carácter '%2', necesario para el horario",
+                   "font %1 has no glyph for '%2', which the departure time needs"},
+                  {fonte, std::string(1, caractere)});
 }
 
 std::string DigitoLargo(const std::string& fonte, char caractere, int colunas, int largura)
 {
     return Montar(
-        {"ATENÇÃO: O arquivo não foi gravado: na fonte %1 o caractere '%2' tem %3 colunas, "
-         "mais que as %4 do '0'.",
-         "ADVERTENCIA: El archivo no fue grabado: en la fuente %1 el carácter '%2' tiene %3 "
-         "columnas, más que las %4 del '0'.",
-         "WARNING: The file was not written: in font %1 the glyph of '%2' has %3 columns, "
-         "more than the %4 of '0'."},
+        {"na fonte %1 o caractere '%2' tem %3 colunas, mais que as %4 do '0'",
+         "en la fuente %1 el carácter '%2' tiene %3 columnas, más que las %4 del '0'",
+         "in font %1 the glyph of '%2' has %3 columns, more than the %4 of '0'"},
         {fonte, std::string(1, caractere), std::to_string(colunas), std::to_string(largura)});
 }
 

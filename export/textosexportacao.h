@@ -6,7 +6,9 @@
 // The texts the controller-file writer shows, in the current language (the
 // missing name and the overwrite question are the fixed texts of textosfixos.h).
 // They are fixed here rather than read from the language file, so a user's
-// edit of that file cannot hide why an export failed.
+// edit of that file cannot hide why an export failed. Each function but
+// NaoGravado gives the reason alone, which the check of a project shows as
+// it is and the export puts into NaoGravado.
 namespace textosexportacao {
 
 enum class Registro { Nenhum, Destino, Extra, Fonte };
@@ -27,6 +29,9 @@ enum class Campo {
     Numero,
     Deslocamento,
 };
+
+// "The file was not written: <motivo>."
+std::string NaoGravado(const std::string& motivo);
 
 // A value the file cannot hold in its field; `minimo` and `maximo` are in
 // the terms of `valor` (a column counted from 1 takes 1 to 256).

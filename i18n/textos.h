@@ -45,3 +45,6 @@ struct EntradaTexto {
     const char* padrao[3];
 };
 const std::vector<EntradaTexto>& TabelaTextos();
+// The rows of undo, the recent projects and the buttons' hints, kept apart;
+// TabelaTextos holds them too.
+const std::vector<EntradaTexto>& TabelaTextosEdicao();

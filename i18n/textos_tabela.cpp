@@ -214,6 +214,40 @@ const std::vector<EntradaTexto> kTabela = {
       "Tipo de Archivo (*.ov1)|*.ov1|Todos los Archivos (*.*)|*.*",
       "File Type (*.ov1)|*.ov1|All Files (*.*)|*.*"}},
 
+    // The check of the project: its button and its window, also shown
+    // before the pen-drive export.
+    {"VERIFICAR_PRINCIPAL", V::Comum, {"Verificar Projeto", "Verificar Proyecto", "Check Project"}},
+    {"MSG_VERIFICANDO_PRINCIPAL", V::Comum, {"Verificando o projeto...aguarde.", "Verificando el proyecto...espere.", "Checking the project...wait."}},
+    {"TITULO_VERIFICACAO", V::Comum, {"Verificação do Projeto", "Verificación del Proyecto", "Project Check"}},
+    {"ERRO_VERIFICACAO", V::Comum, {"erro", "error", "error"}},
+    {"ERROS_VERIFICACAO", V::Comum, {"erros", "errores", "errors"}},
+    {"AVISO_VERIFICACAO", V::Comum, {"aviso", "advertencia", "warning"}},
+    {"AVISOS_VERIFICACAO", V::Comum, {"avisos", "advertencias", "warnings"}},
+    {"COL_CODIGO_VERIFICACAO", V::Comum, {"Código", "Código", "Code"}},
+    {"COL_NUMERO_VERIFICACAO", V::Comum, {"Número", "Número", "Number"}},
+    {"COL_PAINEL_VERIFICACAO", V::Comum, {"Painel", "Panel", "Panel"}},
+    {"COL_ROTATIVO_VERIFICACAO", V::Comum, {"Rotativo", "Rotativo", "Slot"}},
+    {"COL_MENSAGEM_VERIFICACAO", V::Comum, {"Mensagem", "Mensaje", "Message"}},
+    {"O_QUE_FAZER_VERIFICACAO", V::Comum, {"O que fazer:", "Qué hacer:", "What to do:"}},
+    {"DICA_VERIFICACAO", V::Comum,
+     {"Clique duas vezes numa linha para abrir o número no editor.",
+      "Haga doble clic en una línea para abrir el número en el editor.",
+      "Double-click a line to open the number in the editor."}},
+    {"ERROS_GRAVACAO_VERIFICACAO", V::Comum,
+     {"O arquivo não pode ser gravado enquanto o projeto tiver erros.",
+      "El archivo no se puede grabar mientras el proyecto tenga errores.",
+      "The file cannot be written while the project has errors."}},
+    {"AVISOS_GRAVACAO_VERIFICACAO", V::Comum,
+     {"O projeto tem avisos. Gravar o arquivo assim mesmo, ou voltar para corrigir?",
+      "El proyecto tiene advertencias. ¿Grabar el archivo de todos modos, o volver para corregir?",
+      "The project has warnings. Write the file anyway, or go back to fix them?"}},
+    {"GRAVAR_ASSIM_VERIFICACAO", V::Comum, {"Gravar assim mesmo", "Grabar de todos modos", "Write anyway"}},
+    {"VOLTAR_VERIFICACAO", V::Comum, {"Voltar", "Volver", "Go back"}},
+    {"FECHAR_VERIFICACAO", V::Comum, {"Fechar", "Cerrar", "Close"}},
+    {"SEM_ACHADOS_VERIFICACAO", V::Comum,
+     {"O projeto não tem erros nem avisos.", "El proyecto no tiene errores ni advertencias.",
+      "The project has no errors or warnings."}},
+
     // Listing preview.
     {"PREVIEW_HINT_ANT", V::Comum,
      {"Apresenta a página anterior do relatório.(PgUp)", "Muestra la página anterior del informe.(PgUp)",
@@ -244,9 +278,15 @@ const std::vector<EntradaTexto> kTabela = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 const std::vector<EntradaTexto>& TabelaTextos()
 {
-    return kTabela;
+    static const std::vector<EntradaTexto> todas = [] {
+        std::vector<EntradaTexto> juntas = kTabela;
+        const std::vector<EntradaTexto>& edicao = TabelaTextosEdicao();
+        juntas.insert(juntas.end(), edicao.begin(), edicao.end());
+        return juntas;
+    }();
+    return todas;
 }

@@ -11,6 +11,8 @@ LETREIRO_PACKAGES=(
   clang libclang-rt-14-dev
   # the designer, printing, PDF and images
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 fonts-dejavu-core
+  # Qt's own dialogs (file, print, preview) in Portuguese and Spanish
+  qt6-translations-l10n
   # the project file
   libsqlite3-dev
   # transit feeds in zip files

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include "destinationfields.h"
+#include "notificationpause.h"
 #include "panelposition.h"
 #include "projectfile.h"
 #include "trimmed.h"
 
 using store::FieldRef;
 using store::MemTable;
+using store::NotificationPause;
 using store::Trimmed;
 using store::Value;
 
@@ -31,18 +33,6 @@ bool FileExists(const std::string& path)
     struct stat st {};
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-
-// Pauses a table's views for a walk and lets them go on every way out.
-class NotificationPause final {
-  public:
-    explicit NotificationPause(MemTable& table) : mTable(table) { mTable.SuspendNotifications(); }
-    ~NotificationPause() { mTable.ResumeNotifications(); }
-    NotificationPause(const NotificationPause&) = delete;
-    NotificationPause& operator=(const NotificationPause&) = delete;
-
-  private:
-    MemTable& mTable;
-};
 
 // The destination table as the data module sets it up; loading reads into a
 // second table set up the same way.
@@ -339,43 +329,7 @@ bool TDtm_Destino::InserirDestino(const TMatrizAtiva& matriz, int numero)
         return false;
     }
     mDestinos.CheckBrowseMode();
-    // Renumbering changes the indexed field: with the indexes on, each row
-    // would jump ahead of the walk and be shifted twice.
-    auto shift = [numero](MemTable& table) {
-        const int numberField = table.RequireField("NRO_DESTINO");
-        for (int position = 0; position < table.RecordCount(); ++position) {
-            const auto* number = std::get_if<std::int32_t>(
-                &table.RowAt(position)[static_cast<std::size_t>(numberField)]);
-            if (number && *number >= numero) {
-                const std::int32_t shifted = *number + 1;
-                table.MoveTo(position);
-                table.Edit();
-                table.Set(numberField, shifted);
-                table.Post();
-            }
-        }
-    };
-    {
-        NotificationPause pauseRows(mDestinos);
-        NotificationPause pauseLabels(mRotulos);
-        mSyncArmed = false;
-        mDestinos.SetIndexActive(false);
-        mRotulos.SetIndexActive(false);
-        try {
-            shift(mDestinos);
-            if (mRotulos.IsOpen()) {
-                shift(mRotulos);
-            }
-        } catch (...) {
-            mDestinos.SetIndexActive(true);
-            mRotulos.SetIndexActive(true);
-            mSyncArmed = true;
-            throw;
-        }
-        mDestinos.SetIndexActive(true);
-        mRotulos.SetIndexActive(true);
-        mSyncArmed = true;
-    }
+    DeslocarNumeros(numero, 1);
     mDestinos.Append();
     mDestinos.Set("PAINEL", std::int32_t{matriz.painel});
     mDestinos.Set("EXTRA", mModoExtra);
@@ -429,29 +383,8 @@ bool TDtm_Destino::RemoverDestino()
         deleteRows(
             rowsWhere([&](const MemTable::Values& row) { return BooleanOf(row[novoField]); }));
     }
-    const auto* removedNumber = std::get_if<std::int32_t>(&removed);
-    if (removedNumber) {
-        const std::vector<MemTable::Bookmark> later = rowsWhere([&](const MemTable::Values& row) {
-            const auto* number = std::get_if<std::int32_t>(&row[numberField]);
-            return number && *number > *removedNumber;
-        });
-        // The labels are rebuilt whole below, so each post need not touch them.
-        mSyncArmed = false;
-        try {
-            for (MemTable::Bookmark row : later) {
-                if (mDestinos.GotoBookmark(row)) {
-                    const std::int32_t number =
-                        std::get<std::int32_t>(mDestinos.Get(static_cast<int>(numberField)));
-                    mDestinos.Edit();
-                    mDestinos.Set(static_cast<int>(numberField), number - 1);
-                    mDestinos.Post();
-                }
-            }
-        } catch (...) {
-            mSyncArmed = true;
-            throw;
-        }
-        mSyncArmed = true;
+    if (const auto* removedNumber = std::get_if<std::int32_t>(&removed)) {
+        DeslocarNumeros(*removedNumber + 1, -1);
     }
     RebuildLabels(false);
     if (!mRotulos.IsEmpty()) {

@@ -60,6 +60,18 @@ class TDtm_Destino final {
     bool InserirDestino(const TMatrizAtiva& matriz, int numero);
     bool RemoverDestino();
 
+    // Whole numbers of the shown kind, as the list's commands and their undo
+    // need them. The labels are rebuilt after each.
+    // The rows of the number, every panel's, as stored.
+    std::vector<store::MemTable::Values> LinhasDoNumero(int numero) const;
+    // The rows of the number become `linhas` (none: the number has no rows).
+    void TrocarLinhasDoNumero(int numero, const std::vector<store::MemTable::Values>& linhas);
+    // A number put in before the others: the numbers from `numero` on move
+    // up by one and `linhas` become its rows. FecharNumero undoes it: the
+    // rows of `numero` go and the later numbers move down by one.
+    void AbrirNumero(int numero, const std::vector<store::MemTable::Values>& linhas);
+    void FecharNumero(int numero);
+
     void GuardarPosicao();
     void RestaurarPosicao();
 
@@ -97,6 +109,11 @@ class TDtm_Destino final {
     // The visible rows that may belong to the panel: with the index on,
     // exactly its rows of the shown kind.
     std::pair<int, int> LinhasDoPainel(int painel);
+    // The numbers of the shown kind from `desde` on move by `passo`; the
+    // labels are left to the caller.
+    void DeslocarNumeros(int desde, int passo);
+    void ApagarLinhasDoNumero(int numero);
+    void AcrescentarLinhas(const std::vector<store::MemTable::Values>& linhas);
 
     store::MemTable mDestinos;
     store::MemTable mRotulos;

@@ -1,9 +1,12 @@
 #include "frm_tipoonibus.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include "clickableimage.h"
 #include "flags.h"
@@ -30,6 +33,12 @@ TFrm_TipoOnibus::TFrm_TipoOnibus(WizardContext& contexto, QWidget* parent)
 
     QWidget* barra = CriarBarraCinza(this, "Pnl_Topo", QRect(0, 0, kLargura, 40));
     mBtnAbrirArquivo = CriarBotaoBarra(barra, "Btn_AbrirArquivo", QRect(8, 6, 220, 28));
+    mBtnRecentes = new QToolButton(barra);
+    mBtnRecentes->setObjectName("Btn_ProjetosRecentes");
+    mBtnRecentes->setGeometry(234, 6, 156, 28);
+    mBtnRecentes->setPopupMode(QToolButton::InstantPopup);
+    mBtnRecentes->setMenu(new QMenu(mBtnRecentes));
+    MontarMenuRecentes();
     const char* nomesBandeiras[3] = {"JvImage2", "JvImage3", "JvImage4"};
     for (int idioma = 0; idioma < 3; ++idioma) {
         auto* bandeira = new ClickableImage(barra);
@@ -115,6 +124,14 @@ void TFrm_TipoOnibus::CarregarTextos()
 {
     setWindowTitle(KeyText("TITULO_TIPOBUS"));
     mBtnAbrirArquivo->setText(KeyText("ABRIR_ARQUIVO_TIPOBUS"));
+    mBtnAbrirArquivo->setToolTip(KeyText("DICA_ABRIR_ARQUIVO_TIPOBUS"));
+    mBtnRecentes->setText(KeyText("RECENTES_TIPOBUS"));
+    mBtnRecentes->setToolTip(KeyText("DICA_RECENTES_TIPOBUS"));
+    const char* dicasBandeiras[3] = {"DICA_PORTUGUES_TIPOBUS", "DICA_ESPANHOL_TIPOBUS",
+                                     "DICA_INGLES_TIPOBUS"};
+    for (int idioma = 0; idioma < 3; ++idioma) {
+        mBandeiras[idioma]->setToolTip(KeyText(dicasBandeiras[idioma]));
+    }
     mPanel2->setText(KeyText("PASSO1_TIPOBUS"));
     mBarraStatus->DefinirTexto(2, KeyText("VERSAO_TIPOBUS") + ToQString(mContexto.TextoVersao()) + " ");
     mBarraStatus->DefinirTexto(0, KeyText("TELA1_TIPOBUS"));
@@ -200,5 +217,38 @@ void TFrm_TipoOnibus::Btn_AbrirArquivoClick()
 void TFrm_TipoOnibus::MudarIdioma(int idioma)
 {
     TIdiomas::DefinirIdioma(idioma);
+    if (mContexto.idiomaAlterado) {
+        mContexto.idiomaAlterado();
+    }
     CarregarTextos();
+}
+
+void TFrm_TipoOnibus::MontarMenuRecentes()
+{
+    QMenu* menu = mBtnRecentes->menu();
+    menu->clear();
+    for (const std::string& caminho : mContexto.projetosRecentes) {
+        const QString texto = ToQString(caminho);
+        const QFileInfo arquivo(texto);
+        if (!arquivo.isFile()) {
+            continue;
+        }
+        QAction* entrada = menu->addAction(arquivo.fileName());
+        entrada->setToolTip(texto);
+        entrada->setStatusTip(texto);
+        connect(entrada, &QAction::triggered, this, [this, caminho] { AbrirRecente(caminho); });
+    }
+    menu->setToolTipsVisible(true);
+    mBtnRecentes->setEnabled(!menu->isEmpty());
+}
+
+void TFrm_TipoOnibus::AbrirRecente(const std::string& caminho)
+{
+    // A file gone since the menu was made leaves the window open, as a
+    // missing file in the open dialog does.
+    mContexto.modeloOnibus = ModeloOnibus::moArquivoExistente;
+    mContexto.arquivoParaAbrir = caminho;
+    if (QFileInfo(ToQString(caminho)).isFile()) {
+        done(kResultadoAbrirArquivo);
+    }
 }

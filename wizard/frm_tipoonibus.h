@@ -7,6 +7,7 @@
 class ClickableImage;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class StatusPanels;
 
 // Step 1 of the wizard: the vehicle model, a single panel, a free
@@ -27,6 +28,9 @@ class TFrm_TipoOnibus final : public QDialog {
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+  public:
+    QToolButton* Btn_ProjetosRecentes() const noexcept { return mBtnRecentes; }
+
   public slots:
     void reject() override;
 
@@ -35,12 +39,16 @@ class TFrm_TipoOnibus final : public QDialog {
     void Btn_PainelUnitarioClick();
     void Btn_AvulsoClick();
     void Btn_AbrirArquivoClick();
+    // Opens one of the recent projects, when it still exists.
+    void AbrirRecente(const std::string& caminho);
+    void MontarMenuRecentes();
     void MudarIdioma(int idioma);
     void DesativarTodos();
     QPushButton* CriarBotaoModelo(const char* nome, int coluna, int linha);
 
     WizardContext& mContexto;
     QPushButton* mBtnAbrirArquivo;
+    QToolButton* mBtnRecentes;
     ClickableImage* mBandeiras[3];
     QLabel* mPanel2;
     QLabel* mPanel7;

@@ -5,6 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 #include "spinbutton.h"
 #include "wizardchrome.h"
@@ -43,13 +47,21 @@ LinhaComposicao::LinhaComposicao(WizardContext& contexto, PanelPosition posicao,
     resize(390, 52);
 
     mCaixa = new QCheckBox(legenda, this);
-    mCaixa->setGeometry(6, 14, 138, 24);
-
     mGbxModelo = new QGroupBox(QStringLiteral("Modelo"), this);
-    mGbxModelo->setGeometry(146, 2, 126, 47);
     mLista = new QComboBox(mGbxModelo);
     mLista->setObjectName(NomeLista("Cbo_Modelo", posicao));
-    mLista->setGeometry(5, 18, 116, 24);
+    // The list as wide as its longest model needs in this font; the caption
+    // beside it gives up what it does not use.
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(mLista);
+    const QSize texto(mLista->fontMetrics().horizontalAdvance(QStringLiteral("Modelo 16x128")),
+                      mLista->fontMetrics().height());
+    const int lista = std::max(
+        116, mLista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, texto, mLista).width());
+    const int ganho = lista - 116;
+    mCaixa->setGeometry(6, 14, 138 - ganho, 24);
+    mGbxModelo->setGeometry(146 - ganho, 2, 126 + ganho, 47);
+    mLista->setGeometry(5, 18, lista, 24);
     mLista->setEditable(false);
 
     mGbxTamanho = new QGroupBox(QStringLiteral("Linhas/Colunas"), this);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "modeloonibus.h"
 #include "proppainel.h"
@@ -34,6 +35,11 @@ struct WizardContext {
     std::function<ArquivoEscolhido(QWidget* parent)> escolherArquivoAbrir;
     // Stops the timer that started the wizard at start-up.
     std::function<void()> pararTimerInicio;
+    // Told after the user picked another language.
+    std::function<void()> idiomaAlterado;
+    // The projects opened or saved last, the newest first; step 1 offers
+    // those that still exist.
+    std::vector<std::string> projetosRecentes;
 
     std::string TextoVersao() const;
     ArquivoEscolhido EscolherArquivoAbrir(QWidget* parent) const;

@@ -4,25 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
-#include "benchsupport.h"
+#include "benchapplication.h"
 #include "ledmatrixwidget.h"
 
 namespace {
-
-QApplication& Aplicacao()
-{
-    static int argc = 1;
-    static char nome[] = "editor_bench";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* aplicacao = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        BenchProgramDirectory();
-        return new QApplication(argc, argv);
-    }();
-    return *aplicacao;
-}
 
 // A front panel with a line of text and the division, as a destination has.
 void Preparar(LedMatrixWidget& widget)
@@ -43,7 +29,7 @@ void Preparar(LedMatrixWidget& widget)
 
 void BM_FullRepaint16x128(benchmark::State& state)
 {
-    Aplicacao();
+    BenchApplication<QApplication>();
     LedMatrixWidget widget;
     Preparar(widget);
     QImage imagem(widget.Matriz().Largura(), widget.Matriz().Altura(), QImage::Format_RGB32);
@@ -59,7 +45,7 @@ BENCHMARK(BM_FullRepaint16x128)->Unit(benchmark::kMicrosecond);
 // One scroll step: the view moves one column and the whole panel repaints.
 void BM_ScrollStep16x128(benchmark::State& state)
 {
-    Aplicacao();
+    BenchApplication<QApplication>();
     LedMatrixWidget widget;
     Preparar(widget);
     widget.Matriz().SetModo(ModoSimulador);
@@ -76,14 +62,14 @@ void BM_ScrollStep16x128(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollStep16x128)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // The model's share: walking the view's cells and their looks, nothing drawn.
 void BM_PaintWalkOnly16x128(benchmark::State& state)
 {
-    Aplicacao();
+    BenchApplication<QApplication>();
     LedMatrixWidget widget;
     Preparar(widget);
     for (auto _ : state) {
@@ -94,4 +80,4 @@ void BM_PaintWalkOnly16x128(benchmark::State& state)
 }
 BENCHMARK(BM_PaintWalkOnly16x128)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

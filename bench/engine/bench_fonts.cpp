@@ -55,4 +55,4 @@ void BM_WriteDefaultsOnCompleteFile(benchmark::State& state)
 }
 BENCHMARK(BM_WriteDefaultsOnCompleteFile);
 
-}  // namespace
+} // namespace

@@ -7,9 +7,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
-#include "benchsupport.h"
+#include "benchapplication.h"
 #include "flexled.h"
 #include "keyscript.h"
 #include "signanimation.h"
@@ -17,18 +16,15 @@
 
 namespace {
 
+// The application, with the font file the matrices read written first.
 void StartGui()
 {
-    static int argc = 1;
-    static char name[] = "picture_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        BenchProgramDirectory();
+    static const bool pronto = [] {
+        BenchApplication<QGuiApplication>();
         TFlexLed::GravarFontesPadrao();
-        return new QGuiApplication(argc, argv);
+        return true;
     }();
-    benchmark::DoNotOptimize(application);
+    benchmark::DoNotOptimize(pronto);
 }
 
 class TypingHost final : public MatrixHost {

@@ -417,7 +417,7 @@ TEST(Vinculo, ACancelledSaveDialogChangesNothing)
     EXPECT_TRUE(d.janela.ProjetoAtual()->Alterado);
     EXPECT_TRUE(d.janela.Btn_ImprimirProjeto()->isEnabled());
     EXPECT_TRUE(d.janela.Btn_TransferirProjeto()->isEnabled());
-    EXPECT_EQ(d.janela.windowTitle(), titulo);
+    EXPECT_EQ(d.janela.windowTitle(), titulo + QStringLiteral(" *")) << "the file, still unsaved";
     EXPECT_FALSE(d.janela.Lbl_Salvando()->isVisible());
     EXPECT_FALSE(d.janela.Act_SalvarProjetoExecute()) << "still answers that nothing was saved";
 }

@@ -5,9 +5,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "idiomas.h"
+#include "tfrm_verificacao.h"
+
 using store::MemTable;
 
-Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
+Designer::Designer(const std::vector<Posicao>& paineis, int idioma) : escopo(respostas)
 {
     janela.Timer1()->stop();
     janela.ExecutarDialogo = [this](const FileDialogRequest&) {
@@ -18,7 +21,10 @@ Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
         }
         return caminho;
     };
-    janela.ExecutarTipoOnibus = [paineis](WizardContext& contexto, QWidget*) {
+    janela.ExecutarTipoOnibus = [paineis, idioma](WizardContext& contexto, QWidget*) {
+        if (idioma != 0) {
+            TIdiomas::DefinirIdioma(idioma);
+        }
         contexto.modeloOnibus = ModeloOnibus::moAvulso;
         for (const Posicao& p : paineis) {
             TPropPainel& registro = store::Registro(contexto.paineis, p.posicao);
@@ -28,6 +34,19 @@ Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
         return kResultadoAceito;
     };
     janela.EncerrarPrograma = [this] { encerrado = true; };
+    janela.ExecutarVerificacao = [this](TFrm_Verificacao& janelaVerificacao) {
+        verificacoes.push_back(janelaVerificacao.windowTitle());
+        janelaVerificacao.show();
+        [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janelaVerificacao);
+        if (verificar) {
+            verificar(janelaVerificacao);
+        } else {
+            QPushButton* gravar = janelaVerificacao.Btn_GravarAssimMesmo();
+            Clicar(gravar ? gravar : janelaVerificacao.Btn_Voltar());
+        }
+        janelaVerificacao.hide();
+        return janelaVerificacao.result();
+    };
     janela.resize(1200, 860);
     janela.show();
     [[maybe_unused]] const bool exposta = QTest::qWaitForWindowExposed(&janela);
@@ -37,7 +56,8 @@ Designer::Designer(const std::vector<Posicao>& paineis) : escopo(respostas)
 void Designer::Digitar(int painel, const QString& texto)
 {
     LedMatrixWidget& widget = *Editor().Matriz(painel);
-    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    // At the panel's right end: the cursor goes to the end of the first line.
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget.width() - 2, 2));
     QTest::keyClicks(&widget, texto);
 }
 

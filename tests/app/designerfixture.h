@@ -24,6 +24,7 @@
 #include "tfrm_principal.h"
 
 class QPushButton;
+class TFrm_Verificacao;
 
 // Answers the message boxes from a script and remembers their texts; an
 // unscripted question is answered Yes, anything else OK.
@@ -66,19 +67,26 @@ struct Posicao {
 // answer from `caminhos` (an empty one is a cancelled dialog).
 class Designer {
   public:
-    explicit Designer(const std::vector<Posicao>& paineis);
+    // idioma: the language picked by a flag in the wizard's first step.
+    explicit Designer(const std::vector<Posicao>& paineis, int idioma = 0);
 
     TFme_Painel& Editor() { return *janela.Editor(); }
     TFme_Destinos& Lista() { return *janela.Fme_Destinos(); }
     TDtm_Destino& Dados() { return Lista().Dados(); }
     TFlexLed& Matriz(int painel) { return Editor().Matriz(painel)->Matriz(); }
 
-    // A click on the panel, then the keys.
+    // A click at the panel's right end, then the keys.
     void Digitar(int painel, const QString& texto);
     void Clicar(QPushButton* botao);
     void SalvarDestino() { Clicar(Lista().Btn_SalvarDestino()); }
     // Selects a row of the grid and opens it as a double click does.
     void CarregarNumero(int linha);
+
+    // The check's window is shown, not run modally: `verificar` plays on it
+    // (by default "Gravar assim mesmo" when offered, else "Voltar"), and
+    // its title is kept in `verificacoes`.
+    std::function<void(TFrm_Verificacao&)> verificar;
+    std::vector<QString> verificacoes;
 
     testsupport::ScopedProgramDirectory pasta;
     Respostas respostas;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -17,8 +18,8 @@
 #include "controllerfilereader.h"
 #include "decodedgif.h"
 #include "designerfixture.h"
-#include "filechoice.h"
 #include "dtm_destino.h"
+#include "filechoice.h"
 #include "flexled.h"
 #include "ledmatrixwidget.h"
 #include "mensagem.h"
@@ -626,7 +627,7 @@ TEST(Projeto, TheSimulatorWritesTheNumberShownAsAnAnimation)
     };
     QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
     EXPECT_TRUE(pedido.save);
-    EXPECT_EQ(pedido.name, QStringLiteral("Destino 1.gif"));
+    EXPECT_EQ(QFileInfo(pedido.proposed).fileName(), QStringLiteral("Destino 1.gif"));
     EXPECT_EQ(pedido.title, ToQString(Texto("GRAVARANIMACAO_PRINCIPAL")));
 
     // Slot 1 then the slot being typed, 2 s each, looping; the front's LEDs

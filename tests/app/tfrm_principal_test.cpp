@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 #include <stdexcept>
 
@@ -38,7 +39,8 @@ const char* const kAcoesDeProjeto[] = {
     "Act_SalvarProjeto",   "Act_FecharProjeto",  "Act_TransferirProjeto", "Act_SalvarComoProjeto",
     "Act_ImprimirProjeto", "Act_ExcluirTexto",   "Act_AdicinaTexto",      "Act_ModoTexto",
     "Act_ModoGrafico",     "Act_AlinhaEsquerda", "Act_AlinhaCentro",      "Act_AlinhaDireita",
-    "Act_ExpadirEspaco",   "Act_ComprimeEspaco", "Act_InverteLeds",       "Act_CarregaTexto"};
+    "Act_ExpadirEspaco",   "Act_ComprimeEspaco", "Act_InverteLeds",       "Act_CarregaTexto",
+    "Act_VerificarProjeto"};
 
 TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
 {
@@ -50,8 +52,9 @@ TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
     }
     EXPECT_TRUE(janela.Acao("Act_NovoProjeto")->isEnabled());
     EXPECT_TRUE(janela.Acao("Act_AbrirProjeto")->isEnabled());
-    for (QPushButton* botao : {janela.Btn_SalvarProjeto(), janela.Btn_ImprimirProjeto(),
-                               janela.Btn_TransferirProjeto(), janela.btn_VolaraSelecao()}) {
+    for (QPushButton* botao :
+         {janela.Btn_SalvarProjeto(), janela.Btn_ImprimirProjeto(), janela.Btn_TransferirProjeto(),
+          janela.btn_VolaraSelecao(), janela.Btn_VerificarProjeto()}) {
         EXPECT_FALSE(botao->isVisible()) << botao->objectName().toStdString();
     }
     EXPECT_FALSE(janela.Lbl_Salvando()->isVisible());
@@ -68,6 +71,7 @@ TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
     EXPECT_TRUE(janela.Fme_Destinos()->Btn_SalvarDestino()->isEnabled());
     EXPECT_TRUE(janela.Fme_Destinos()->Dbg_DestinosExtras()->isEnabled());
     EXPECT_TRUE(janela.Btn_SalvarProjeto()->isVisible());
+    EXPECT_TRUE(janela.Btn_VerificarProjeto()->isVisible());
     EXPECT_FALSE(janela.Btn_ImprimirProjeto()->isEnabled()) << "no file yet";
     EXPECT_FALSE(janela.Btn_TransferirProjeto()->isEnabled());
 
@@ -80,19 +84,41 @@ TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
 
 TEST_F(MainWindow, ProjectButtonsAreLaidOutFromTheRightEdge)
 {
-    TFrm_Principal janela;
-    janela.resize(1024, 740);
-    janela.CriarProjeto(new QWidget);
-    janela.AtualizarEstado();
-    janela.show();
-    EXPECT_EQ(janela.btn_VolaraSelecao()->width(), 149);
-    EXPECT_EQ(janela.btn_VolaraSelecao()->x(), 835);
-    EXPECT_EQ(janela.Btn_TransferirProjeto()->x(), 708);
-    EXPECT_EQ(janela.Btn_ImprimirProjeto()->x(), 581);
-    EXPECT_EQ(janela.Btn_SalvarProjeto()->x(), 454);
-    EXPECT_EQ(janela.Btn_SalvarProjeto()->width(), 125);
-    EXPECT_EQ(janela.Pnl_Botoes()->height(), 27);
-    EXPECT_EQ(janela.Pnl_Botoes()->width(), 1024);
+    // 125 and 149 pixels as designed, wider where this font needs more for
+    // the caption ("Gravar en el PenDrive", "Saving into Pen Drive"); 40
+    // pixels from the right edge, 2 between them, the check, then undo, redo and the
+    // recent projects.
+    for (int idioma : {0, 1, 2}) {
+        SCOPED_TRACE(idioma);
+        TIdiomas::DefinirIdioma(idioma);
+        TFrm_Principal janela;
+        janela.resize(1024, 740);
+        janela.CriarProjeto(new QWidget);
+        janela.AtualizarEstado();
+        janela.show();
+        int direita = 1024 - 40;
+        const std::pair<QWidget*, int> botoes[] = {
+            {janela.btn_VolaraSelecao(), 149},    {janela.Btn_TransferirProjeto(), 125},
+            {janela.Btn_ImprimirProjeto(), 125},  {janela.Btn_SalvarProjeto(), 125},
+            {janela.Btn_VerificarProjeto(), 125},
+        };
+        for (const auto& [botao, projetada] : botoes) {
+            const auto* b = static_cast<QPushButton*>(botao);
+            EXPECT_GE(b->width(), projetada) << b->text().toStdString();
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 12)
+                << b->text().toStdString() << " is cut";
+            EXPECT_EQ(b->x() + b->width(), direita) << b->text().toStdString();
+            direita = b->x() - 2;
+        }
+        EXPECT_LT(janela.Btn_Refazer()->x() + janela.Btn_Refazer()->width(),
+                  janela.Btn_VerificarProjeto()->x());
+        EXPECT_LT(janela.Btn_Desfazer()->x(), janela.Btn_Refazer()->x());
+        EXPECT_LT(janela.Btn_Recentes()->x(), janela.Btn_Desfazer()->x());
+        EXPECT_LE(janela.Lbl_Salvando()->x() + janela.Lbl_Salvando()->width(),
+                  janela.Btn_Recentes()->x());
+        EXPECT_EQ(janela.Pnl_Botoes()->height(), 27);
+        EXPECT_EQ(janela.Pnl_Botoes()->width(), 1024);
+    }
 }
 
 TEST_F(MainWindow, TheTitleShowsTheFileOrTheNewProjectMarker)

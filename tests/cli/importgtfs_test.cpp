@@ -5,9 +5,14 @@
 #include "cp1252.h"
 #include "dtm_destino.h"
 #include "panelposition.h"
+#include "smallfeed.h"
 #include "testsupport.h"
 #include "zipwriter.h"
 
+using smallfeed::kAgencies;
+using smallfeed::kRoutes;
+using smallfeed::kTrips;
+using smallfeed::WriteFeedFolder;
 using testsupport::RunCli;
 using testsupport::TempDir;
 using testsupport::WriteFile;
@@ -22,39 +27,6 @@ bool Has(const std::string& text, const std::string& piece)
 bool Exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
-}
-
-// A small feed as agencies publish them: a byte-order mark and CR LF in
-// routes.txt, its columns in another order and one more than the importer
-// reads, a long name with a comma (no font has a comma), two agencies, a
-// trip without a headsign, a route without trips, a headsign too long for
-// every font, and a "ú" that no font has.
-const std::string kRoutes = "\xEF\xBB\xBF"
-                            "route_type,route_long_name,route_short_name,route_id,agency_id,"
-                            "route_color\r\n"
-                            "3,\"Centro, via Norte\",10,R10,A1,FF0000\r\n"
-                            "3,Vila Nova,2,R2,A2,00FF00\r\n"
-                            "3,Praça da Sé,Q5,RQ,A1,\r\n"
-                            "3,Sem Viagens,99,R99,A1,\r\n";
-const std::string kTrips = "route_id,service_id,trip_id,trip_headsign,direction_id\n"
-                           "R10,S,t1,Terminal Sul,0\n"
-                           "R10,S,t2,,1\n"
-                           "R2,S,t3,Lapa,0\n"
-                           "R2,S,t4,Lapa,1\n"
-                           "RQ,S,t5,Estação Rodoviária Intermunicipal,0\n"
-                           "RQ,S,t6,Saúde,1\n";
-const std::string kAgencies = "agency_id,agency_name\nA1,Viação Um\nA2,Transportes Dois\n";
-
-void WriteFeedFolder(const std::string& folder, const std::string& routes, const std::string& trips,
-                     const std::string& agencies = kAgencies)
-{
-    mkdir(folder.c_str(), 0755);
-    WriteFile(folder + "/routes.txt", routes);
-    WriteFile(folder + "/trips.txt", trips);
-    WriteFile(folder + "/agency.txt", agencies);
-    // Never read: a real feed's largest files.
-    WriteFile(folder + "/stop_times.txt", "\"not,closed\n");
-    WriteFile(folder + "/shapes.txt", "\xFF\xFE");
 }
 
 using Picture = std::vector<std::string>;

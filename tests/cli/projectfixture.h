@@ -56,7 +56,8 @@ inline void StorePanel(TDtm_Destino& dtm, const Panel& p)
     dtm.CampoBlob("CONFIG_PAINEL", 1).SetString(matrix.GerarConteudo(p.rows, p.columns));
     dtm.CampoNumerado("NRO_ROTATIVO", 1).SetInteger(1);
     dtm.CampoNumerado("TPO_ROTATIVO", 1).SetInteger(2);
-    dtm.CampoNumerado("SENTIDO_ROTATIVO", 1).SetInteger(0);
+    // As the designer stores it: a scrolling text moves left.
+    dtm.CampoNumerado("SENTIDO_ROTATIVO", 1).SetInteger(p.scrolls ? 1 : 0);
     dtm.CampoNumerado("ROTULO", 1).SetString(matrix.Rotulo());
     dtm.Campo("TAMANHO_MENSAGEM").SetInteger(matrix.UltimaColunaAcesa());
     dtm.Campo("NRO_LINHAS").SetInteger(p.rows);

@@ -146,10 +146,12 @@ TEST(PainelEditor, RightClickOpensThePopupExceptInTheSimulator)
 {
     EditorDemo demo;
     QMenu* menu = demo.painel->PopupMenu1();
-    ASSERT_EQ(menu->actions().size(), 5);
+    ASSERT_EQ(menu->actions().size(), 8);
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Alinha Esquerda\tF5"));
     EXPECT_TRUE(menu->actions()[3]->isSeparator());
     EXPECT_EQ(menu->actions()[4], demo.painel->Fme_Rotativo()->Act_Limpar());
+    EXPECT_EQ(menu->actions()[6], demo.painel->Act_CopiarPainel());
+    EXPECT_EQ(menu->actions()[7], demo.painel->Act_ColarPainel());
 
     demo.painel->Btn_IniciaSimuladorClick();
     QTest::mouseClick(&demo.frente(), Qt::RightButton, Qt::NoModifier, CentroDoLed(2, 2));

@@ -115,6 +115,30 @@ TEST_F(ContentStream, RoundTripKeepsEveryCellAndRecord)
     EXPECT_EQ(r.m->TextoDigitado()[1].Largura, 4);
 }
 
+TEST_F(ContentStream, TheLitTextReadsBackAsTheSamePanelWhicheverCellsWereMade)
+{
+    Panel p(16, 96, F8);
+    PlayKeys(*p.m, "AB{Time}{Enter}{Font:1}C-A");
+    p.m->Led(16, 96, true)->SetAcesa(true);
+    p.m->Led(12, 50, true)->SetAcesa(true);
+    const std::string lit = p.m->GerarConteudoAceso();
+    EXPECT_LT(lit.size() * 4, p.m->GerarConteudo(16, 96).size()) << "dark cells are left out";
+
+    Panel q(16, 96, F5);
+    Load(*q.m, lit);
+    EXPECT_EQ(q.m->GerarConteudo(16, 96), p.m->GerarConteudo(16, 96));
+    EXPECT_EQ(Records(*q.m), Records(*p.m));
+    EXPECT_EQ(Flags(*q.m), Flags(*p.m));
+    // Cells made in another order, and dark cells made beyond the panel,
+    // give the same text.
+    q.m->Led(3, 200, true);
+    q.m->Pintar(nullptr);
+    EXPECT_EQ(q.m->GerarConteudoAceso(), lit);
+
+    Panel empty(16, 96, F5);
+    EXPECT_EQ(empty.m->GerarConteudoAceso(), "");
+}
+
 TEST_F(ContentStream, ReadingSetsTheCursorAndKeepsWhatIsThere)
 {
     struct Case {
@@ -194,6 +218,8 @@ TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
         {"1-1-T|1048577-1-T", "the row of record 2 is too large", 1},
         {"1-1-T(1-2147483647-A-1)", "the column of record 2 is too large", 1},
         {"1-1-T(1a-1-A-1)", "\"a\" is not a digit, in the row of record 2", 1},
+        // A control byte is named by its code, not printed.
+        {"1-1-T|1-\x01-T", "byte 0x01 is not a digit, in the column of record 2 (byte 9)", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -361,17 +361,38 @@ TEST_F(Matrix, RightButtonGoesToTheOptionsEventWhenAssigned)
     EXPECT_EQ(LitCount(m), 0);
 }
 
-TEST_F(Matrix, TextModeClickGoesToTheEndOfTheLine)
+TEST_F(Matrix, TextModeClickPlacesTheCursorOnTheNearestBoundaryOfItsLine)
 {
-    Panel p(16, 32, tfLumivaria8x7);
-    PlayKeys(*p.m, "AB{Home}");
-    p.m->DesativarDigitacao();
-    p.m->PonteiroMovido(100, 100);
-    p.m->Clique();
-    EXPECT_EQ(p.m->ColunaCursor(), 17);
-    EXPECT_EQ(p.m->LinhaCursor(), 1);
-    EXPECT_TRUE(p.host.focused);
-    EXPECT_EQ(Records(*p.m), "A:1:1:8 B:1:9:8");
+    // "AB" in 8x7 on 8-pixel LEDs: boundaries at columns 1, 9 and 17; a
+    // second line "C" on rows 10 to 17 of a panel of 24.
+    struct Case {
+        const char* name;
+        int x, y;
+        int column, row;
+        const char* afterTypingX;
+    };
+    const Case cases[] = {
+        {"left half of A", 20, 12, 1, 1, "X:1:1:8 A:1:9:8 B:1:17:8 C:10:1:8"},
+        {"right half of A", 50, 12, 9, 1, "A:1:1:8 X:1:9:8 B:1:17:8 C:10:1:8"},
+        {"the middle of A goes to its start", 36, 4, 1, 1, "X:1:1:8 A:1:9:8 B:1:17:8 C:10:1:8"},
+        {"right of the text", 236, 4, 17, 1, "A:1:1:8 B:1:9:8 C:10:1:8 X:1:17:8"},
+        {"on the second line", 12, 90, 1, 10, "A:1:1:8 B:1:9:8 X:10:1:8 C:10:9:8"},
+        {"a row without text goes to the end", 100, 170, 9, 10,
+         "A:1:1:8 B:1:9:8 C:10:1:8 X:10:9:8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel p(24, 32, tfLumivaria8x7);
+        PlayKeys(*p.m, "AB{Enter}C{Home}");
+        p.m->DesativarDigitacao();
+        p.m->PonteiroMovido(c.x, c.y);
+        p.m->Clique();
+        EXPECT_EQ(p.m->ColunaCursor(), c.column);
+        EXPECT_EQ(p.m->LinhaCursor(), c.row);
+        EXPECT_TRUE(p.host.focused);
+        PlayKeys(*p.m, "X");
+        EXPECT_EQ(Records(*p.m), c.afterTypingX);
+    }
 }
 
 TEST_F(Matrix, ModeSetsThePointerAndStartsTextEntry)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "dtm_destino.h"
@@ -361,4 +362,52 @@ TEST_F(DtmDestinoTest, SavedPositionSilencesTheViewsDuringAWalk)
     EXPECT_EQ(dtm.Campo("ROTULO1").AsString(), "F2");
     EXPECT_EQ(listener.count, 1) << "one reset after the walk";
     dtm.Cds_DestinosExtras().RemoveListener(&listener);
+}
+
+namespace {
+
+// Every row of both kinds, in a fixed order, so two tables can be compared.
+std::vector<MemTable::Values> AllSorted(TDtm_Destino& dtm)
+{
+    std::vector<MemTable::Values> rows;
+    for (const MemTable::Values* row : dtm.Cds_DestinosExtras().AllRows()) {
+        rows.push_back(*row);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+} // namespace
+
+TEST_F(DtmDestinoTest, WholeNumbersAreTakenOutPutBackAndReplacedWithTheirRows)
+{
+    for (int n = 1; n <= 3; ++n) {
+        Add(dtm, {1, n, "F" + std::to_string(n)});
+        Add(dtm, {2, n, "L" + std::to_string(n)});
+    }
+    Add(dtm, {1, 2, "E2", false, true});
+    const auto original = AllSorted(dtm);
+    const std::vector<MemTable::Values> dois = dtm.LinhasDoNumero(2);
+    ASSERT_EQ(dois.size(), 2u) << "both panels of number 2, not the extra";
+
+    dtm.FecharNumero(2);
+    EXPECT_EQ(Rows(dtm), (Strings{"1:1:F1", "1:2:F3", "2:1:L1", "2:2:L3"}));
+    EXPECT_EQ(Labels(dtm), (Strings{"1 1=F1 2=L1", "2 1=F3 2=L3"}));
+    dtm.AbrirNumero(2, dois);
+    EXPECT_EQ(AllSorted(dtm), original) << "the extra kept its number throughout";
+    EXPECT_EQ(Labels(dtm), (Strings{"1 1=F1 2=L1", "2 1=F2 2=L2", "3 1=F3 2=L3"}));
+
+    // Replacing: none takes the number's rows out without renumbering, and
+    // the rows kept put it back; the labels follow each time.
+    const std::vector<MemTable::Values> tres = dtm.LinhasDoNumero(3);
+    dtm.TrocarLinhasDoNumero(3, {});
+    EXPECT_EQ(Labels(dtm), (Strings{"1 1=F1 2=L1", "2 1=F2 2=L2"}));
+    dtm.TrocarLinhasDoNumero(3, {tres[0]});
+    EXPECT_EQ(Labels(dtm), (Strings{"1 1=F1 2=L1", "2 1=F2 2=L2", "3 1=F3"}));
+    dtm.TrocarLinhasDoNumero(3, tres);
+    EXPECT_EQ(AllSorted(dtm), original);
+
+    // The label sync of a post works again afterwards.
+    Add(dtm, {1, 4, "F4"});
+    EXPECT_EQ(Labels(dtm).back(), "4 1=F4");
 }

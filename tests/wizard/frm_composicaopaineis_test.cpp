@@ -116,6 +116,11 @@ TEST_F(Composicao, SwitchingARowOnGivesItsColourAndModel8x80)
         EXPECT_EQ(Linha(l.posicao)->Lista()->itemText(l.modelos - 1),
                   l.modelos == 18 ? "Modelo 16x128" : "Modelo 13x128");
         EXPECT_EQ(Linha(l.posicao)->palette().color(QPalette::Window), l.cor);
+        // The longest model and the caption are shown whole.
+        QComboBox* lista = Linha(l.posicao)->Lista();
+        EXPECT_GE(lista->width(), lista->sizeHint().width());
+        QCheckBox* caixa = Linha(l.posicao)->Caixa();
+        EXPECT_GE(caixa->width(), caixa->sizeHint().width()) << caixa->text().toStdString();
 
         ClicarCaixa(l.posicao);
         EXPECT_FALSE(Painel(l.posicao).Ativo());

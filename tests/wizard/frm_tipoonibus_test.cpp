@@ -1,4 +1,7 @@
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -139,6 +142,45 @@ TEST_F(TipoOnibus, OpenFileClosesOnlyForAnExistingFile)
         if (c.abre) {
             EXPECT_EQ(janela->result(), kResultadoAbrirArquivo);
         }
+    }
+}
+
+TEST_F(TipoOnibus, RecentProjectsStillOnDiskOpenFromTheirMenu)
+{
+    testsupport::WriteFile(mPasta.File("linha 201.ov1"), "x");
+    testsupport::WriteFile(mPasta.File("linha 305.ov1"), "x");
+    mContexto.projetosRecentes = {mPasta.File("linha 305.ov1"), mPasta.File("apagado.ov1"),
+                                  mPasta.File("linha 201.ov1")};
+    auto janela = Abrir();
+    QToolButton* recentes = janela->Btn_ProjetosRecentes();
+    ASSERT_TRUE(recentes->isEnabled());
+    const QList<QAction*> entradas = recentes->menu()->actions();
+    ASSERT_EQ(entradas.size(), 2) << "a file gone from the disk is not offered";
+    EXPECT_EQ(entradas[0]->text(), QStringLiteral("linha 305.ov1"));
+    EXPECT_EQ(entradas[1]->toolTip(), QString::fromStdString(mPasta.File("linha 201.ov1")));
+    entradas[1]->trigger();
+    EXPECT_EQ(mModelo, M::moArquivoExistente);
+    EXPECT_EQ(mArquivo, mPasta.File("linha 201.ov1"));
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(janela->result(), kResultadoAbrirArquivo);
+
+    mContexto.projetosRecentes = {mPasta.File("apagado.ov1")};
+    auto semRecentes = Abrir();
+    EXPECT_FALSE(semRecentes->Btn_ProjetosRecentes()->isEnabled());
+}
+
+TEST_F(TipoOnibus, ButtonsAndFlagsHaveHintsInEveryLanguage)
+{
+    for (int idioma : {0, 1, 2}) {
+        TIdiomas::DefinirIdioma(idioma);
+        auto janela = Abrir();
+        for (const char* nome : {"Btn_AbrirArquivo", "Btn_ProjetosRecentes", "JvImage2", "JvImage3",
+                                 "JvImage4"}) {
+            EXPECT_FALSE(Filho<QWidget>(janela.get(), nome)->toolTip().isEmpty()) << nome;
+        }
+        EXPECT_EQ(Filho<QWidget>(janela.get(), "JvImage4")->toolTip(),
+                  idioma == 2 ? QStringLiteral("English") : idioma == 1 ? QString::fromUtf8("Ingl\u00e9s")
+                                                                        : QString::fromUtf8("Ingl\u00eas"));
     }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tipofonte.h"
+
+// What the check needs of one content stream, read in one pass.
+struct ScannedCharacter {
+    int row;
+    int column;
+    unsigned char character; // Windows-1252
+    TTipoFonte font;         // tfNenhum for a code that is no font
+    bool departureTime;
+};
+
+struct ContentScan {
+    bool anyLit = false;
+    int lastLitColumn = 0;
+    std::vector<ScannedCharacter> characters;
+    // Why the text cannot be read on (the matrix stops there); empty when
+    // it reads to its end.
+    std::string error;
+
+    // Reads `text` into this scan, replacing what it held; the character
+    // list keeps its room from one text to the next.
+    void Read(std::string_view text);
+};
