@@ -23,7 +23,8 @@ struct CheckedRow {
     PanelPosition position;
     int rows;
     int columns;
-    bool shown; // some slot lights an LED
+    bool shown;        // some slot lights an LED
+    int rotatingTexts; // the last slot that has a stream, 1 when none has
 };
 
 struct Context {

@@ -48,10 +48,13 @@ void CheckFields(const Context& context, const CheckedRow& row, const camposbloc
     if (!row.extra) {
         TDestinos destination(row.number);
         line.Preencher(destination);
+        // The streams themselves may be gone from the table by now.
+        destination.QtdeRotativos = row.rotatingTexts;
         fields = camposbloco::CamposDestino(panel, destination);
     } else {
         TExtras extra(row.number);
         line.Preencher(extra);
+        extra.QtdeRotativos = row.rotatingTexts;
         int height = 0;
         int index = 0;
         if (extra.Sentido != tsNenhum) {

@@ -6,7 +6,7 @@
 #include "dtm_destino.h"
 #include "exportacaoprojeto.h"
 #include "findingtext.h"
-#include "projectcheck.h"
+#include "projectchecker.h"
 #include "usererror.h"
 
 namespace {
@@ -35,8 +35,13 @@ int RunCheck(const std::vector<std::string>& rawArgs, std::ostream& out, std::os
     scope.extras = extras || all;
 
     TDtm_Destino dados;
+    // Each row's streams are checked as the file is read and not kept.
+    ProjectChecker checker(dados.Cds_DestinosExtras(), scope);
     try {
-        OpenProjectFile(dados, positional[0], err);
+        OpenProjectFileToLook(
+            dados, positional[0], err, {},
+            [&checker](const store::MemTable::Values& row,
+                       const store::ProjectFile::Streams& streams) { checker.Take(row, streams); });
     } catch (const CommandError& e) {
         // A project that cannot be read must not go to the bus either.
         Warning(err) << e.what() << "\n";
@@ -46,7 +51,7 @@ int RunCheck(const std::vector<std::string>& rawArgs, std::ostream& out, std::os
         return kErrors;
     }
     const CheckReport report =
-        CheckProject(dados, ExportacaoProjeto::PosicoesDaTabela(dados), scope);
+        checker.Finish(ExportacaoProjeto::PosicoesDaTabela(dados), dados.ColunasAusentes());
     if (json) {
         PrintFindingsJson(out, report.findings);
         err << CheckSummary(report, scope) << "\n";

@@ -9,7 +9,8 @@
 #include "findingtext.h"
 #include "geracaoarquivo.h"
 #include "mensagem.h"
-#include "projectcheck.h"
+#include "projectchecker.h"
+#include "rowbits.h"
 #include "textos.h"
 #include "usererror.h"
 
@@ -40,27 +41,42 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const std::string file = WithDefaultExtension(output, ".ovn");
     CheckOutputFile(file, {project}, force);
     TDtm_Destino dados;
-    OpenProjectFile(dados, project, err);
-    if (!dados.TemDados()) {
-        throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
-    }
-    const auto positions = ExportacaoProjeto::PosicoesDaTabela(dados);
-    // The check's errors first, all of them at once: the generator would
-    // stop at the first. With --check its warnings too.
-    CheckScope scope;
-    scope.warnings = checkWarnings;
-    const CheckReport report = CheckProject(dados, positions, scope);
-    if (!report.findings.empty()) {
-        for (const Finding& finding : report.findings) {
-            err << FindingLine(finding) << "\n";
-        }
-        throw CommandError(CheckSummary(report, scope) + "; nothing written");
-    }
     TGeracaoArquivo gerador;
     gerador.Limpar();
     gerador.DefinirArquivo(file);
     gerador.DefinirFormato(2);
-    ExportacaoProjeto::Preencher(dados, positions, gerador);
+    {
+        // The file is read once: each row's streams are checked and become
+        // bits as they are read, so neither the table nor the export holds
+        // the streams themselves.
+        CheckScope scope;
+        scope.warnings = checkWarnings;
+        ProjectChecker checker(dados.Cds_DestinosExtras(), scope);
+        RowBits lidos(dados.Cds_DestinosExtras());
+        OpenProjectFileToLook(
+            dados, project, err, {},
+            [&](const store::MemTable::Values& row, const store::ProjectFile::Streams& streams) {
+                checker.Take(row, streams);
+                lidos.Take(row, streams);
+            });
+        if (!dados.TemDados()) {
+            throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
+        }
+        const auto positions = ExportacaoProjeto::PosicoesDaTabela(dados);
+        // The check's errors first, all of them at once: the generator would
+        // stop at the first. With --check its warnings too.
+        const CheckReport report = checker.Finish(positions, dados.ColunasAusentes());
+        if (!report.findings.empty()) {
+            for (const Finding& finding : report.findings) {
+                err << FindingLine(finding) << "\n";
+            }
+            throw CommandError(CheckSummary(report, scope) + "; nothing written");
+        }
+        ExportacaoProjeto::Preencher(dados, positions, gerador, &lidos);
+    }
+    // The generator holds what it needs: the table's memory goes before the
+    // file is encoded.
+    dados.Fechar();
 
     OverwriteAnswer answer;
     TMensagem::HospedeiroNoEscopo host(answer);

@@ -55,7 +55,8 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     dados.AbrirTabela("");
     const int panels = import::BuildProject(
         dados, lines, store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle)));
-    dados.SalvarArquivo(output);
+    // The table is not used again: it is written without being read back.
+    dados.WriteProjectFile(output);
     out << "imported " << Counted(static_cast<long long>(lines.size()), "line", "lines") << " into "
         << Counted(panels, "panel", "panels") << ": " << output << "\n";
     return 0;

@@ -69,7 +69,7 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
         CheckOutputFile(map, inputs, force);
     }
 
-    const gtfs::FeedImport imported = gtfs::ImportFeed(options);
+    gtfs::FeedImport imported = gtfs::ImportFeed(options);
     for (const std::string& warning : imported.warnings) {
         err << "letreiro-cli import-gtfs: " << ToTerminal(warning) << "\n";
     }
@@ -83,7 +83,8 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
         mapFile.emplace(map);
         mapFile->Write(gtfs::DestinationMapCsv(imported.feed));
     }
-    dados.SalvarArquivo(output);
+    // The table is not used again: it is written without being read back.
+    dados.WriteProjectFile(output);
     if (mapFile) {
         mapFile->Commit();
     }

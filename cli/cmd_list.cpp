@@ -19,7 +19,7 @@ int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ost
         throw UsageError("needs one project file");
     }
     TDtm_Destino dados;
-    OpenProjectFile(dados, positional[0], err);
+    OpenProjectFileToLook(dados, positional[0], err);
     dados.DefinirExtra(extras);
     dados.MontarRotulos(true);
 

@@ -49,7 +49,13 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const std::string file = WithDefaultExtension(output, ".PDF");
     CheckOutputFile(file, {project}, force);
     TDtm_Destino dados;
-    OpenProjectFile(dados, project, err);
+    // The listing reads labels; with pictures, the front panels' streams too.
+    const int panelField = dados.Cds_DestinosExtras().RequireField("PAINEL");
+    const int front = store::PanelNumber(PanelPosition::F);
+    OpenProjectFileToLook(dados, project, err, [&](const store::MemTable& row) {
+        const auto* panel = std::get_if<std::int32_t>(&row.Get(panelField));
+        return pictures && panel && *panel == front;
+    });
     dados.DefinirExtra(extras);
     dados.MontarRotulos(true);
     if (!dados.TemDados()) {

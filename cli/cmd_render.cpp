@@ -15,6 +15,7 @@
 #include "flexled.h"
 #include "gravacaopainel.h"
 #include "panelposition.h"
+#include "projectfile.h"
 #include "sentido.h"
 #include "signpicture.h"
 #include "signpictures.h"
@@ -59,14 +60,20 @@ std::optional<PanelPosition> PositionOption(CliArgs& args)
 }
 
 // Opens the one project file left among the arguments, showing the kind
-// asked for; gives its name.
-std::string OpenTheProject(CliArgs& args, TDtm_Destino& dados, bool extras, std::ostream& err)
+// asked for; gives its name. With `wanted`, only the rows it accepts get
+// their content streams.
+std::string OpenTheProject(CliArgs& args, TDtm_Destino& dados, bool extras, std::ostream& err,
+                           const store::ProjectFile::ContentWanted& wanted = {})
 {
     const auto positional = args.Finish();
     if (positional.size() != 1) {
         throw UsageError("needs one project file");
     }
-    OpenProjectFile(dados, positional[0], err);
+    if (wanted) {
+        OpenProjectFileToLook(dados, positional[0], err, wanted);
+    } else {
+        OpenProjectFile(dados, positional[0], err);
+    }
     dados.DefinirExtra(extras);
     return positional[0];
 }
@@ -145,10 +152,17 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     }
     const int onlySlot = args.Integer("slot", 0, 1, store::kSlotCount);
     TDtm_Destino dados;
-    const std::string project = OpenTheProject(args, dados, extras, err);
     store::MemTable& table = dados.Cds_DestinosExtras();
     const int panelField = table.RequireField("PAINEL");
     const int numberField = table.RequireField("NRO_DESTINO");
+    const int extraField = table.RequireField("EXTRA");
+    // Only the rows of this number are drawn: no other content is read.
+    const std::string project =
+        OpenTheProject(args, dados, extras, err, [&](const store::MemTable& row) {
+            const auto* rowNumber = std::get_if<std::int32_t>(&row.Get(numberField));
+            const auto* rowExtra = std::get_if<bool>(&row.Get(extraField));
+            return rowNumber && *rowNumber == number && (rowExtra && *rowExtra) == extras;
+        });
     bool found = false;
     for (PanelPosition position : positions) {
         if (!table.Locate({{panelField, std::int32_t{store::PanelNumber(position)}},

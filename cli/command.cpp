@@ -247,13 +247,36 @@ void CheckOutputFile(const std::string& output, const std::vector<std::string>& 
     }
 }
 
-void OpenProjectFile(TDtm_Destino& dados, const std::string& path, std::ostream& err)
+namespace {
+
+void RequireProjectPath(const std::string& path)
 {
     if (!platform::RegularFileExists(path)) {
         throw CommandError("cannot open " + path + ": no such file");
     }
-    dados.AbrirTabela(path);
+}
+
+void WarnMissingColumns(const TDtm_Destino& dados, std::ostream& err)
+{
     for (const std::string& column : dados.ColunasAusentes()) {
         Warning(err) << ToTerminal(AvisoColunaAusente(TIdiomas::IdiomaAtual(), column)) << "\n";
     }
+}
+
+} // namespace
+
+void OpenProjectFile(TDtm_Destino& dados, const std::string& path, std::ostream& err)
+{
+    RequireProjectPath(path);
+    dados.AbrirTabela(path);
+    WarnMissingColumns(dados, err);
+}
+
+void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path, std::ostream& err,
+                           const store::ProjectFile::ContentWanted& wanted,
+                           const store::ProjectFile::ContentSeen& seen)
+{
+    RequireProjectPath(path);
+    dados.OpenForLooking(path, wanted, seen);
+    WarnMissingColumns(dados, err);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "projectfile.h"
 
 // One subcommand of letreiro-cli. Each command lives in its own file and
 // registers itself with LETREIRO_CLI_COMMAND, so adding one touches no other.
@@ -78,6 +81,12 @@ class TDtm_Destino;
 // is no file, or a file that is no project, raises the user's error. Each
 // column the file lacks is named once on `err`: it opens, but reads empty.
 void OpenProjectFile(TDtm_Destino& dados, const std::string& path, std::ostream& err);
+// The same for a command that only looks at the project: the content
+// streams are read only for the rows `wanted` accepts (none when empty);
+// `seen` is handed those of the other rows as they are read.
+void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path, std::ostream& err,
+                           const store::ProjectFile::ContentWanted& wanted = {},
+                           const store::ProjectFile::ContentSeen& seen = {});
 
 // Parses a whole decimal number; throws UsageError naming `what`.
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum);

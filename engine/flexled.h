@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -202,6 +203,9 @@ class TFlexLed {
     // The glyph string of a Windows-1252 character code, as stored; found
     // when it is not blank.
     static bool LerGlifo(TTipoFonte fonte, unsigned char caractere, std::string& glifo);
+    // LerGlifo for every key (font × 256 + character code) of the map at
+    // once; a character without a glyph gets an empty string.
+    static void LerGlifos(std::unordered_map<int, std::string>& glifos);
     // Complete columns of a glyph string: floor(length / height).
     static int ColunasGlifo(std::string_view glifo, int altura);
     // Pads a glyph with blank columns to the font's nominal width, an odd

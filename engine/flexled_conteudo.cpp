@@ -3,7 +3,12 @@
 #include "flexled.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "leitorconteudo.h"
 
@@ -11,7 +16,9 @@ namespace {
 
 void AcrescentarNumero(std::string& texto, int valor)
 {
-    texto += std::to_string(valor);
+    char digitos[12];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
+    texto.append(digitos, fim);
 }
 
 bool VazioAposAparar(const std::string& texto)
@@ -55,16 +62,46 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
     for (const TCfgChar& registro : mTexto) {
         ConferirPosicao(registro.Linha, registro.Coluna);
     }
-    for (int coluna = 1; coluna <= ultimaColuna; ++coluna) {
+    if (ultimaColuna > 0 && linhas > 0) {
+        // A large project writes millions of records: each goes straight
+        // into room measured beforehand, its row taken from a table.
+        std::vector<std::string> linhasEscritas;
+        std::size_t porColuna = 0;
         for (int linha = 1; linha <= linhas; ++linha) {
-            const TLed* led = Led(linha, coluna, true);
-            if (!texto.empty()) {
-                texto += '|';
+            linhasEscritas.push_back("|" + std::to_string(linha) + "-");
+            porColuna += linhasEscritas.back().size() + 3; // "-T" and a digit at least
+        }
+        std::size_t tamanho = 0;
+        for (long long casas = 1, ate = 9;; ++casas, ate = ate * 10 + 9) {
+            const long long ultima = std::min<long long>(ultimaColuna, ate);
+            const long long primeira = ate / 10 + 1;
+            tamanho += static_cast<std::size_t>(ultima - primeira + 1)
+                       * (porColuna + static_cast<std::size_t>(linhas * (casas - 1)));
+            if (ultima == ultimaColuna) {
+                break;
             }
-            AcrescentarNumero(texto, linha);
-            texto += '-';
-            AcrescentarNumero(texto, coluna);
-            texto += led->Acesa() ? "-T" : "-F";
+        }
+        // The first record has no separator before it; the character
+        // records follow in the same room (a record takes at most 24 bytes).
+        texto.reserve(tamanho + 1 + mTexto.size() * 24);
+        texto.resize(tamanho - 1);
+        char* p = texto.data();
+        bool primeiro = true;
+        char coluna[12];
+        for (int c = 1; c <= ultimaColuna; ++c) {
+            const char* fim = std::to_chars(coluna, coluna + sizeof coluna, c).ptr;
+            const std::size_t casas = static_cast<std::size_t>(fim - coluna);
+            for (int linha = 1; linha <= linhas; ++linha) {
+                const std::string& inicio = linhasEscritas[static_cast<std::size_t>(linha - 1)];
+                const std::size_t pular = primeiro ? 1 : 0;
+                primeiro = false;
+                std::memcpy(p, inicio.data() + pular, inicio.size() - pular);
+                p += inicio.size() - pular;
+                std::memcpy(p, coluna, casas);
+                p += casas;
+                *p++ = '-';
+                *p++ = Led(linha, c, true)->Acesa() ? 'T' : 'F';
+            }
         }
     }
     AcrescentarCaracteres(texto);
@@ -146,6 +183,26 @@ void TFlexLed::CarregarDoStream(const std::optional<std::string>& stream)
 void TFlexLed::CarregarConteudo(std::string_view conteudo)
 {
     int maiorColuna = 0;
+    // A text may hold many character records: each finds the record at its
+    // place through a map instead of a scan, and each glyph's width is read
+    // from the font file once per reading.
+    std::unordered_map<std::uint64_t, int> registroNoLugar;
+    auto lugar = [](int l, int c) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(l)) << 32)
+               | static_cast<std::uint32_t>(c);
+    };
+    for (std::size_t k = 0; k < mTexto.size(); ++k) {
+        registroNoLugar.emplace(lugar(mTexto[k].Linha, mTexto[k].Coluna), static_cast<int>(k));
+    }
+    std::map<std::pair<TTipoFonte, unsigned char>, int> larguras;
+    auto larguraDoGlifo = [&larguras](TTipoFonte fonte, unsigned char c, int altura) {
+        const auto [onde, novo] = larguras.emplace(std::make_pair(fonte, c), 0);
+        if (novo) {
+            std::string glifo;
+            onde->second = LerGlifo(fonte, c, glifo) ? ColunasGlifo(glifo, altura) : 0;
+        }
+        return onde->second;
+    };
     leitorconteudo::Ler(
         conteudo,
         [this](const leitorconteudo::RegistroLed& led) {
@@ -155,18 +212,16 @@ void TFlexLed::CarregarConteudo(std::string_view conteudo)
             const TTipoFonte fonte = FonteDoCodigo(lido.codigoFonte);
             int altura = 0;
             AlturaFonte(fonte, altura);
-            std::string glifo;
-            const int largura = LerGlifo(fonte, static_cast<unsigned char>(lido.caractere), glifo)
-                                    ? ColunasGlifo(glifo, altura)
-                                    : 0;
-            int onde = RegistroEm(lido.linha, lido.coluna);
-            if (onde < 0) {
-                TCfgChar novo;
-                novo.Ordem = static_cast<int>(mTexto.size()) + 1;
-                mTexto.push_back(novo);
-                onde = static_cast<int>(mTexto.size()) - 1;
+            const int largura =
+                larguraDoGlifo(fonte, static_cast<unsigned char>(lido.caractere), altura);
+            const auto [achado, novo] = registroNoLugar.emplace(lugar(lido.linha, lido.coluna),
+                                                                static_cast<int>(mTexto.size()));
+            if (novo) {
+                TCfgChar registroNovo;
+                registroNovo.Ordem = static_cast<int>(mTexto.size()) + 1;
+                mTexto.push_back(registroNovo);
             }
-            TCfgChar& r = mTexto[static_cast<std::size_t>(onde)];
+            TCfgChar& r = mTexto[static_cast<std::size_t>(achado->second)];
             r.Caractere = lido.caractere;
             r.Fonte = fonte;
             r.Horario = lido.horario;

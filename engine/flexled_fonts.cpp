@@ -1,8 +1,9 @@
 #include "flexled.h"
+#include "fontfilesnapshot.h"
 
 #include <array>
-#include <memory>
 #include <ctime>
+#include <memory>
 #include <sys/stat.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -55,6 +56,40 @@ std::string Lower(std::string_view text)
     return out;
 }
 
+// What a file looked like when it was last read: size, identity and time.
+// File times tick in steps of a few milliseconds, so an edit made in the
+// same step as the read would keep size and time: until the file is older
+// than that step, it never counts as unchanged.
+class FileStamp {
+  public:
+    // True when `path` is the same file as when it was taken, unchanged.
+    bool Matches(const std::string& path, const struct stat& st) const
+    {
+        return mTaken && !mRacy && path == mPath && st.st_size == mStat.st_size
+               && st.st_ino == mStat.st_ino && st.st_dev == mStat.st_dev
+               && st.st_mtim.tv_sec == mStat.st_mtim.tv_sec
+               && st.st_mtim.tv_nsec == mStat.st_mtim.tv_nsec;
+    }
+    void Take(const std::string& path, const struct stat& st)
+    {
+        mPath = path;
+        mStat = st;
+        mTaken = true;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double age = static_cast<double>(now.tv_sec - st.st_mtim.tv_sec)
+                           + static_cast<double>(now.tv_nsec - st.st_mtim.tv_nsec) / 1e9;
+        mRacy = age < 0.05;
+    }
+    void Forget() { mTaken = false; }
+
+  private:
+    bool mTaken = false;
+    bool mRacy = false;
+    std::string mPath;
+    struct stat mStat {};
+};
+
 // The font file parsed once and served until its size, time or identity
 // changes, so that a hand edit is seen at the next character typed without
 // reading the whole file at every key press.
@@ -63,17 +98,44 @@ public:
     bool Lookup(const std::string& path, const std::string& section, const std::string& key,
                 std::string& value)
     {
-        struct stat st {};
-        const bool exists = stat(path.c_str(), &st) == 0;
-        if (!exists) {
-            mValid = false;
-            return false;
+        return Refresh(path) && Find(section, key, value);
+    }
+
+    // Brings the copy up to the file; false when there is no file. While a
+    // snapshot is held, the file is looked at once and then trusted.
+    bool Refresh(const std::string& path)
+    {
+        if (mHeld > 0 && mSeenWhileHeld && path == mSeenPath) {
+            return mPresentWhileHeld;
         }
-        if (mRacy || !mValid || path != mPath || st.st_size != mStat.st_size
-            || st.st_ino != mStat.st_ino || st.st_mtim.tv_sec != mStat.st_mtim.tv_sec
-            || st.st_mtim.tv_nsec != mStat.st_mtim.tv_nsec) {
+        struct stat st {};
+        const bool present = stat(path.c_str(), &st) == 0;
+        if (!present) {
+            mStamp.Forget();
+        } else if (!mStamp.Matches(path, st)) {
             Load(path, st);
         }
+        if (mHeld > 0) {
+            mSeenWhileHeld = true;
+            mSeenPath = path;
+            mPresentWhileHeld = present;
+        }
+        return present;
+    }
+
+    void Hold() noexcept { ++mHeld; }
+    void Release() noexcept
+    {
+        if (--mHeld == 0) {
+            mSeenWhileHeld = false;
+        }
+    }
+    // The file was written by this process: the next look-up reads it.
+    void FileWritten() noexcept { mSeenWhileHeld = false; }
+
+    // A value of the copy as it stands.
+    bool Find(const std::string& section, const std::string& key, std::string& value) const
+    {
         const auto s = mValues.find(Lower(section));
         if (s == mValues.end()) {
             return false;
@@ -99,24 +161,15 @@ private:
             auto& keys = mValues[Lower(entry.section)];
             keys.emplace(Lower(entry.key), std::move(entry.value));
         }
-        mPath = path;
-        mStat = st;
-        mValid = true;
-        // File times tick in steps of a few milliseconds: an edit made in
-        // the same step as the copy we read would keep size and time. Until
-        // the file is older than that step, read it at every look-up.
-        timespec now {};
-        clock_gettime(CLOCK_REALTIME, &now);
-        const double age = static_cast<double>(now.tv_sec - st.st_mtim.tv_sec)
-                           + static_cast<double>(now.tv_nsec - st.st_mtim.tv_nsec) / 1e9;
-        mRacy = age < 0.05;
+        mStamp.Take(path, st);
     }
 
-    bool mValid = false;
-    bool mRacy = false;
-    std::string mPath;
-    struct stat mStat {};
+    FileStamp mStamp;
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> mValues;
+    int mHeld = 0;
+    bool mSeenWhileHeld = false;
+    bool mPresentWhileHeld = false;
+    std::string mSeenPath;
 };
 
 FontFileCache& Cache()
@@ -203,6 +256,21 @@ bool TFlexLed::LerGlifo(TTipoFonte fonte, unsigned char caractere, std::string& 
     return !IsBlank(glifo);
 }
 
+void TFlexLed::LerGlifos(std::unordered_map<int, std::string>& glifos)
+{
+    // One look at the file for the whole set: a redraw asks for every
+    // glyph of the text at once.
+    const bool existe = Cache().Refresh(CaminhoFontes());
+    for (auto& [chave, glifo] : glifos) {
+        glifo.clear();
+        std::string secao;
+        if (!existe || !NomeFonte(static_cast<TTipoFonte>(chave / 256), secao)
+            || !Cache().Find(secao, std::to_string(chave % 256), glifo) || IsBlank(glifo)) {
+            glifo.clear();
+        }
+    }
+}
+
 int TFlexLed::ColunasGlifo(std::string_view glifo, int altura)
 {
     if (altura <= 0) {
@@ -242,9 +310,16 @@ bool TFlexLed::CentralizarGlifo(TTipoFonte fonte, std::string_view glifo, bool c
 
 void TFlexLed::GravarFontesPadrao()
 {
-    // The file is read once and written once; a matrix is created for every
-    // panel shown, and the file is complete after the first time.
-    platform::IniFile arquivo(CaminhoFontes());
+    // A matrix is made for every panel shown or typed, and the file is
+    // complete after the first time: while it stays the file this process
+    // last completed, there is nothing to read or write.
+    static FileStamp completo;
+    const std::string caminho = CaminhoFontes();
+    struct stat st {};
+    if (stat(caminho.c_str(), &st) == 0 && completo.Matches(caminho, st)) {
+        return;
+    }
+    platform::IniFile arquivo(caminho);
     std::unordered_map<std::string, std::unordered_set<std::string>> existentes;
     for (const auto& entry : arquivo.Entries()) {
         if (entry.firstSection) {
@@ -268,4 +343,20 @@ void TFlexLed::GravarFontesPadrao()
         }
     }
     arquivo.UpdateFile();
+    Cache().FileWritten();
+    if (stat(caminho.c_str(), &st) == 0) {
+        completo.Take(caminho, st);
+    } else {
+        completo.Forget();
+    }
+}
+
+FontFileSnapshot::FontFileSnapshot() noexcept
+{
+    Cache().Hold();
+}
+
+FontFileSnapshot::~FontFileSnapshot()
+{
+    Cache().Release();
 }

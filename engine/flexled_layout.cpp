@@ -19,7 +19,6 @@ bool Contem(const TCfgChar& registro, int coluna, int linha)
            && coluna < registro.ColunaFinal();
 }
 
-
 int MenorDeDois(int a, int b)
 {
     return std::min(a, b);
@@ -150,18 +149,17 @@ std::pair<int, int> TFlexLed::DesenharGlifo(const std::string& glifo, int altura
 void TFlexLed::RenderizarTodos()
 {
     // The font file cannot change during one pass: read each glyph once.
+    auto chaveDe = [](const TCfgChar& registro) {
+        return static_cast<int>(registro.Fonte) * 256
+               + static_cast<unsigned char>(registro.Caractere);
+    };
     std::unordered_map<int, std::string> glifos;
     for (const auto& registro : mTexto) {
-        const int chave =
-            static_cast<int>(registro.Fonte) * 256 + static_cast<unsigned char>(registro.Caractere);
-        auto it = glifos.find(chave);
-        if (it == glifos.end()) {
-            std::string glifo;
-            if (!LerGlifo(registro.Fonte, static_cast<unsigned char>(registro.Caractere), glifo)) {
-                glifo.clear();
-            }
-            it = glifos.emplace(chave, std::move(glifo)).first;
-        }
+        glifos.emplace(chaveDe(registro), std::string());
+    }
+    LerGlifos(glifos);
+    for (const auto& registro : mTexto) {
+        const auto it = glifos.find(chaveDe(registro));
         if (it->second.empty()) {
             continue; // its glyph has gone from the font file: cells stay
         }

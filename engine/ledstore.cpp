@@ -13,12 +13,15 @@ TLed* LedStore::FindOrCreate(int linha, int coluna)
     if (TLed* found = Find(linha, coluna)) {
         return found;
     }
+    const bool naGrade = InGrid(linha, coluna);
     mCells.emplace_back(linha, coluna, mOwner);
     TLed* led = &mCells.back();
-    if (InGrid(linha, coluna)) {
+    led->mNaGrade = naGrade;
+    if (naGrade) {
         const auto c = static_cast<std::size_t>(coluna);
         if (c >= mGrid.size()) {
-            mGrid.resize(std::max(c + 1, mGrid.size() * 2));
+            mGrid.resize(std::min(std::max(c + 1, mGrid.size() * 2),
+                                  kGridColumnsFree + 2 * mCells.size() + 1));
         }
         auto& rows = mGrid[c];
         if (static_cast<std::size_t>(linha) >= rows.size()) {
@@ -35,7 +38,7 @@ TLed* LedStore::FindOrCreate(int linha, int coluna)
 void LedStore::CountLitSlow(const TLed& led, bool acesa)
 {
     const int delta = acesa ? 1 : -1;
-    if (InGrid(led.Linha, led.Coluna)) {
+    if (led.mNaGrade) {
         const auto c = static_cast<std::size_t>(led.Coluna);
         mLitPerColumn.resize(std::max(c + 1, mLitPerColumn.size() * 2), 0);
         mLitPerColumn[c] += delta;

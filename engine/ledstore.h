@@ -28,9 +28,13 @@ class LedStore final {
             if (c < mGrid.size()) {
                 const auto& rows = mGrid[c];
                 const auto r = static_cast<std::size_t>(linha);
-                return r < rows.size() ? rows[r] : nullptr;
+                if (r < rows.size() && rows[r]) {
+                    return rows[r];
+                }
             }
-            return nullptr;
+            if (mOutside.empty()) {
+                return nullptr;
+            }
         }
         return FindOutside(linha, coluna);
     }
@@ -44,7 +48,7 @@ class LedStore final {
         }
         led.mAcesa = acesa;
         const auto c = static_cast<std::size_t>(led.Coluna);
-        if (InGrid(led.Linha, led.Coluna) && c < mLitPerColumn.size()) {
+        if (led.mNaGrade && c < mLitPerColumn.size()) {
             mLitPerColumn[c] += acesa ? 1 : -1;
         } else {
             CountLitSlow(led, acesa);
@@ -63,12 +67,16 @@ class LedStore final {
 
   private:
     // Rows and columns of a designer's panel land in the grid; anything
-    // else (a glyph typed far below the panel, a column below 1) in the map.
-    static constexpr int kMaxGridRow = 1024;
-    static constexpr int kMaxGridColumn = 1 << 20;
-    static bool InGrid(int linha, int coluna) noexcept
+    // else (a glyph typed far below the panel, a column below 1, a column
+    // far beyond the cells made so far) in the map. The grid never spans
+    // much more than the cells it holds, so a content text asking for far
+    // rows or columns costs memory in proportion to its records only.
+    static constexpr int kMaxGridRow = 64;
+    static constexpr std::size_t kGridColumnsFree = 4096;
+    bool InGrid(int linha, int coluna) const noexcept
     {
-        return linha >= 1 && linha <= kMaxGridRow && coluna >= 1 && coluna <= kMaxGridColumn;
+        return linha >= 1 && linha <= kMaxGridRow && coluna >= 1
+               && static_cast<std::size_t>(coluna) <= kGridColumnsFree + 2 * mCells.size();
     }
     TLed* FindOutside(int linha, int coluna) const;
     void CountLitSlow(const TLed& led, bool acesa);

@@ -23,4 +23,5 @@ class TLed final {
   private:
     friend class LedStore;
     bool mAcesa = false;
+    bool mNaGrade = false; // found through the store's grid, not its map
 };

@@ -26,6 +26,8 @@ class TDestinos final {
     int TamanhoMensagem = 0;
     // The content streams of the non-empty rotating texts, one after another.
     std::string Conteudo;
+    // One '1' or '0' an LED: made from Conteudo when it is encoded, or
+    // given by the export with Conteudo left empty.
     std::string Bits;
 
   private:

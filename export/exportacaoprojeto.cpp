@@ -6,6 +6,7 @@
 #include "dtm_destino.h"
 #include "geracaoarquivo.h"
 #include "linhaexportada.h"
+#include "rowbits.h"
 #include "textosexportacao.h"
 #include "usererror.h"
 
@@ -26,10 +27,28 @@ template <typename Acao> void PercorrerPainel(const MemTable& tabela, int painel
     }
 }
 
+// A record's slots: the bits made as the file was read when there are
+// such, the row's streams otherwise. An empty text means the bits are made.
+template <typename Registro>
+void PreencherConteudo(const LinhaExportada& linha, const RowBits* lidos, Registro& registro)
+{
+    registro.Conteudo.clear();
+    registro.Bits.clear();
+    if (!lidos) {
+        registro.Conteudo = linha.ConteudoDosSlots();
+        return;
+    }
+    registro.QtdeRotativos = 1;
+    if (const RowBits::Content* conteudo = lidos->Find(linha.Valores())) {
+        registro.Bits = conteudo->bits;
+        registro.QtdeRotativos = conteudo->rotatingTexts;
+    }
+}
+
 } // namespace
 
 void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco,
-                                         TGeracaoArquivo& gerador)
+                                         TGeracaoArquivo& gerador, const RowBits* lidos)
 {
     MemTable& tabela = dados.Cds_DestinosExtras();
     TPainel& painel = gerador.Painel(endereco);
@@ -42,19 +61,19 @@ void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco,
         painel.NroLinhas = linha.Inteiro(linha.Campos().linhas);
         painel.NroColunas = linha.Inteiro(linha.Campos().colunas);
         linha.Preencher(destino);
-        destino.Conteudo = linha.ConteudoDosSlots();
+        PreencherConteudo(linha, lidos, destino);
     });
 
     dados.DefinirExtra(true);
     PercorrerPainel(tabela, numeroPainel, [&](const LinhaExportada& linha) {
         TExtras& extra = painel.Extra(linha.Numero());
         linha.Preencher(extra);
-        extra.Conteudo = linha.ConteudoDosSlots();
+        PreencherConteudo(linha, lidos, extra);
     });
 }
 
 void ExportacaoProjeto::Preencher(TDtm_Destino& dados, const std::vector<PanelPosition>& posicoes,
-                                  TGeracaoArquivo& gerador)
+                                  TGeracaoArquivo& gerador, const RowBits* lidos)
 {
     const bool tipoAnterior = dados.ModoExtra();
     const bool comRotulos = dados.Cds_Rotulos().IsOpen();
@@ -76,7 +95,7 @@ void ExportacaoProjeto::Preencher(TDtm_Destino& dados, const std::vector<PanelPo
                 continue;
             }
             for (int endereco : store::PanelAddresses(posicao)) {
-                ExportarEndereco(dados, endereco, gerador);
+                ExportarEndereco(dados, endereco, gerador, lidos);
                 algumDestino = algumDestino || !gerador.Painel(endereco).Destinos.empty();
             }
         }

@@ -16,6 +16,8 @@ class TExtras final {
     int TempoExposicao = 0;
     std::string Conteudo;
     std::string Rotulo; // Windows-1252
+    // One '1' or '0' an LED: made from Conteudo when it is encoded, or
+    // given by the export with Conteudo left empty.
     std::string Bits;
     std::string Glifos;
     int QtdeRotativos = 0;

@@ -64,6 +64,7 @@ class TGeracaoArquivo final {
   private:
     void LimparBlocos();
     TPainel* PrimeiroPainel() const;
+    void VerificarMaiorNumero(const TPainel& painel, int maior) const;
 
     std::vector<int> mFontes;
     std::vector<std::unique_ptr<TPainel>> mPaineis; // in order of creation

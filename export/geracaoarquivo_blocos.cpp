@@ -17,9 +17,14 @@ using textosexportacao::Registro;
 void TGeracaoArquivo::MontarDestinos(TPainel& painel)
 {
     const camposbloco::Geometria geometria{painel.Endereco, painel.NroLinhas, painel.NroColunas};
-    for (int n = 1; n <= painel.MaiorDestino(); ++n) {
-        TDestinos& destino = painel.Destino(n);
-        destino.Bits = TFlexLed::ConteudoParaBits(destino.Conteudo);
+    VerificarMaiorNumero(painel, painel.MaiorDestino());
+    for (TDestinos* registro : painel.DestinosEmOrdem()) {
+        TDestinos& destino = *registro;
+        const int n = destino.Numero;
+        // A record filled from bits made as the file was read has no text.
+        if (!destino.Conteudo.empty()) {
+            destino.Bits = TFlexLed::ConteudoParaBits(destino.Conteudo);
+        }
         mMaiorDestino = std::max(mMaiorDestino, n);
         TTabela bloco(painel.Endereco, n);
         CamposDoBloco campos(bloco.Dados, painel.Endereco, Registro::Destino, n);
@@ -38,8 +43,10 @@ void TGeracaoArquivo::MontarDestinos(TPainel& painel)
 void TGeracaoArquivo::MontarExtras(TPainel& painel)
 {
     const camposbloco::Geometria geometria{painel.Endereco, painel.NroLinhas, painel.NroColunas};
-    for (int n = 1; n <= painel.MaiorExtra(); ++n) {
-        TExtras& extra = painel.Extra(n);
+    VerificarMaiorNumero(painel, painel.MaiorExtra());
+    for (TExtras* registro : painel.ExtrasEmOrdem()) {
+        TExtras& extra = *registro;
+        const int n = extra.Numero;
         mMaiorExtra = std::max(mMaiorExtra, n);
         TTabela bloco(painel.Endereco, n);
         CamposDoBloco campos(bloco.Dados, painel.Endereco, Registro::Extra, n);
@@ -58,7 +65,9 @@ void TGeracaoArquivo::MontarExtras(TPainel& painel)
         for (const auto& campo : camposbloco::CamposExtra(geometria, extra, indice, altura)) {
             campos.Escrever(campo);
         }
-        extra.Bits = TFlexLed::ConteudoParaBits(extra.Conteudo);
+        if (!extra.Conteudo.empty()) {
+            extra.Bits = TFlexLed::ConteudoParaBits(extra.Conteudo);
+        }
         codificacao::GravarColunas(extra.Bits, painel.NroLinhas,
                                    camposbloco::ColunasExtra(geometria, extra), bloco.Dados);
         mBlocosExtras.push_back(std::move(bloco));
@@ -67,8 +76,8 @@ void TGeracaoArquivo::MontarExtras(TPainel& painel)
 
 void TGeracaoArquivo::MontarFontes(TPainel& painel)
 {
-    for (int n = 1; n <= painel.MaiorExtra(); ++n) {
-        TExtras& extra = painel.Extra(n);
+    for (TExtras* registro : painel.ExtrasEmOrdem()) {
+        TExtras& extra = *registro;
         const TTipoFonte fonte = extra.FonteHorario;
         // Every font in the font list has its table, so the list and the
         // font offset table stay in step.
@@ -95,6 +104,17 @@ void TGeracaoArquivo::MontarFontes(TPainel& painel)
         codificacao::GravarColunas(extra.Glifos, horario.altura, horario.colunas, tabela.Dados);
         mTabelasFontes.push_back(std::move(tabela));
     }
+}
+
+void TGeracaoArquivo::VerificarMaiorNumero(const TPainel& painel, int maior) const
+{
+    // The header counts the numbers in two bytes: a higher number is refused
+    // as the header would refuse it, before a block is made for every number
+    // up to it.
+    std::string nada;
+    const TPainel* primeiro = PrimeiroPainel();
+    CamposDoBloco(nada, primeiro ? primeiro->Endereco : painel.Endereco, Registro::Nenhum, 0)
+        .Inteiro(maior, 2, Campo::Numero);
 }
 
 int TGeracaoArquivo::IndiceFonte(TTipoFonte fonte)

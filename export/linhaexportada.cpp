@@ -54,7 +54,15 @@ const std::string* LinhaExportada::Conteudo(int slot) const
 
 std::string LinhaExportada::ConteudoDosSlots() const
 {
+    // The streams are copied once, straight into room measured beforehand.
+    std::size_t tamanho = 0;
+    for (int slot = 1; slot <= store::kSlotCount; ++slot) {
+        if (const std::string* stream = Conteudo(slot)) {
+            tamanho += stream->size();
+        }
+    }
     std::string conteudo;
+    conteudo.reserve(tamanho);
     for (int slot = 1; slot <= store::kSlotCount; ++slot) {
         if (const std::string* stream = Conteudo(slot)) {
             conteudo += *stream;

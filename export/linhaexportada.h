@@ -36,6 +36,7 @@ class LinhaExportada final {
     bool Logico(int campo) const;
     bool Nulo(int campo) const;
     const CamposExportados& Campos() const noexcept { return mCampos; }
+    const store::MemTable::Values& Valores() const noexcept { return mValores; }
 
     // Placeholders and rows without a number stay out of the file.
     bool Exportada() const;

@@ -5,14 +5,15 @@
 namespace {
 
 template <typename Registro>
-Registro& Achar(std::vector<std::unique_ptr<Registro>>& lista, int numero)
+Registro& Achar(std::vector<std::unique_ptr<Registro>>& lista, std::map<int, Registro*>& porNumero,
+                int numero)
 {
-    for (auto& registro : lista) {
-        if (registro->Numero == numero) {
-            return *registro;
-        }
+    const auto achado = porNumero.find(numero);
+    if (achado != porNumero.end()) {
+        return *achado->second;
     }
     lista.push_back(std::make_unique<Registro>(numero));
+    porNumero.emplace(numero, lista.back().get());
     return *lista.back();
 }
 
@@ -23,25 +24,43 @@ int ContarNumerados(const std::vector<std::unique_ptr<Registro>>& lista)
         lista.begin(), lista.end(), [](const auto& registro) { return registro->Numero != 0; }));
 }
 
-template <typename Registro> int Maior(const std::vector<std::unique_ptr<Registro>>& lista)
+template <typename Registro> int Maior(const std::map<int, Registro*>& porNumero)
 {
-    int maior = 0;
-    for (const auto& registro : lista) {
-        maior = std::max(maior, registro->Numero);
+    return porNumero.empty() ? 0 : std::max(0, porNumero.rbegin()->first);
+}
+
+template <typename Registro>
+std::vector<Registro*> EmOrdem(std::vector<std::unique_ptr<Registro>>& lista,
+                               std::map<int, Registro*>& porNumero)
+{
+    // The numbers in use are walked, and only the gaps between them are
+    // filled, so the cost follows the records and the highest number.
+    std::vector<Registro*> ordem;
+    int proximo = 1;
+    for (auto it = porNumero.lower_bound(1); it != porNumero.end(); ++it) {
+        for (; proximo < it->first; ++proximo) {
+            lista.push_back(std::make_unique<Registro>(proximo));
+            ordem.push_back(lista.back().get());
+        }
+        ordem.push_back(it->second);
+        proximo = it->first + 1;
     }
-    return maior;
+    for (std::size_t i = 0; i < ordem.size(); ++i) {
+        porNumero.emplace(static_cast<int>(i) + 1, ordem[i]);
+    }
+    return ordem;
 }
 
 } // namespace
 
 TDestinos& TPainel::Destino(int numero)
 {
-    return Achar(Destinos, numero);
+    return Achar(Destinos, mDestinosPorNumero, numero);
 }
 
 TExtras& TPainel::Extra(int numero)
 {
-    return Achar(Extras, numero);
+    return Achar(Extras, mExtrasPorNumero, numero);
 }
 
 int TPainel::QtdeDestinos() const noexcept
@@ -56,10 +75,20 @@ int TPainel::QtdeExtras() const noexcept
 
 int TPainel::MaiorDestino() const noexcept
 {
-    return Maior(Destinos);
+    return Maior(mDestinosPorNumero);
 }
 
 int TPainel::MaiorExtra() const noexcept
 {
-    return Maior(Extras);
+    return Maior(mExtrasPorNumero);
+}
+
+std::vector<TDestinos*> TPainel::DestinosEmOrdem()
+{
+    return EmOrdem(Destinos, mDestinosPorNumero);
+}
+
+std::vector<TExtras*> TPainel::ExtrasEmOrdem()
+{
+    return EmOrdem(Extras, mExtrasPorNumero);
 }

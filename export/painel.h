@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,11 @@ class TPainel final {
     // Highest number in use, so that a gap in the numbering loses nothing.
     int MaiorDestino() const noexcept;
     int MaiorExtra() const noexcept;
+    // The records numbered 1 up to the highest in ascending order, one per
+    // number: a number without a record gets an empty one, so a gap in the
+    // numbering keeps its place in the file.
+    std::vector<TDestinos*> DestinosEmOrdem();
+    std::vector<TExtras*> ExtrasEmOrdem();
     bool Vazio() const noexcept { return Destinos.empty() && Extras.empty(); }
 
     int Endereco;
@@ -27,4 +33,9 @@ class TPainel final {
     int NroColunas = 0;
     std::vector<std::unique_ptr<TDestinos>> Destinos;
     std::vector<std::unique_ptr<TExtras>> Extras;
+
+  private:
+    // The records by number, so that a large project is found without a scan.
+    std::map<int, TDestinos*> mDestinosPorNumero;
+    std::map<int, TExtras*> mExtrasPorNumero;
 };

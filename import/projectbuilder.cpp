@@ -13,7 +13,7 @@ namespace {
 
 // One panel of a number, described as the designer describes what its
 // editor holds, so "Salvar Destino" and the import store the same row.
-store::PainelGravado DescribePanel(const std::vector<const RouteLine*>& slots, int tipoOnibus)
+store::PainelGravado DescribePanel(const std::vector<RouteLine*>& slots, int tipoOnibus)
 {
     const RouteLine& first = *slots.front();
     store::PainelGravado painel;
@@ -29,13 +29,13 @@ store::PainelGravado DescribePanel(const std::vector<const RouteLine*>& slots, i
     painel.divisao = first.division;
     painel.rolagem = first.scroll;
     std::copy(first.timeArea.begin(), first.timeArea.end(), painel.areaHorario.begin());
-    for (const RouteLine* s : slots) {
+    for (RouteLine* s : slots) {
         store::SlotGravado& slot = painel.rotativos[static_cast<std::size_t>(s->slot - 1)];
         slot.vazio = false;
         slot.tempo = s->time;
         slot.sentido = s->scroll ? 1 : 0;
         slot.rotulo = s->label;
-        slot.conteudo = s->content;
+        slot.conteudo = std::move(s->content);
         slot.fonteHorario = s->timeFont;
         std::copy(s->timeArea.begin(), s->timeArea.end(), slot.areaHorario.begin());
     }
@@ -44,10 +44,10 @@ store::PainelGravado DescribePanel(const std::vector<const RouteLine*>& slots, i
 
 } // namespace
 
-int BuildProject(TDtm_Destino& dados, const std::vector<RouteLine>& lines, int tipoOnibus)
+int BuildProject(TDtm_Destino& dados, std::vector<RouteLine>& lines, int tipoOnibus)
 {
-    std::map<std::tuple<bool, int, PanelPosition>, std::vector<const RouteLine*>> panels;
-    for (const RouteLine& s : lines) {
+    std::map<std::tuple<bool, int, PanelPosition>, std::vector<RouteLine*>> panels;
+    for (RouteLine& s : lines) {
         panels[std::make_tuple(s.extra, s.number, s.position)].push_back(&s);
     }
     for (const auto& [key, panelSlots] : panels) {

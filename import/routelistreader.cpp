@@ -114,7 +114,7 @@ std::vector<RouteLine> RouteListReader::Read(std::string text)
         line.line = records[r].line;
         try {
             ReadLine(records[r], line);
-            lines.push_back(line);
+            lines.push_back(std::move(line));
         } catch (const ImportError& problem) {
             Report(problem);
         }

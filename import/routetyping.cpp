@@ -1,6 +1,7 @@
 #include "routetyping.h"
 
 #include "flexled.h"
+#include "fontfilesnapshot.h"
 #include "keyscript.h"
 #include "matrixhost.h"
 
@@ -26,6 +27,8 @@ class TypingHost final : public MatrixHost {
 int TypeRouteLine(RouteLine& line, const std::string& keys,
                   const std::function<void(char character, const std::string& font)>& missingGlyph)
 {
+    // The font file is looked at once for the line, not at every key.
+    const FontFileSnapshot fonts;
     TypingHost host;
     TFlexLed matrix(&host);
     matrix.SetNroLinhas(line.rows);

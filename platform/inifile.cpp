@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include <unordered_set>
+
 #include "readfile.h"
 #include "savefile.h"
 
@@ -70,7 +72,7 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
     return true;
 }
 
-}  // namespace
+} // namespace
 
 IniFile::IniFile(std::string path) : mPath(std::move(path))
 {
@@ -181,9 +183,11 @@ std::vector<std::string> IniFile::ReadSection(std::string_view section) const
 std::vector<IniFile::Entry> IniFile::Entries() const
 {
     std::vector<Entry> entries;
-    std::vector<std::string_view> seen;
+    // Section names seen so far, lower case: a hash set keeps a file of many
+    // sections linear.
+    std::unordered_set<std::string> seen;
     std::string_view section;
-    bool inSection = false;  // lines before the first header belong to no section
+    bool inSection = false; // lines before the first header belong to no section
     bool first = true;
     std::string_view name;
     std::string_view key;
@@ -192,11 +196,11 @@ std::vector<IniFile::Entry> IniFile::Entries() const
         if (SectionName(line, name)) {
             section = name;
             inSection = true;
-            first = true;
-            for (auto earlier : seen) {
-                first = first && !SameName(earlier, name);
+            std::string lower(name);
+            for (char& c : lower) {
+                c = Lower(c);
             }
-            seen.push_back(name);
+            first = seen.insert(std::move(lower)).second;
         } else if (inSection && KeyValue(line, key, value)) {
             entries.push_back({std::string(section), std::string(key), CleanValue(value), first});
         }
@@ -261,8 +265,8 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
     return IniFile(path).ReadString(section, key, defaultValue);
 }
 
-void WriteProfileString(const std::string& path, std::string_view section,
-                        std::string_view key, std::string_view value)
+void WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value)
 {
     IniFile file(path);
     file.WriteString(section, key, value);
@@ -271,4 +275,4 @@ void WriteProfileString(const std::string& path, std::string_view section,
     file.UpdateFile();
 }
 
-}  // namespace platform
+} // namespace platform

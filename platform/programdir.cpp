@@ -20,13 +20,9 @@ std::string WithSlash(std::string directory)
     return directory;
 }
 
-}  // namespace
-
-std::string ProgramDirectory()
+// The folder of the running executable; it does not move while it runs.
+std::string ExecutableDirectory()
 {
-    if (!OverrideDirectory().empty()) {
-        return OverrideDirectory();
-    }
     char buffer[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (length <= 0) {
@@ -34,6 +30,18 @@ std::string ProgramDirectory()
     }
     std::string path(buffer, static_cast<size_t>(length));
     return WithSlash(path.substr(0, path.find_last_of('/') + 1));
+}
+
+} // namespace
+
+std::string ProgramDirectory()
+{
+    if (!OverrideDirectory().empty()) {
+        return OverrideDirectory();
+    }
+    // Asked at every font look-up: the link is read once.
+    static const std::string directory = ExecutableDirectory();
+    return directory;
 }
 
 void SetProgramDirectory(const std::string& directory)

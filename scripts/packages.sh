@@ -19,6 +19,8 @@ LETREIRO_PACKAGES=(
   libzip-dev
   # the animated pictures of the signs
   libgif-dev
+  # the scale benchmark compares the commands with sqlite3 reading the same file
+  sqlite3
 )
 
 install_packages() {

@@ -75,9 +75,13 @@ void ConfigureDestinationTable(MemTable& table, const bool& modoExtra)
 
 TDtm_Destino::TDtm_Destino()
     : mDestinos(store::kDestinationTableName, store::DestinationTableFields()),
-      mRotulos(store::kLabelTableName, store::LabelTableFields())
+      mRotulos(store::kLabelTableName, store::LabelTableFields()),
+      mCampos{mDestinos.RequireField("NRO_DESTINO"), mDestinos.RequireField("EXTRA"),
+              mDestinos.RequireField("PAINEL"),      mDestinos.RequireField("ROTULO"),
+              mRotulos.RequireField("NRO_DESTINO"),  mRotulos.RequireField("EXTRA")}
 {
     ConfigureDestinationTable(mDestinos, mModoExtra);
+    mDestinos.CountTrue(mDestinos.RequireField("NOVO"));
     mDestinos.SetAfterPost([this] { SincronizarRotulo(); });
     const int extra = mRotulos.RequireField("EXTRA");
     mRotulos.SetIndexFields({"EXTRA", "NRO_DESTINO"});
@@ -156,27 +160,22 @@ void TDtm_Destino::RebuildLabels(bool addEmptyNumber)
 
 void TDtm_Destino::PutLabel(const MemTable::Values& row)
 {
-    auto value = [&](const char* name) {
-        return row[static_cast<std::size_t>(mDestinos.RequireField(name))];
-    };
-    const Value number = value("NRO_DESTINO");
-    const bool extra = BooleanOf(value("EXTRA"));
-    const Value panel = value("PAINEL");
-    const Value label = value("ROTULO");
+    auto value = [&row](int field) { return row[static_cast<std::size_t>(field)]; };
+    const Value number = value(mCampos.numero);
+    const bool extra = BooleanOf(value(mCampos.extra));
+    const Value panel = value(mCampos.painel);
 
-    const int labelNumber = mRotulos.RequireField("NRO_DESTINO");
-    const int labelExtra = mRotulos.RequireField("EXTRA");
-    if (mRotulos.Locate({{labelExtra, extra}, {labelNumber, number}})) {
+    if (mRotulos.Locate({{mCampos.rotuloExtra, extra}, {mCampos.rotuloNumero, number}})) {
         mRotulos.Edit();
     } else {
         mRotulos.Append();
-        mRotulos.Set(labelExtra, extra);
-        mRotulos.Set(labelNumber, number);
+        mRotulos.Set(mCampos.rotuloExtra, extra);
+        mRotulos.Set(mCampos.rotuloNumero, number);
     }
     if (const auto* panelNumber = std::get_if<std::int32_t>(&panel)) {
         const std::string column = store::LabelColumnOfPanel(*panelNumber);
         if (!column.empty()) {
-            mRotulos.Set(column, label);
+            mRotulos.Set(column, value(mCampos.rotulo));
         }
     }
     mRotulos.Post();
@@ -264,21 +263,29 @@ bool TDtm_Destino::Gravar()
     return posted;
 }
 
+std::pair<int, int> TDtm_Destino::LinhasDoPainel(int painel)
+{
+    return mDestinos.Range({{mCampos.extra, mModoExtra}, {mCampos.painel, std::int32_t{painel}}});
+}
+
 bool TDtm_Destino::NovaLinha(int painel)
 {
     if (!mDestinos.IsOpen()) {
         return false;
     }
     mDestinos.CheckBrowseMode();
-    const int panelField = mDestinos.RequireField("PAINEL");
     const int novoField = mDestinos.RequireField("NOVO");
     std::vector<MemTable::Bookmark> placeholders;
-    for (int position = 0; position < mDestinos.RecordCount(); ++position) {
-        const MemTable::Values& row = mDestinos.RowAt(position);
-        if (row[static_cast<std::size_t>(panelField)] == Value(std::int32_t{painel})
-            && BooleanOf(row[static_cast<std::size_t>(novoField)])) {
-            mDestinos.MoveTo(position);
-            placeholders.push_back(mDestinos.CurrentBookmark());
+    // Placeholders are rare: the rows are searched only when there is one.
+    if (mDestinos.TrueCount() > 0) {
+        const auto [first, last] = LinhasDoPainel(painel);
+        for (int position = first; position < last; ++position) {
+            const MemTable::Values& row = mDestinos.RowAt(position);
+            if (row[static_cast<std::size_t>(mCampos.painel)] == Value(std::int32_t{painel})
+                && BooleanOf(row[static_cast<std::size_t>(novoField)])) {
+                mDestinos.MoveTo(position);
+                placeholders.push_back(mDestinos.CurrentBookmark());
+            }
         }
     }
     for (MemTable::Bookmark placeholder : placeholders) {
@@ -295,19 +302,26 @@ int TDtm_Destino::UltimoDestino(int painel)
     if (!TemDados()) {
         return 0;
     }
-    const auto panelField = static_cast<std::size_t>(mDestinos.RequireField("PAINEL"));
     const auto novoField = static_cast<std::size_t>(mDestinos.RequireField("NOVO"));
-    const auto numberField = static_cast<std::size_t>(mDestinos.RequireField("NRO_DESTINO"));
-    int last = 0;
-    for (int position = 0; position < mDestinos.RecordCount(); ++position) {
+    const auto numberField = static_cast<std::size_t>(mCampos.numero);
+    const auto panelField = static_cast<std::size_t>(mCampos.painel);
+    // With the index on, the panel's rows stand together in ascending
+    // number: the last one that is not a placeholder has the highest.
+    const bool ordered = mDestinos.IndexActive();
+    const auto [first, last] = LinhasDoPainel(painel);
+    int highest = 0;
+    for (int position = last; position-- > first;) {
         const MemTable::Values& row = mDestinos.RowAt(position);
         const auto* panel = std::get_if<std::int32_t>(&row[panelField]);
         const auto* number = std::get_if<std::int32_t>(&row[numberField]);
         if (panel && *panel == painel && number && !BooleanOf(row[novoField])) {
-            last = std::max(last, static_cast<int>(*number));
+            highest = std::max(highest, static_cast<int>(*number));
+            if (ordered) {
+                break;
+            }
         }
     }
-    return last;
+    return highest;
 }
 
 bool TDtm_Destino::InserirDestino(const TMatrizAtiva& matriz, int numero)
@@ -402,14 +416,30 @@ void TDtm_Destino::RestaurarPosicao()
     mDestinos.ResumeNotifications();
 }
 
-void TDtm_Destino::LoadRows(const std::string& fileName)
+void TDtm_Destino::LoadRows(const std::string& fileName,
+                            const store::ProjectFile::ContentWanted& wanted,
+                            const store::ProjectFile::ContentSeen& seen)
 {
     MemTable loaded(store::kDestinationTableName, store::DestinationTableFields());
     ConfigureDestinationTable(loaded, mModoExtra);
     loaded.Open();
-    std::vector<std::string> ausentes = store::ProjectFile::Read(fileName, loaded);
+    std::vector<std::string> ausentes = store::ProjectFile::Read(fileName, loaded, wanted, seen);
     mDestinos.TakeRowsFrom(loaded);
     mColunasAusentes = std::move(ausentes);
+}
+
+bool TDtm_Destino::OpenForLooking(const std::string& fileName,
+                                  const store::ProjectFile::ContentWanted& wanted,
+                                  const store::ProjectFile::ContentSeen& seen)
+{
+    Fechar();
+    if (!FileExists(fileName)) {
+        return false;
+    }
+    LoadRows(
+        fileName, wanted ? wanted : [](const MemTable&) { return false; }, seen);
+    MontarRotulos(false);
+    return mDestinos.IsOpen();
 }
 
 bool TDtm_Destino::CarregarArquivo(const std::string& fileName)
@@ -423,6 +453,14 @@ bool TDtm_Destino::CarregarArquivo(const std::string& fileName)
         MontarRotulos(true);
     }
     return true;
+}
+
+void TDtm_Destino::WriteProjectFile(const std::string& fileName)
+{
+    if (mDestinos.IsOpen()) {
+        mDestinos.CheckBrowseMode();
+        store::ProjectFile::Write(mDestinos, fileName);
+    }
 }
 
 bool TDtm_Destino::SalvarArquivo(const std::string& fileName)

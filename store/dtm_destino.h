@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fieldref.h"
 #include "memtable.h"
+#include "projectfile.h"
 
 // What opening a number before another takes from the active panel's matrix.
 struct TMatrizAtiva {
@@ -76,6 +78,18 @@ class TDtm_Destino final {
     // Writes the project file; false when no file of that name exists
     // afterwards. A failed write raises and leaves the table as it was.
     bool SalvarArquivo(const std::string& fileName);
+    // Opens a project file only to look at it, as the command line's list,
+    // render and listing do: only the rows `wanted` accepts keep their
+    // content streams, so a large project costs little memory. Such a table
+    // must never be saved. `seen` is handed the streams of the other rows
+    // as they are read. False for a missing file.
+    bool OpenForLooking(const std::string& fileName,
+                        const store::ProjectFile::ContentWanted& wanted,
+                        const store::ProjectFile::ContentSeen& seen = {});
+    // Writes the project file as SalvarArquivo does, for a caller that is
+    // done with the table: nothing is read back, so the table keeps nulls
+    // that the file turns into 0 and false.
+    void WriteProjectFile(const std::string& fileName);
     // Replaces the rows by the file's; false for a missing file. A file that
     // is not a project raises and leaves the table as it was.
     bool CarregarArquivo(const std::string& fileName);
@@ -89,7 +103,12 @@ class TDtm_Destino final {
     void SincronizarRotulo();
     void PutLabel(const store::MemTable::Values& row);
     void RebuildLabels(bool addEmptyNumber);
-    void LoadRows(const std::string& fileName);
+    void LoadRows(const std::string& fileName,
+                  const store::ProjectFile::ContentWanted& wanted = {},
+                  const store::ProjectFile::ContentSeen& seen = {});
+    // The visible rows that may belong to the panel: with the index on,
+    // exactly its rows of the shown kind.
+    std::pair<int, int> LinhasDoPainel(int painel);
     // The numbers of the shown kind from `desde` on move by `passo`; the
     // labels are left to the caller.
     void DeslocarNumeros(int desde, int passo);
@@ -98,6 +117,16 @@ class TDtm_Destino final {
 
     store::MemTable mDestinos;
     store::MemTable mRotulos;
+    // Where the label sync finds its fields, looked up once.
+    struct LabelFields {
+        int numero;
+        int extra;
+        int painel;
+        int rotulo;
+        int rotuloNumero;
+        int rotuloExtra;
+    };
+    const LabelFields mCampos;
     bool mModoExtra = false;
     bool mSyncArmed = true;
     std::vector<std::string> mColunasAusentes;

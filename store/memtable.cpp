@@ -51,18 +51,23 @@ std::string Lower(std::string text)
 MemTable::MemTable(std::string name, std::vector<FieldDef> fields)
     : mName(std::move(name)), mFields(std::move(fields))
 {
+    for (std::size_t i = 0; i < mFields.size(); ++i) {
+        mFieldsByName.emplace_back(mFields[i].name, static_cast<int>(i));
+    }
+    // Stable: of two fields of one name, the first is found, as a scan finds it.
+    std::stable_sort(mFieldsByName.begin(), mFieldsByName.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 MemTable::~MemTable() = default;
 
 int MemTable::FieldIndex(std::string_view name) const noexcept
 {
-    for (std::size_t i = 0; i < mFields.size(); ++i) {
-        if (mFields[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    // Callers name fields at every read and write: a binary search by name.
+    const auto found = std::lower_bound(
+        mFieldsByName.begin(), mFieldsByName.end(), name,
+        [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+    return found == mFieldsByName.end() || found->first != name ? -1 : found->second;
 }
 
 int MemTable::RequireField(std::string_view name) const
@@ -165,6 +170,7 @@ void MemTable::Close()
     mBuffer.clear();
     mView.clear();
     mRows.clear();
+    mTrueCount = 0;
     mLastPosted = nullptr;
     mPos = -1;
     mEof = mBof = true;
@@ -268,8 +274,45 @@ void MemTable::PlaceInView(Row* row)
 
 int MemTable::ViewIndexOf(const Row* row) const noexcept
 {
-    const auto found = std::find(mView.begin(), mView.end(), row);
-    return found == mView.end() ? -1 : static_cast<int>(found - mView.begin());
+    // The view is kept in Less order, so a row is found by its key.
+    const auto found =
+        std::lower_bound(mView.begin(), mView.end(), row,
+                         [this](const Row* a, const Row* b) { return Less(*a, *b); });
+    return found == mView.end() || *found != row ? -1 : static_cast<int>(found - mView.begin());
+}
+
+void MemTable::CountTrue(int field)
+{
+    mCountedField = field;
+    mTrueCount = 0;
+    for (const auto& row : mRows) {
+        mTrueCount += Counted(row->values);
+    }
+}
+
+int MemTable::Counted(const Values& values) const noexcept
+{
+    if (mCountedField < 0 || static_cast<std::size_t>(mCountedField) >= values.size()) {
+        return 0;
+    }
+    const bool* flag = std::get_if<bool>(&values[static_cast<std::size_t>(mCountedField)]);
+    return flag && *flag ? 1 : 0;
+}
+
+bool MemTable::InOrderAt(int position) const
+{
+    const auto p = static_cast<std::size_t>(position);
+    return (p == 0 || Less(*mView[p - 1], *mView[p]))
+           && (p + 1 == mView.size() || Less(*mView[p], *mView[p + 1]));
+}
+
+MemTable::Row* MemTable::RowWithId(Bookmark id) const noexcept
+{
+    // Rows are kept in the order they were made, so their ids ascend.
+    const auto found = std::lower_bound(
+        mRows.begin(), mRows.end(), id,
+        [](const std::unique_ptr<Row>& row, Bookmark wanted) { return row->id < wanted; });
+    return found == mRows.end() || (*found)->id != id ? nullptr : found->get();
 }
 
 void MemTable::SetCursor(int position)
@@ -332,6 +375,48 @@ void MemTable::MoveTo(int position)
     SetCursor(position);
 }
 
+std::pair<int, int> MemTable::IndexRange(const std::vector<std::pair<int, Value>>& keys) const
+{
+    // The leading index fields that the keys fix: their rows stand together
+    // in the view, between two binary searches.
+    std::vector<const Value*> prefix;
+    if (mIndexActive) {
+        for (int field : mIndexFields) {
+            const auto key = std::find_if(keys.begin(), keys.end(),
+                                          [field](const auto& k) { return k.first == field; });
+            if (key == keys.end()) {
+                break;
+            }
+            prefix.push_back(&key->second);
+        }
+    }
+    auto comparePrefix = [&](const Row* row) {
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            const int c =
+                Compare(row->values[static_cast<std::size_t>(mIndexFields[i])], *prefix[i]);
+            if (c != 0) {
+                return c;
+            }
+        }
+        return 0;
+    };
+    const auto first = std::partition_point(mView.begin(), mView.end(),
+                                            [&](const Row* row) { return comparePrefix(row) < 0; });
+    const auto last = std::partition_point(first, mView.end(),
+                                           [&](const Row* row) { return comparePrefix(row) == 0; });
+    return {static_cast<int>(first - mView.begin()), static_cast<int>(last - mView.begin())};
+}
+
+std::pair<int, int> MemTable::Range(const std::vector<std::pair<int, Value>>& keys) const
+{
+    RequireOpen();
+    std::vector<std::pair<int, Value>> wanted;
+    for (const auto& [field, value] : keys) {
+        wanted.emplace_back(field, Convert(Field(field), value));
+    }
+    return IndexRange(wanted);
+}
+
 bool MemTable::Locate(const std::vector<std::pair<int, Value>>& keys)
 {
     RequireOpen();
@@ -340,12 +425,14 @@ bool MemTable::Locate(const std::vector<std::pair<int, Value>>& keys)
     for (const auto& [field, value] : keys) {
         wanted.emplace_back(field, Convert(Field(field), value));
     }
-    for (std::size_t i = 0; i < mView.size(); ++i) {
+    const auto [first, last] = IndexRange(wanted);
+    for (int position = first; position < last; ++position) {
+        const Row* row = mView[static_cast<std::size_t>(position)];
         const bool match = std::all_of(wanted.begin(), wanted.end(), [&](const auto& key) {
-            return Compare(mView[i]->values[static_cast<std::size_t>(key.first)], key.second) == 0;
+            return Compare(row->values[static_cast<std::size_t>(key.first)], key.second) == 0;
         });
         if (match) {
-            SetCursor(static_cast<int>(i));
+            SetCursor(position);
             return true;
         }
     }
@@ -364,13 +451,13 @@ bool MemTable::GotoBookmark(Bookmark bookmark)
 {
     RequireOpen();
     CheckBrowseMode();
-    for (std::size_t i = 0; i < mView.size(); ++i) {
-        if (mView[i]->id == bookmark) {
-            SetCursor(static_cast<int>(i));
-            return true;
-        }
+    const Row* row = RowWithId(bookmark);
+    const int position = row ? ViewIndexOf(row) : -1;
+    if (position < 0) {
+        return false;
     }
-    return false;
+    SetCursor(position);
+    return true;
 }
 
 const Value& MemTable::Get(int field) const
@@ -442,23 +529,31 @@ void MemTable::Post()
     }
     Row* row = nullptr;
     int oldPosition = -1;
+    bool inPlace = false;
     if (mState == State::Insert) {
+        mTrueCount += Counted(mBuffer);
         mRows.push_back(std::make_unique<Row>(Row{mNextId++, std::move(mBuffer)}));
         row = mRows.back().get();
     } else {
         row = mEditing;
         oldPosition = ViewIndexOf(row);
-        if (oldPosition >= 0) {
+        mTrueCount += Counted(mBuffer) - Counted(row->values);
+        row->values = std::move(mBuffer);
+        // Most edits leave the key alone: the row then keeps its place
+        // instead of leaving the view and coming back.
+        inPlace = oldPosition >= 0 && Passes(*row) && InOrderAt(oldPosition);
+        if (oldPosition >= 0 && !inPlace) {
             mView.erase(mView.begin() + oldPosition);
         }
-        row->values = std::move(mBuffer);
     }
     mBuffer.clear();
     mEditing = nullptr;
     mLastPosted = row;
     mState = State::Browse;
-    PlaceInView(row);
-    const int newPosition = ViewIndexOf(row);
+    if (!inPlace) {
+        PlaceInView(row);
+    }
+    const int newPosition = inPlace ? oldPosition : ViewIndexOf(row);
     SetCursor(newPosition >= 0 ? newPosition : mPos);
     Notify(oldPosition >= 0 && oldPosition == newPosition ? TableChange::RowChanged
                                                           : TableChange::Reset);
@@ -501,9 +596,11 @@ void MemTable::Delete()
     if (row == mLastPosted) {
         mLastPosted = nullptr;
     }
+    mTrueCount -= Counted(row->values);
     mView.erase(mView.begin() + mPos);
-    mRows.erase(
-        std::find_if(mRows.begin(), mRows.end(), [row](const auto& r) { return r.get() == row; }));
+    mRows.erase(std::lower_bound(
+        mRows.begin(), mRows.end(), row->id,
+        [](const std::unique_ptr<Row>& r, Bookmark wanted) { return r->id < wanted; }));
     const int position = mPos;
     mPos = -1;
     SetCursor(position);
@@ -528,6 +625,7 @@ void MemTable::TakeRowsFrom(MemTable& other)
     Close();
     mRows = std::move(other.mRows);
     mNextId = std::max(mNextId, other.mNextId);
+    CountTrue(mCountedField);
     other.Close();
     mState = State::Browse;
     RebuildView();

@@ -70,6 +70,11 @@ class MemTable final {
     void MoveTo(int position);
     // First visible row whose fields equal the values (null equals null).
     bool Locate(const std::vector<std::pair<int, Value>>& keys);
+    // The positions [first, last) of the visible rows that can match the
+    // keys: those whose leading index fields equal them (every row when the
+    // keys fix no leading index field). The other keys are not checked.
+    // Reads the view as it stands: a pending edit is not posted.
+    std::pair<int, int> Range(const std::vector<std::pair<int, Value>>& keys) const;
     Bookmark CurrentBookmark() const noexcept;
     bool GotoBookmark(Bookmark bookmark);
 
@@ -104,6 +109,12 @@ class MemTable final {
     // index is off): what a save writes.
     std::vector<const Values*> AllRows() const;
 
+    // Keeps count of the stored rows, filter or not, whose Boolean field is
+    // true, so that a search for the few such rows can be skipped when there
+    // are none.
+    void CountTrue(int field);
+    int TrueCount() const noexcept { return mTrueCount; }
+
     // ---- Hooks ----
     void SetCalcFunction(CalcFunction calc) { mCalc = std::move(calc); }
     void SetAfterPost(Hook hook) { mAfterPost = std::move(hook); }
@@ -134,13 +145,19 @@ class MemTable final {
     void RebuildView();
     void PlaceInView(Row* row);
     int ViewIndexOf(const Row* row) const noexcept;
+    std::pair<int, int> IndexRange(const std::vector<std::pair<int, Value>>& keys) const;
+    Row* RowWithId(Bookmark id) const noexcept;
+    int Counted(const Values& values) const noexcept;
+    // The view row at `position` stands between its neighbours in index order.
+    bool InOrderAt(int position) const;
     void SetCursor(int position);
     void Notify(TableChange change);
 
     std::string mName;
     std::vector<FieldDef> mFields;
-    std::vector<std::unique_ptr<Row>> mRows; // natural (insertion) order
-    std::vector<Row*> mView;                 // visible rows, in index order
+    std::vector<std::pair<std::string, int>> mFieldsByName; // sorted by name
+    std::vector<std::unique_ptr<Row>> mRows;                // natural (insertion) order: ids ascend
+    std::vector<Row*> mView;                                // visible rows, in index order
     std::vector<int> mIndexFields;
     bool mIndexActive = false;
     FilterFunction mFilter;
@@ -158,6 +175,8 @@ class MemTable final {
     std::vector<TableListener*> mListeners;
     int mSuspended = 0;
     bool mPending = false;
+    int mCountedField = -1;
+    int mTrueCount = 0;
 };
 
 } // namespace store

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -380,15 +382,21 @@ class BadValue final {
     const FieldDef& mField;
 };
 
-std::string Bytes(sqlite3_stmt* statement, int column, const BadValue& bad)
+// The bytes of a text or byte value, where SQLite holds them.
+std::string_view BytesView(sqlite3_stmt* statement, int column, const BadValue& bad)
 {
     const int size = sqlite3_column_bytes(statement, column);
     if (const auto problem = SizeProblem(static_cast<std::size_t>(size))) {
         bad(*problem);
     }
     const void* data = sqlite3_column_blob(statement, column);
-    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
-                : std::string();
+    return data ? std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size))
+                : std::string_view();
+}
+
+std::string Bytes(sqlite3_stmt* statement, int column, const BadValue& bad)
+{
+    return std::string(BytesView(statement, column, bad));
 }
 
 std::int32_t IntegerOf(sqlite3_stmt* statement, int column, const BadValue& bad)
@@ -446,6 +454,21 @@ bool BooleanOf(sqlite3_stmt* statement, int column, const BadValue& bad)
     }
 }
 
+// A content stream where SQLite holds it, checked as ValueOf checks it;
+// nullopt for null.
+std::optional<std::string_view> ContentOf(sqlite3_stmt* statement, int column, const BadValue& bad)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_BLOB:
+    case SQLITE_TEXT:
+        return BytesView(statement, column, bad);
+    default:
+        bad("a number where bytes belong");
+    }
+}
+
 Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const BadValue& bad)
 {
     switch (field.type) {
@@ -468,15 +491,10 @@ Value ValueOf(sqlite3_stmt* statement, int column, const FieldDef& field, const 
         }
         return platform::Utf8ToCp1252(Bytes(statement, column, bad));
     case FieldType::Blob:
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_BLOB:
-        case SQLITE_TEXT:
-            return Bytes(statement, column, bad);
-        default:
-            bad("a number where bytes belong");
+        if (const auto content = ContentOf(statement, column, bad)) {
+            return std::string(*content);
         }
+        return {};
     }
     return {};
 }
@@ -582,7 +600,8 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
     file.Commit();
 }
 
-std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& table)
+std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& table,
+                                           const ContentWanted& wanted, const ContentSeen& seen)
 {
     Reader reader(path);
     reader.Open(CheckHeader(reader));
@@ -615,6 +634,7 @@ std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& ta
         }
     }
 
+    Streams streams(static_cast<std::size_t>(table.FieldCount()));
     long row = 0;
     for (;;) {
         const int rc = sqlite3_step(statement);
@@ -631,13 +651,48 @@ std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& ta
         }
         ++row;
         table.Append();
-        for (int column = 0; column < columnCount; ++column) {
-            const int field = targets[static_cast<std::size_t>(column)];
-            if (field < 0) {
-                continue;
+        // The content streams go last, once the row's other fields tell
+        // whether they are wanted: SQLite then never copies a skipped one.
+        enum class Columns { All, Others, Contents };
+        auto readColumns = [&](Columns which) {
+            for (int column = 0; column < columnCount; ++column) {
+                const int field = targets[static_cast<std::size_t>(column)];
+                if (field < 0) {
+                    continue;
+                }
+                const FieldDef& def = table.Field(field);
+                const bool content = def.type == FieldType::Blob;
+                if ((which == Columns::Others && content)
+                    || (which == Columns::Contents && !content)) {
+                    continue;
+                }
+                table.Set(field, ValueOf(statement, column, def, BadValue(reader, row, def)));
             }
-            const FieldDef& def = table.Field(field);
-            table.Set(field, ValueOf(statement, column, def, BadValue(reader, row, def)));
+        };
+        if (!wanted) {
+            readColumns(Columns::All);
+        } else {
+            readColumns(Columns::Others);
+            if (wanted(table)) {
+                readColumns(Columns::Contents);
+            } else {
+                // Skipped streams are still checked: looking at a project
+                // refuses what opening it refuses.
+                std::fill(streams.begin(), streams.end(), std::nullopt);
+                for (int column = 0; column < columnCount; ++column) {
+                    const int field = targets[static_cast<std::size_t>(column)];
+                    if (field >= 0 && table.Field(field).type == FieldType::Blob) {
+                        const FieldDef& def = table.Field(field);
+                        streams[static_cast<std::size_t>(field)] =
+                            ContentOf(statement, column, BadValue(reader, row, def));
+                    }
+                }
+                if (seen) {
+                    table.Post();
+                    seen(*table.LastPosted(), streams);
+                    continue;
+                }
+            }
         }
         table.Post();
     }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace store {
+#include "memtable.h"
 
-class MemTable;
+namespace store {
 
 // The ".ov1" project file: an SQLite database holding the destination
 // table as one SQL table of the same name, one column per stored field.
@@ -22,13 +25,30 @@ class ProjectFile final {
     // anything is written.
     static void Write(const MemTable& table, const std::string& path);
 
+    // Asked for each row, with its other fields already set in the table's
+    // insert buffer (MemTable::Get), whether its content streams are read.
+    using ContentWanted = std::function<bool(const MemTable& table)>;
+    // Handed each row whose streams are not wanted, as posted, with its
+    // content streams by field number (nullopt for a null one and for the
+    // other fields): the bytes where SQLite holds them, valid during the
+    // call only. A caller that needs every stream once reads them so
+    // without keeping the file's bytes twice.
+    using Streams = std::vector<std::optional<std::string_view>>;
+    using ContentSeen = std::function<void(const MemTable::Values& row, const Streams& streams)>;
+
     // Appends and posts one row per file row into an open, empty table with
     // the destination fields, matching columns by name. Raises
     // NotAProjectFile for anything that is not a readable project, and
     // platform::ReadError for a path that is no regular file. Returns the
     // stored fields the file has no column for, in the table's order: they
     // load as null, and the caller says so.
-    static std::vector<std::string> Read(const std::string& path, MemTable& table);
+    // With `wanted`, only the rows it accepts get their content streams
+    // (CONFIG_PAINEL1..8); the others hold null there, so such a table
+    // serves looking at a large project and must never be saved. `seen`
+    // is handed the streams of the others.
+    static std::vector<std::string> Read(const std::string& path, MemTable& table,
+                                         const ContentWanted& wanted = {},
+                                         const ContentSeen& seen = {});
 };
 
 } // namespace store

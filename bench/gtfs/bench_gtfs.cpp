@@ -108,7 +108,7 @@ void BM_ImportFeed(benchmark::State& state)
     options.feed = FeedPath(trips, pairs, true);
     const std::string project = BenchProgramDirectory() + "/feed.ov1";
     for (auto _ : state) {
-        const gtfs::FeedImport imported = gtfs::ImportFeed(options);
+        gtfs::FeedImport imported = gtfs::ImportFeed(options);
         TDtm_Destino dados;
         dados.AbrirTabela("");
         import::BuildProject(dados, imported.lines, 8);

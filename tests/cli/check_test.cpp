@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "projectfixture.h"
@@ -375,6 +376,32 @@ TEST(CheckCommand, SummaryCountsInWordsAndOptionsChooseTheKinds)
     const auto help = RunCli({"check", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(Has(help.out, "2 with errors")) << help.out;
+}
+
+TEST(CheckCommand, RowsSavedOutOfNumberOrderAreCheckedInTheTablesOrder)
+{
+    // Another tool may save the rows in any order: the check reads them as
+    // they come, yet the last destination in number order still sizes the
+    // panel, as the export has it.
+    TempDir dir;
+    const std::string project = dir.File("p.ov1");
+    WriteProject(project, {{1, 1, "VIA NORTE", false, 8, 128}, {1, 2, "CENTRO", false, 8, 100}});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(project.c_str(), &db), SQLITE_OK);
+    // The first saved row becomes number 2, at 128 columns; the second
+    // becomes number 1, at 100.
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE Cds_DestinosExtras SET NRO_DESTINO = 3 - NRO_DESTINO",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const auto checked = RunCli({"check", project});
+    EXPECT_EQ(Places(checked.out), std::vector<std::string>{"E-SIZE destination 1 F(1)"})
+        << checked.out;
+    const auto exported = RunCli({"export", project, "-o", dir.File("p.ovn")});
+    EXPECT_EQ(exported.status, 1);
+    EXPECT_TRUE(Has(exported.err, "E-SIZE destination 1 F(1):")) << exported.err;
+    EXPECT_FALSE(Has(exported.err, "destination 2")) << exported.err;
 }
 
 TEST(CheckCommand, TheSmallTransitFeedImportsWithoutErrors)

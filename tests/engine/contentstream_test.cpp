@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sys/resource.h>
+
+#include "contentbits.h"
 #include "erroconteudo.h"
 #include "fontfixture.h"
 #include "inifile.h"
@@ -167,6 +171,39 @@ TEST_F(ContentStream, ReadingSetsTheCursorAndKeepsWhatIsThere)
     }
 }
 
+// Rows and columns far from the panel cost memory by the records that name
+// them, not by a grid up to the highest row and column; a cell made far out
+// is found again, once, when later cells reach its column.
+TEST_F(ContentStream, FarCellsCostWhatTheirRecordsCost)
+{
+    Panel p(16, 128, F8);
+    std::string text = "1-6000-T";
+    for (int column = 1; column <= 20000; ++column) {
+        text += "|1024-" + std::to_string(column) + "-T";
+    }
+    for (int column = 1; column <= 5000; ++column) {
+        text += "|1-" + std::to_string(column) + "-F";
+    }
+    text += "|1-6000-F|1048576-32767-T|1-6000-T";
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    p.m->CarregarConteudo(text);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
+    std::set<std::pair<int, int>> places;
+    for (const TLed& led : p.m->Leds()) {
+        places.emplace(led.Linha, led.Coluna);
+    }
+    EXPECT_EQ(places.size(), p.m->Leds().size()) << "no cell is made twice";
+    EXPECT_TRUE(p.m->Led(1, 6000, false)->Acesa());
+    EXPECT_TRUE(p.m->Led(1024, 20000, false)->Acesa());
+    EXPECT_EQ(p.m->MaiorColunaCriada(), 32767);
+    EXPECT_EQ(p.m->UltimaColunaAcesa(), 32767);
+    p.m->Led(1048576, 32767, false)->SetAcesa(false);
+    EXPECT_EQ(p.m->UltimaColunaAcesa(), 20000);
+}
+
 TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
 {
     struct Case {
@@ -270,6 +307,27 @@ TEST_F(ContentStream, BitsOfAPanel)
     ASSERT_EQ(bits.size(), 1536u);
     // Column 1 of the 8x7 A: rows 2 to 8 lit.
     EXPECT_EQ(bits.substr(0, 16), "0111111100000000");
+}
+
+// The export reads a record's rotating texts one after another without
+// joining them: a cut anywhere, even inside a record or a character group,
+// must give the bits of the whole.
+TEST(ContentBitsPieces, ACutAnywhereGivesTheBitsOfTheWhole)
+{
+    const std::string texts[] = {
+        "1-1-T|2-1-F|1-2-T(1-1-A-7|1-9-)-7)2-2-T",
+        "1-1-T(1-1-|-7|1-2-\"-1\")1-3-F|2-3-T",
+        "1-1-T1-2-F(1-1-(-1)",
+    };
+    for (const std::string& text : texts) {
+        const std::string whole = TFlexLed::ConteudoParaBits(text);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            ContentBits bits;
+            bits.Add(std::string_view(text).substr(0, cut));
+            bits.Add(std::string_view(text).substr(cut));
+            EXPECT_EQ(bits.Take(), whole) << text << " cut at " << cut;
+        }
+    }
 }
 
 TEST_F(ContentStream, ClippingKeepsWhatLiesLeftOfTheColumn)

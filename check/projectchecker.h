@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "memtable.h"
+#include "projectcheck.h"
+#include "projectfile.h"
+
+// The check of a project taken one row at a time, as the rows are read:
+// each row's content streams are looked at when the row is handed over and
+// need not stay anywhere after. The rules between rows run at the end, on
+// the rows' other fields, which the table keeps.
+class ProjectChecker final {
+  public:
+    // The stream of a rotating slot 1..8, or none.
+    using SlotText = std::function<std::optional<std::string_view>(int slot)>;
+
+    // `table` is the destination table the rows belong to; it must outlive
+    // the checker, and its rows must stay where they are until Finish.
+    ProjectChecker(const store::MemTable& table, const CheckScope& scope);
+    ~ProjectChecker();
+    ProjectChecker(const ProjectChecker&) = delete;
+    ProjectChecker& operator=(const ProjectChecker&) = delete;
+
+    void Take(const store::MemTable::Values& values, const SlotText& slotText);
+    // A row as the project file's reader hands it over, with its streams
+    // (a ProjectFile::ContentSeen).
+    void Take(const store::MemTable::Values& values, const store::ProjectFile::Streams& streams);
+    // The rows on `positions` only; `missingColumns` are those the project
+    // file lacks. Call once.
+    CheckReport Finish(const std::vector<PanelPosition>& positions,
+                       const std::vector<std::string>& missingColumns);
+
+  private:
+    struct State;
+    std::unique_ptr<State> mState;
+};
