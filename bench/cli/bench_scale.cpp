@@ -103,16 +103,6 @@ const std::string& EnsureProject(int size)
     return made[size];
 }
 
-bool HasCommand(const std::string& name)
-{
-    const std::string help = BenchProgramDirectory() + "/help.txt";
-    RunChild(Cli(), {"--help"}, help);
-    std::ifstream in(help);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str().find("\n  " + name + " ") != std::string::npos;
-}
-
 std::string Sqlite3()
 {
     for (const char* candidate : {"/usr/bin/sqlite3", "/usr/local/bin/sqlite3"}) {
@@ -124,16 +114,18 @@ std::string Sqlite3()
 }
 
 // One command on the project of `size`: `prepare` runs untimed before each run.
+// An exit status up to `highestNormal` is a normal end (check ends in 1 when
+// it finds warnings only).
 void Measure(benchmark::State& state, const std::string& program,
              const std::function<std::vector<std::string>()>& args, const std::string& file,
-             const std::function<void()>& prepare = {})
+             const std::function<void()>& prepare = {}, int highestNormal = 0)
 {
     for (auto _ : state) {
         if (prepare) {
             prepare();
         }
         const ChildRun run = RunChild(program, args());
-        if (run.status != 0) {
+        if (run.status < 0 || run.status > highestNormal) {
             state.SkipWithError(("exit " + std::to_string(run.status) + ": " + run.errors).c_str());
             break;
         }
@@ -175,19 +167,12 @@ void RegisterSize(int size)
             Project(size));
     }));
     all.push_back(benchmark::RegisterBenchmark(("check/" + n).c_str(), [size](auto& state) {
-        // The project check is being written; until then this run is skipped.
-        if (!HasCommand("check")) {
-            state.SkipWithError("letreiro-cli has no check command yet");
-            for (auto _ : state) {
-            }
-            return;
-        }
         Measure(
             state, Cli(),
             [size] {
                 return std::vector<std::string>{"check", EnsureProject(size)};
             },
-            Project(size));
+            Project(size), {}, 1);
     }));
     all.push_back(benchmark::RegisterBenchmark(("export/" + n).c_str(), [size](auto& state) {
         const std::string out = InFolder("PAINEL", size) + ".ovn";
