@@ -10,6 +10,8 @@
 #include "errorreport.h"
 #include "flexled.h"
 #include "ledmatrixwidget.h"
+#include "projectlimits.h"
+#include "tablecommands.h"
 #include "tcfgrotativo.h"
 #include "textos.h"
 #include "tfme_destinos.h"
@@ -17,7 +19,6 @@
 #include "tfme_painel.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
-#include "tablecommands.h"
 #include "tfrm_principal.h"
 #include "tprojeto.h"
 
@@ -215,6 +216,11 @@ void TFrm_Principal::SalvarDestino(QObject*)
     editor->GuardarRotativo();
     // Into the number the editor shows, wherever the list stands.
     const int numero = mVinculo.IsBound() ? mVinculo.Number() : NumeroAtual(true);
+    // A number the project file cannot hold would only be refused at the
+    // next save; the typed work stays on the panels.
+    if (numero > store::kHighestNumber) {
+        throw ErrorReport(Texto("NUMERO_ALEM_DO_LIMITE_PRINCIPAL"));
+    }
     TDtm_Destino& dados = mFmeDestinos->Dados();
     MudarLinhas({numero}, [&] {
         for (int p : kNumerosPaineis) {
@@ -275,10 +281,18 @@ void TFrm_Principal::InserirDestinoAqui(QObject*)
     descricao.corLedNaDivisao = static_cast<std::int32_t>(matriz.CorLedNaDivisao());
     descricao.divisaoNaColuna = matriz.DivisaoNaColuna();
     const int numero = NumeroAtual(true);
+    // Inserting moves every number after it up by one: the highest one
+    // would leave what a project holds.
+    if (!mFmeDestinos->Dados().LinhasDoNumero(store::kHighestNumber).empty()) {
+        throw ErrorReport(Texto("NUMERO_ALEM_DO_LIMITE_PRINCIPAL"));
+    }
     ComoComando(std::make_unique<InsertNumberHereCommand>(*this), [&] {
         TDtm_Destino& dados = mFmeDestinos->Dados();
         if (dados.InserirDestino(descricao, numero)) {
-            RegistrarPasso({TableStep::Kind::OpenNumber, mFmeDestinos->Extra(), numero, {},
+            RegistrarPasso({TableStep::Kind::OpenNumber,
+                            mFmeDestinos->Extra(),
+                            numero,
+                            {},
                             dados.LinhasDoNumero(numero)});
             // The editor's number moves up with the numbers after it.
             mVinculo.Renumber(mFmeDestinos->Extra(), numero, 1);
@@ -301,8 +315,11 @@ void TFrm_Principal::RemoverDestino(QObject*)
                 mVinculo.Extra() == mFmeDestinos->Extra() && mVinculo.Number() == removido;
             std::vector<store::MemTable::Values> linhas = dados.LinhasDoNumero(removido);
             if (dados.RemoverDestino()) {
-                RegistrarPasso({TableStep::Kind::CloseNumber, mFmeDestinos->Extra(), removido,
-                                std::move(linhas), {}});
+                RegistrarPasso({TableStep::Kind::CloseNumber,
+                                mFmeDestinos->Extra(),
+                                removido,
+                                std::move(linhas),
+                                {}});
                 mVinculo.Renumber(mFmeDestinos->Extra(), removido + 1, -1);
             }
             if (doEditor) {

@@ -217,6 +217,10 @@ const std::vector<EntradaTexto> kTabela = {
     // The check of the project: its button and its window, also shown
     // before the pen-drive export.
     {"VERIFICAR_PRINCIPAL", V::Comum, {"Verificar Projeto", "Verificar Proyecto", "Check Project"}},
+    {"NUMERO_ALEM_DO_LIMITE_PRINCIPAL", V::Comum,
+     {"Um projeto guarda os números de 1 a 9999: este número não cabe nele. O que foi digitado continua nos painéis.",
+      "Un proyecto guarda los números del 1 al 9999: este número no cabe en él. Lo escrito sigue en los paneles.",
+      "A project holds the numbers 1 to 9999: this number does not fit in it. What was typed stays on the panels."}},
     {"MSG_VERIFICANDO_PRINCIPAL", V::Comum, {"Verificando o projeto...aguarde.", "Verificando el proyecto...espere.", "Checking the project...wait."}},
     {"TITULO_VERIFICACAO", V::Comum, {"Verificação do Projeto", "Verificación del Proyecto", "Project Check"}},
     {"ERRO_VERIFICACAO", V::Comum, {"erro", "error", "error"}},

@@ -506,3 +506,36 @@ TEST(Vinculo, TheTimeShownIsTheActivePanels)
 }
 
 } // namespace
+
+// A project holds the numbers 1 to 9999: a number past it is never stored,
+// nor made by an insertion, and the typed text stays on the panel.
+TEST(Vinculo, NoNumberPastWhatAProjectHoldsIsStoredOrMade)
+{
+    Designer d({{PanelPosition::F, 16, 128}});
+    TDtm_Destino& dados = d.Dados();
+    dados.NovaLinha(1);
+    dados.Campo("NRO_DESTINO").SetInteger(9999);
+    dados.Campo("PAINEL").SetInteger(1);
+    dados.Campo("EXTRA").SetBoolean(false);
+    dados.Campo("NOVO").SetBoolean(false);
+    dados.Gravar();
+    d.respostas.fila = {kNao};
+    d.janela.NovoDestinoNoFinal(nullptr);
+    d.Digitar(1, QStringLiteral("ALEM"));
+
+    const auto antes = Linhas(dados);
+    for (const auto& [nome, acao] :
+         std::initializer_list<std::pair<const char*, void (*)(Designer&)>>{
+             {"store", [](Designer& x) { x.janela.SalvarDestino(nullptr); }},
+             {"insert here", [](Designer& x) { x.janela.InserirDestinoAqui(nullptr); }}}) {
+        SCOPED_TRACE(nome);
+        try {
+            acao(d);
+            ADD_FAILURE() << "no message";
+        } catch (const ErrorReport& erro) {
+            EXPECT_EQ(std::string(erro.what()), Texto("NUMERO_ALEM_DO_LIMITE_PRINCIPAL"));
+        }
+        EXPECT_EQ(Linhas(dados), antes);
+        EXPECT_FALSE(d.Matriz(1).TextoDigitado().empty());
+    }
+}
