@@ -29,21 +29,34 @@ class LeitorNumero final {
     // records from 1 and `posicao` the bytes from 0, for the message.
     void Acrescentar(char c, int campo, int registro, std::size_t posicao)
     {
-        if (c < '0' || c > '9') {
-            throw ErroConteudo("Content text: " + Mostrado(c) + " is not a digit, in the "
-                               + Nome(campo) + " of record " + std::to_string(registro) + " (byte "
-                               + std::to_string(posicao + 1) + ")");
+        const auto digito = static_cast<unsigned char>(c - '0');
+        if (digito > 9) {
+            NaoEDigito(c, campo, registro, posicao);
         }
-        mValor = mValor * 10 + (c - '0');
+        mValor = mValor * 10 + digito;
         if (mValor > Maior(campo)) {
-            throw ErroConteudo("Content text: the " + Nome(campo) + " of record "
-                               + std::to_string(registro) + " is too large (byte "
-                               + std::to_string(posicao + 1) + "; the highest is "
-                               + std::to_string(Maior(campo)) + ")");
+            GrandeDemais(campo, registro, posicao);
         }
     }
 
   private:
+    // The messages are built apart, so that reading a digit stays small
+    // enough to be inlined in the reading loop.
+    [[noreturn, gnu::cold, gnu::noinline]] static void NaoEDigito(char c, int campo, int registro,
+                                                                  std::size_t posicao)
+    {
+        throw ErroConteudo("Content text: " + Mostrado(c) + " is not a digit, in the " + Nome(campo)
+                           + " of record " + std::to_string(registro) + " (byte "
+                           + std::to_string(posicao + 1) + ")");
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] static void GrandeDemais(int campo, int registro,
+                                                                    std::size_t posicao)
+    {
+        throw ErroConteudo("Content text: the " + Nome(campo) + " of record "
+                           + std::to_string(registro) + " is too large (byte "
+                           + std::to_string(posicao + 1) + "; the highest is "
+                           + std::to_string(Maior(campo)) + ")");
+    }
     static std::string Nome(int campo) { return campo == 1 ? "row" : "column"; }
     static std::int64_t Maior(int campo) { return campo == 1 ? kMaiorLinha : kMaiorColunaTexto; }
     // A control byte shows as its code: printed as it is, it would vanish
