@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "benchapplication.h"
 #include "benchsupport.h"
 #include "mensagem.h"
 #include "sampleroutelist.h"
@@ -23,19 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-QApplication& Aplicacao()
-{
-    static int argc = 1;
-    static char nome[] = "bench_designer";
-    static char* argv[] = {nome, nullptr};
-    static QApplication* aplicacao = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        BenchProgramDirectory();
-        return new QApplication(argc, argv);
-    }();
-    return *aplicacao;
-}
 
 // Declines saving, so that opening a project again closes the last one.
 class NaoSalvar final : public TMensagem::Hospedeiro {
@@ -90,20 +78,21 @@ struct Janela {
 // From the open command to the list drawn on screen.
 void BM_OpenLargestProject(benchmark::State& state)
 {
-    Aplicacao();
+    BenchApplication<QApplication>();
     Projeto();
     Janela janela;
     for (auto _ : state) {
         janela.Abrir();
     }
-    state.counters["rows"] = janela.janela.Fme_Destinos()->Dbg_DestinosExtras()->model()->rowCount();
+    state.counters["rows"] =
+        janela.janela.Fme_Destinos()->Dbg_DestinosExtras()->model()->rowCount();
 }
 BENCHMARK(BM_OpenLargestProject)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One key press down the list, with the screen brought up to date.
 void BM_MoveDownTheList(benchmark::State& state)
 {
-    Aplicacao();
+    BenchApplication<QApplication>();
     Janela janela;
     janela.Abrir();
     QTableView& grade = *janela.janela.Fme_Destinos()->Dbg_DestinosExtras();
