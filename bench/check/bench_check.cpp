@@ -3,8 +3,8 @@
 // few extras) beside `letreiro-cli list` of the same file: the check reads
 // every content stream, the list only the labels, and the check should
 // cost at most twice the list.
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,25 +13,14 @@
 #include "benchsupport.h"
 #include "dtm_destino.h"
 #include "flexled.h"
+#include "focusedhost.h"
 #include "keyscript.h"
-#include "matrixhost.h"
 #include "panelposition.h"
 
 namespace {
 
 constexpr int kDestinations = 9999;
 constexpr int kExtras = 4;
-
-class FocusedHost final : public MatrixHost {
-  public:
-    void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
-    void FocusKeyboardSink() override { mFocused = mEnabled; }
-    bool KeyboardSinkHasFocus() const override { return mFocused && mEnabled; }
-
-  private:
-    bool mEnabled = false;
-    bool mFocused = false;
-};
 
 struct TypedText {
     std::string content;

@@ -10,9 +10,9 @@
 #include "dtm_destino.h"
 #include "exportacaoprojeto.h"
 #include "flexled.h"
+#include "focusedhost.h"
 #include "geracaoarquivo.h"
 #include "keyscript.h"
-#include "matrixhost.h"
 #include "mensagem.h"
 
 namespace {
@@ -21,17 +21,6 @@ constexpr int kDestinations = 500;
 constexpr int kExtras = 100;
 constexpr int kRows = 16;
 constexpr int kColumns = 128;
-
-class FocusedHost final : public MatrixHost {
-  public:
-    void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
-    void FocusKeyboardSink() override { mFocused = mEnabled; }
-    bool KeyboardSinkHasFocus() const override { return mFocused && mEnabled; }
-
-  private:
-    bool mEnabled = false;
-    bool mFocused = false;
-};
 
 class AlwaysYes final : public TMensagem::Hospedeiro {
   public:
