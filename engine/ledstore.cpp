@@ -15,24 +15,50 @@ TLed* LedStore::FindOrCreate(int linha, int coluna)
     }
     const bool naGrade = InGrid(linha, coluna);
     mCells.emplace_back(linha, coluna, mOwner);
+    ++mCount;
     TLed* led = &mCells.back();
     led->mNaGrade = naGrade;
     if (naGrade) {
+        const auto r = static_cast<std::size_t>(linha);
         const auto c = static_cast<std::size_t>(coluna);
-        if (c >= mGrid.size()) {
-            mGrid.resize(std::min(std::max(c + 1, mGrid.size() * 2),
-                                  kGridColumnsFree + 2 * mCells.size() + 1));
+        if (c >= mGridColumns || r >= mGridRows) {
+            GrowGrid(r, c);
         }
-        auto& rows = mGrid[c];
-        if (static_cast<std::size_t>(linha) >= rows.size()) {
-            rows.resize(static_cast<std::size_t>(linha) + 1, nullptr);
-        }
-        rows[static_cast<std::size_t>(linha)] = led;
+        mGrid[c * mGridRows + r] = led;
     } else {
         mOutside.emplace(Key(linha, coluna), led);
     }
-    mMaiorColuna = mCells.size() == 1 ? coluna : std::max(mMaiorColuna, coluna);
+    mMaiorColuna = mCount == 1 ? coluna : std::max(mMaiorColuna, coluna);
     return led;
+}
+
+void LedStore::GrowGrid(std::size_t linha, std::size_t coluna)
+{
+    // Both grow by doubling, so that a panel painted column by column, row
+    // by row, moves its grid a few times only.
+    const std::size_t columns =
+        coluna < mGridColumns
+            ? mGridColumns
+            : std::min(std::max(coluna + 1, mGridColumns * 2), kGridColumnsFree + 2 * mCount + 1);
+    const std::size_t rows = linha < mGridRows
+                                 ? mGridRows
+                                 : std::min(std::max(linha + 1, mGridRows * 2),
+                                            static_cast<std::size_t>(kMaxGridRow) + 1);
+    mGrid.resize(columns * rows, nullptr);
+    if (rows != mGridRows) {
+        // Each column moves to its wider place, the last first, so that no
+        // column is overwritten before it moved.
+        const auto at = [this](std::size_t index) {
+            return mGrid.begin() + static_cast<std::ptrdiff_t>(index);
+        };
+        for (std::size_t c = mGridColumns; c-- > 0;) {
+            std::copy_backward(at(c * mGridRows), at(c * mGridRows + mGridRows),
+                               at(c * rows + mGridRows));
+            std::fill(at(c * rows + mGridRows), at(c * rows + rows), nullptr);
+        }
+    }
+    mGridColumns = columns;
+    mGridRows = rows;
 }
 
 void LedStore::CountLitSlow(const TLed& led, bool acesa)
@@ -63,7 +89,10 @@ int LedStore::MaiorColunaAcesa() const
 void LedStore::Clear()
 {
     mCells.clear();
+    mCount = 0;
     mGrid.clear();
+    mGridColumns = 0;
+    mGridRows = 0;
     mOutside.clear();
     mMaiorColuna = 0;
     mLitPerColumn.clear();

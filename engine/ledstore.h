@@ -25,11 +25,10 @@ class LedStore final {
         // Typing touches thousands of cells per key: the grid path is inline.
         if (InGrid(linha, coluna)) {
             const auto c = static_cast<std::size_t>(coluna);
-            if (c < mGrid.size()) {
-                const auto& rows = mGrid[c];
-                const auto r = static_cast<std::size_t>(linha);
-                if (r < rows.size() && rows[r]) {
-                    return rows[r];
+            const auto r = static_cast<std::size_t>(linha);
+            if (c < mGridColumns && r < mGridRows) {
+                if (TLed* led = mGrid[c * mGridRows + r]) {
+                    return led;
                 }
             }
             if (mOutside.empty()) {
@@ -57,11 +56,11 @@ class LedStore final {
     }
 
     void Clear();
-    std::size_t Size() const noexcept { return mCells.size(); }
+    std::size_t Size() const noexcept { return mCount; }
     const TLeds& Cells() const noexcept { return mCells; }
 
     // Highest column of any cell, 0 when there is none.
-    int MaiorColuna() const noexcept { return mCells.empty() ? 0 : mMaiorColuna; }
+    int MaiorColuna() const noexcept { return mCount == 0 ? 0 : mMaiorColuna; }
     // Highest column holding a lit cell, 0 when none is lit.
     int MaiorColunaAcesa() const;
 
@@ -76,7 +75,7 @@ class LedStore final {
     bool InGrid(int linha, int coluna) const noexcept
     {
         return linha >= 1 && linha <= kMaxGridRow && coluna >= 1
-               && static_cast<std::size_t>(coluna) <= kGridColumnsFree + 2 * mCells.size();
+               && static_cast<std::size_t>(coluna) <= kGridColumnsFree + 2 * mCount;
     }
     TLed* FindOutside(int linha, int coluna) const;
     void CountLitSlow(const TLed& led, bool acesa);
@@ -87,10 +86,17 @@ class LedStore final {
                | static_cast<std::uint32_t>(coluna);
     }
 
+    void GrowGrid(std::size_t linha, std::size_t coluna);
+
     TFlexLed* mOwner;
     TLeds mCells;
-    // mGrid[coluna][linha]: the cell there, or null.
-    std::vector<std::vector<TLed*>> mGrid;
+    std::size_t mCount = 0; // mCells.size(), which a deque counts slowly
+    // mGrid[coluna * mGridRows + linha]: the cell there, or null. One block
+    // for the whole grid, column after column, kept when cleared: a matrix
+    // made and painted again and again allocates it once.
+    std::vector<TLed*> mGrid;
+    std::size_t mGridColumns = 0;
+    std::size_t mGridRows = 0;
     std::unordered_map<std::uint64_t, TLed*> mOutside;
     int mMaiorColuna = 0;
     std::vector<int> mLitPerColumn;     // grid columns

@@ -96,6 +96,78 @@ TEST_F(Matrix, CellsAreMadeOnceAndKeptUntilCleared)
     EXPECT_FALSE(m.Ocupado());
 }
 
+// Whatever order cells are made in (rows growing after many columns, far
+// columns first, rows past the panel), each is found again at its place,
+// once, and a cleared matrix starts again from nothing.
+TEST_F(Matrix, CellsAreFoundWhateverOrderTheyWereMadeIn)
+{
+    using Places = std::vector<std::pair<int, int>>;
+    auto rowByRow = [](int rows, int columns) {
+        Places places;
+        for (int linha = 1; linha <= rows; ++linha) {
+            for (int coluna = 1; coluna <= columns; ++coluna) {
+                places.emplace_back(linha, coluna);
+            }
+        }
+        return places;
+    };
+    auto columnByColumn = [](int rows, int columns) {
+        Places places;
+        for (int coluna = columns; coluna >= 1; --coluna) {
+            for (int linha = 1; linha <= rows; ++linha) {
+                places.emplace_back(linha, coluna);
+            }
+        }
+        return places;
+    };
+    struct Case {
+        const char* name;
+        Places places;
+    };
+    const Case cases[] = {
+        {"row by row", rowByRow(20, 300)},
+        {"last column first", columnByColumn(17, 150)},
+        {"deep rows after many columns",
+         [] {
+             Places p{{1, 1}, {1, 2}, {1, 3000}, {2, 3000}};
+             for (int linha = 1; linha <= 66; ++linha) {
+                 p.emplace_back(linha, 2);
+                 p.emplace_back(linha, 2999);
+             }
+             return p;
+         }()},
+        {"outside and then inside the grid",
+         {{0, 5}, {-1, 7}, {3, 0}, {1, 9000}, {1, 1}, {65, 4}, {64, 4}, {1, 8999}, {2, 9000}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFlexLed m;
+        for (int round = 1; round <= 2; ++round) {
+            std::map<std::pair<int, int>, TLed*> made;
+            for (const auto& [linha, coluna] : c.places) {
+                TLed* led = m.Led(linha, coluna, true);
+                const auto [at, fresh] = made.emplace(std::make_pair(linha, coluna), led);
+                EXPECT_EQ(at->second, led) << linha << "-" << coluna;
+                if (fresh) {
+                    led->SetAcesa((linha + coluna) % 3 == 0);
+                }
+            }
+            int highest = 0;
+            for (const auto& [place, led] : made) {
+                EXPECT_EQ(m.Led(place.first, place.second, false), led);
+                EXPECT_EQ(led->Linha, place.first);
+                EXPECT_EQ(led->Coluna, place.second);
+                EXPECT_EQ(led->Acesa(), (place.first + place.second) % 3 == 0);
+                highest = std::max(highest, place.second);
+            }
+            EXPECT_EQ(m.Leds().size(), made.size());
+            EXPECT_EQ(m.MaiorColunaCriada(), highest);
+            m.Limpar();
+            EXPECT_EQ(m.Led(c.places.front().first, c.places.front().second, false), nullptr);
+        }
+    }
+}
+
 TEST_F(Matrix, CellAppearance)
 {
     struct Case {
