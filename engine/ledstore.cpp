@@ -19,12 +19,7 @@ TLed* LedStore::FindOrCreate(int linha, int coluna)
     TLed* led = &mCells.back();
     led->mNaGrade = naGrade;
     if (naGrade) {
-        const auto r = static_cast<std::size_t>(linha);
-        const auto c = static_cast<std::size_t>(coluna);
-        if (c >= mGridColumns || r >= mGridRows) {
-            GrowGrid(r, c);
-        }
-        mGrid[c * mGridRows + r] = led;
+        GridPlace(static_cast<std::size_t>(linha), static_cast<std::size_t>(coluna)) = led;
     } else {
         mOutside.emplace(Key(linha, coluna), led);
     }
@@ -32,32 +27,38 @@ TLed* LedStore::FindOrCreate(int linha, int coluna)
     return led;
 }
 
-void LedStore::GrowGrid(std::size_t linha, std::size_t coluna)
+TLed*& LedStore::GridPlace(std::size_t linha, std::size_t coluna)
 {
-    // Both grow by doubling, so that a panel painted column by column, row
-    // by row, moves its grid a few times only.
-    const std::size_t columns =
-        coluna < mGridColumns
-            ? mGridColumns
-            : std::min(std::max(coluna + 1, mGridColumns * 2), kGridColumnsFree + 2 * mCount + 1);
-    const std::size_t rows = linha < mGridRows
-                                 ? mGridRows
-                                 : std::min(std::max(linha + 1, mGridRows * 2),
-                                            static_cast<std::size_t>(kMaxGridRow) + 1);
-    mGrid.resize(columns * rows, nullptr);
-    if (rows != mGridRows) {
-        // Each column moves to its wider place, the last first, so that no
-        // column is overwritten before it moved.
-        const auto at = [this](std::size_t index) {
-            return mGrid.begin() + static_cast<std::ptrdiff_t>(index);
-        };
-        for (std::size_t c = mGridColumns; c-- > 0;) {
-            std::copy_backward(at(c * mGridRows), at(c * mGridRows + mGridRows),
-                               at(c * rows + mGridRows));
-            std::fill(at(c * rows + mGridRows), at(c * rows + rows), nullptr);
-        }
+    if (linha >= mGridRows) {
+        GrowRows(linha);
     }
-    mGridColumns = columns;
+    const std::size_t bloco = coluna / kBlockColumns;
+    if (bloco >= mBlocks.size()) {
+        mBlocks.resize(bloco + 1);
+    }
+    if (!mBlocks[bloco]) {
+        mBlocks[bloco] = std::make_unique<TLed*[]>(kBlockColumns * mGridRows);
+    }
+    return mBlocks[bloco][(coluna % kBlockColumns) * mGridRows + linha];
+}
+
+void LedStore::GrowRows(std::size_t linha)
+{
+    // A panel's first column is painted top to bottom while there is one
+    // block: the rows grow in steps of eight, so a few moves make room for
+    // the panel's rows without spare ones in every block.
+    const std::size_t rows =
+        std::min((linha + 8) / 8 * 8, static_cast<std::size_t>(kMaxGridRow) + 1);
+    for (auto& bloco : mBlocks) {
+        if (!bloco) {
+            continue;
+        }
+        auto maior = std::make_unique<TLed*[]>(kBlockColumns * rows);
+        for (std::size_t c = 0; c < kBlockColumns; ++c) {
+            std::copy_n(bloco.get() + c * mGridRows, mGridRows, maior.get() + c * rows);
+        }
+        bloco = std::move(maior);
+    }
     mGridRows = rows;
 }
 
@@ -90,8 +91,7 @@ void LedStore::Clear()
 {
     mCells.clear();
     mCount = 0;
-    mGrid.clear();
-    mGridColumns = 0;
+    mBlocks.clear();
     mGridRows = 0;
     mOutside.clear();
     mMaiorColuna = 0;

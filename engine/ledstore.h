@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +27,9 @@ class LedStore final {
         if (InGrid(linha, coluna)) {
             const auto c = static_cast<std::size_t>(coluna);
             const auto r = static_cast<std::size_t>(linha);
-            if (c < mGridColumns && r < mGridRows) {
-                if (TLed* led = mGrid[c * mGridRows + r]) {
+            const std::size_t bloco = c / kBlockColumns;
+            if (bloco < mBlocks.size() && r < mGridRows && mBlocks[bloco]) {
+                if (TLed* led = mBlocks[bloco][(c % kBlockColumns) * mGridRows + r]) {
                     return led;
                 }
             }
@@ -86,16 +88,19 @@ class LedStore final {
                | static_cast<std::uint32_t>(coluna);
     }
 
-    void GrowGrid(std::size_t linha, std::size_t coluna);
+    TLed*& GridPlace(std::size_t linha, std::size_t coluna);
+    void GrowRows(std::size_t linha);
 
     TFlexLed* mOwner;
     TLeds mCells;
     std::size_t mCount = 0; // mCells.size(), which a deque counts slowly
-    // mGrid[coluna * mGridRows + linha]: the cell there, or null. One block
-    // for the whole grid, column after column, kept when cleared: a matrix
-    // made and painted again and again allocates it once.
-    std::vector<TLed*> mGrid;
-    std::size_t mGridColumns = 0;
+    // The grid in blocks of columns, each block column after column, so
+    // that a grid growing to the right never moves what it holds and a far
+    // column costs one block: mBlocks[c / kBlockColumns][(c % kBlockColumns)
+    // * mGridRows + linha] is the cell there, or null; a block is null until
+    // a cell is made in it.
+    static constexpr std::size_t kBlockColumns = 32;
+    std::vector<std::unique_ptr<TLed*[]>> mBlocks;
     std::size_t mGridRows = 0;
     std::unordered_map<std::uint64_t, TLed*> mOutside;
     int mMaiorColuna = 0;
