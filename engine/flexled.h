@@ -12,6 +12,7 @@
 #include "flexledtipos.h"
 #include "ledstore.h"
 #include "matrixhost.h"
+#include "packedcontent.h"
 #include "tcfgchar.h"
 #include "tipofonte.h"
 #include "tled.h"
@@ -176,6 +177,9 @@ class TFlexLed {
 
     // ---- Content stream ------------------------------------------------------
     std::string GerarConteudo(int linhas, int colunas);
+    // What GerarConteudo writes, packed; makes the cells it names, as
+    // writing the text does.
+    PackedContent EmpacotarConteudo(int linhas, int colunas);
     // The lit cells and the typed characters alone, in a content text that
     // reads back into a cleared matrix as the same picture: much shorter
     // than a whole panel's, and the same for two matrices that look alike.
@@ -259,6 +263,8 @@ class TFlexLed {
     // cell that is nearest to it; false when no character stands in that row.
     bool PosicionarCursorNaLinha(const TLed& led);
     void AcrescentarCaracteres(std::string& texto) const;
+    // The character records joined by "|", without the group's brackets.
+    void EscreverCaracteres(std::string& texto) const;
     void Repintar();
     void RepintarSobreposicoes();
     void Bipe();

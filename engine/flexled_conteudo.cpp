@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -41,9 +40,8 @@ void ConferirPosicao(int linha, int coluna)
 
 } // namespace
 
-std::string TFlexLed::GerarConteudo(int linhas, int colunas)
+PackedContent TFlexLed::EmpacotarConteudo(int linhas, int colunas)
 {
-    std::string texto;
     int ultimaColuna = colunas;
     if (mRolagem != tsNenhum) {
         // Painting makes the cells of the view, which may reach past the
@@ -62,50 +60,25 @@ std::string TFlexLed::GerarConteudo(int linhas, int colunas)
     for (const TCfgChar& registro : mTexto) {
         ConferirPosicao(registro.Linha, registro.Coluna);
     }
+    PackedContent conteudo(linhas, ultimaColuna);
     if (ultimaColuna > 0 && linhas > 0) {
-        // A large project writes millions of records: each goes straight
-        // into room measured beforehand, its row taken from a table.
-        std::vector<std::string> linhasEscritas;
-        std::size_t porColuna = 0;
-        for (int linha = 1; linha <= linhas; ++linha) {
-            linhasEscritas.push_back("|" + std::to_string(linha) + "-");
-            porColuna += linhasEscritas.back().size() + 3; // "-T" and a digit at least
-        }
-        std::size_t tamanho = 0;
-        for (long long casas = 1, ate = 9;; ++casas, ate = ate * 10 + 9) {
-            const long long ultima = std::min<long long>(ultimaColuna, ate);
-            const long long primeira = ate / 10 + 1;
-            tamanho += static_cast<std::size_t>(ultima - primeira + 1)
-                       * (porColuna + static_cast<std::size_t>(linhas * (casas - 1)));
-            if (ultima == ultimaColuna) {
-                break;
-            }
-        }
-        // The first record has no separator before it; the character
-        // records follow in the same room (a record takes at most 24 bytes).
-        texto.reserve(tamanho + 1 + mTexto.size() * 24);
-        texto.resize(tamanho - 1);
-        char* p = texto.data();
-        bool primeiro = true;
-        char coluna[12];
         for (int c = 1; c <= ultimaColuna; ++c) {
-            const char* fim = std::to_chars(coluna, coluna + sizeof coluna, c).ptr;
-            const std::size_t casas = static_cast<std::size_t>(fim - coluna);
             for (int linha = 1; linha <= linhas; ++linha) {
-                const std::string& inicio = linhasEscritas[static_cast<std::size_t>(linha - 1)];
-                const std::size_t pular = primeiro ? 1 : 0;
-                primeiro = false;
-                std::memcpy(p, inicio.data() + pular, inicio.size() - pular);
-                p += inicio.size() - pular;
-                std::memcpy(p, coluna, casas);
-                p += casas;
-                *p++ = '-';
-                *p++ = Led(linha, c, true)->Acesa() ? 'T' : 'F';
+                if (Led(linha, c, true)->Acesa()) {
+                    conteudo.Acender(linha, c);
+                }
             }
         }
     }
-    AcrescentarCaracteres(texto);
-    return texto;
+    std::string registros;
+    EscreverCaracteres(registros);
+    conteudo.SetCaracteres(std::move(registros));
+    return conteudo;
+}
+
+std::string TFlexLed::GerarConteudo(int linhas, int colunas)
+{
+    return EmpacotarConteudo(linhas, colunas).Text();
 }
 
 std::string TFlexLed::GerarConteudoAceso() const
@@ -139,23 +112,28 @@ void TFlexLed::AcrescentarCaracteres(std::string& texto) const
         if (!VazioAposAparar(texto)) {
             texto += '(';
         }
-        for (std::size_t k = 0; k < mTexto.size(); ++k) {
-            const TCfgChar& registro = mTexto[k];
-            if (k > 0) {
-                texto += '|';
-            }
-            AcrescentarNumero(texto, registro.Linha);
-            texto += '-';
-            AcrescentarNumero(texto, registro.Coluna);
-            texto += '-';
-            texto += registro.Caractere;
-            texto += '-';
-            texto += CodigoFonte(registro.Fonte);
-            if (registro.Horario) {
-                texto += '"';
-            }
-        }
+        EscreverCaracteres(texto);
         texto += ')';
+    }
+}
+
+void TFlexLed::EscreverCaracteres(std::string& texto) const
+{
+    for (std::size_t k = 0; k < mTexto.size(); ++k) {
+        const TCfgChar& registro = mTexto[k];
+        if (k > 0) {
+            texto += '|';
+        }
+        AcrescentarNumero(texto, registro.Linha);
+        texto += '-';
+        AcrescentarNumero(texto, registro.Coluna);
+        texto += '-';
+        texto += registro.Caractere;
+        texto += '-';
+        texto += CodigoFonte(registro.Fonte);
+        if (registro.Horario) {
+            texto += '"';
+        }
     }
 }
 

@@ -60,6 +60,60 @@ TEST_F(ContentStream, WritesCellsColumnByColumnThenTheCharacters)
     EXPECT_EQ(*empty.m->SalvarNoStream(1, 1), "1-1-F");
 }
 
+// Every cell is written in its place whatever the digits of its row and
+// column, lit or not as the matrix holds it, and the characters follow:
+// in brackets after cells, with a closing bracket only when no cell is
+// written. The packed form gives the same text, and says its length.
+TEST_F(ContentStream, EveryCellIsWrittenWhateverTheDigitsOfItsPlace)
+{
+    struct Case {
+        int rows;
+        int cols;
+        bool scroll;
+        const char* keys;
+        int rowsWritten;
+    };
+    const Case cases[] = {
+        {1, 1, false, "", 1},          {5, 9, false, "A", 5},
+        {9, 10, false, "AB", 9},       {10, 11, false, "", 10},
+        {16, 128, false, "HELLO", 16}, {8, 40, true, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 8},
+        {16, 1000, false, "", 16},     {5, 9, false, "A", 0},
+        {16, 128, false, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols) + " " + c.keys);
+        Panel p(c.rows, c.cols, F5, c.scroll);
+        PlayKeys(*p.m, c.keys);
+        for (int coluna = 1; coluna <= c.cols; coluna += 3) {
+            for (int linha = 1; linha <= c.rows; linha += 2) {
+                p.m->Led(linha, coluna, true)->SetAcesa((linha * 7 + coluna) % 5 == 0);
+            }
+        }
+        const int columns = c.scroll ? p.m->MaiorColunaCriada() - 1 : c.cols;
+        std::string expected;
+        for (int coluna = 1; c.rowsWritten > 0 && coluna <= columns; ++coluna) {
+            for (int linha = 1; linha <= c.rowsWritten; ++linha) {
+                const TLed* led = p.m->Led(linha, coluna, false);
+                expected += (expected.empty() ? "" : "|") + std::to_string(linha) + "-"
+                            + std::to_string(coluna) + "-" + (led && led->Acesa() ? "T" : "F");
+            }
+        }
+        std::string characters;
+        for (const TCfgChar& r : p.m->TextoDigitado()) {
+            characters += (characters.empty() ? "" : "|") + std::to_string(r.Linha) + "-"
+                          + std::to_string(r.Coluna) + "-" + r.Caractere + "-"
+                          + TFlexLed::CodigoFonte(r.Fonte);
+        }
+        if (!characters.empty()) {
+            expected += (expected.empty() ? "" : "(") + characters + ")";
+        }
+        const PackedContent packed = p.m->EmpacotarConteudo(c.rowsWritten, c.cols);
+        EXPECT_EQ(packed.Text(), expected);
+        EXPECT_EQ(packed.Size(), expected.size());
+        EXPECT_EQ(p.m->GerarConteudo(c.rowsWritten, c.cols), expected);
+    }
+}
+
 TEST_F(ContentStream, DelimiterCharactersReadBackAsTyped)
 {
     struct Case {
