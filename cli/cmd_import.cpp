@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "command.h"
-#include "dtm_destino.h"
 #include "modeloonibus.h"
 #include "projectbuilder.h"
 #include "routelistreader.h"
@@ -51,12 +50,8 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
             Counted(static_cast<long long>(reader.Problems().size()), "bad line", "bad lines")
             + "; nothing written");
     }
-    TDtm_Destino dados;
-    dados.AbrirTabela("");
-    const int panels = import::BuildProject(
-        dados, lines, store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle)));
-    // The table is not used again: it is written without being read back.
-    dados.WriteProjectFile(output);
+    const int panels = import::WriteProject(
+        lines, store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle)), output);
     out << "imported " << Counted(static_cast<long long>(lines.size()), "line", "lines") << " into "
         << Counted(panels, "panel", "panels") << ": " << output << "\n";
     return 0;

@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "command.h"
-#include "dtm_destino.h"
 #include "feedimport.h"
 #include "modeloonibus.h"
 #include "projectbuilder.h"
@@ -73,18 +72,14 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
     for (const std::string& warning : imported.warnings) {
         err << "letreiro-cli import-gtfs: " << ToTerminal(warning) << "\n";
     }
-    TDtm_Destino dados;
-    dados.AbrirTabela("");
-    const int panels =
-        import::BuildProject(dados, imported.lines, store::TipoOnibusGravado(options.vehicle));
     // The map appears only with the project: it is committed after it.
     std::optional<platform::SaveFile> mapFile;
     if (!map.empty()) {
         mapFile.emplace(map);
         mapFile->Write(gtfs::DestinationMapCsv(imported.feed));
     }
-    // The table is not used again: it is written without being read back.
-    dados.WriteProjectFile(output);
+    const int panels =
+        import::WriteProject(imported.lines, store::TipoOnibusGravado(options.vehicle), output);
     if (mapFile) {
         mapFile->Commit();
     }

@@ -18,7 +18,7 @@ struct FeedImportOptions {
     std::string extras;              // a route list of extras; empty for none
 };
 
-// A project's lines made from a feed, ready for import::BuildProject.
+// A project's lines made from a feed, ready for import::WriteProject.
 struct FeedImport {
     TransitFeed feed;
     std::vector<PositionLayout> layout;

@@ -1,19 +1,26 @@
 #include "projectbuilder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
 #include <tuple>
+#include <variant>
 
+#include "destinationfields.h"
 #include "dtm_destino.h"
 #include "flexled.h"
 #include "gravacaopainel.h"
+#include "panelposition.h"
 
 namespace import {
 namespace {
 
 // One panel of a number, described as the designer describes what its
 // editor holds, so "Salvar Destino" and the import store the same row.
-store::PainelGravado DescribePanel(const std::vector<RouteLine*>& slots, int tipoOnibus)
+// The slots' content texts are left empty: they are made as the row is
+// written.
+store::PainelGravado DescribePanel(const std::vector<const RouteLine*>& slots, int tipoOnibus)
 {
     const RouteLine& first = *slots.front();
     store::PainelGravado painel;
@@ -29,26 +36,92 @@ store::PainelGravado DescribePanel(const std::vector<RouteLine*>& slots, int tip
     painel.divisao = first.division;
     painel.rolagem = first.scroll;
     std::copy(first.timeArea.begin(), first.timeArea.end(), painel.areaHorario.begin());
-    for (RouteLine* s : slots) {
+    for (const RouteLine* s : slots) {
         store::SlotGravado& slot = painel.rotativos[static_cast<std::size_t>(s->slot - 1)];
         slot.vazio = false;
         slot.tempo = s->time;
         slot.sentido = s->scroll ? 1 : 0;
         slot.rotulo = s->label;
-        slot.conteudo = std::move(s->content);
         slot.fonteHorario = s->timeFont;
         std::copy(s->timeArea.begin(), s->timeArea.end(), slot.areaHorario.begin());
     }
     return painel;
 }
 
+// Each slot's content text, made from the line typed for it when the
+// writer asks for the row's stream.
+class SlotContents final {
+  public:
+    explicit SlotContents(const store::MemTable& table)
+        : mExtra(Field(table, "EXTRA")), mPainel(Field(table, "PAINEL")),
+          mNumero(Field(table, "NRO_DESTINO")),
+          mSlotOfField(static_cast<std::size_t>(table.FieldCount()), 0)
+    {
+        for (int i = 1; i <= store::kSlotCount; ++i) {
+            mSlotOfField[Field(table, store::NumberedField("CONFIG_PAINEL", i))] = i;
+        }
+    }
+
+    void Add(const RouteLine& line)
+    {
+        Slots& slots =
+            mRows[std::make_tuple(line.extra, store::PanelNumber(line.position), line.number)];
+        slots[static_cast<std::size_t>(line.slot - 1)] = &line;
+    }
+
+    bool Make(const store::MemTable::Values& row, int field, std::string& bytes)
+    {
+        const int slot = mSlotOfField[static_cast<std::size_t>(field)];
+        if (slot == 0) {
+            return false;
+        }
+        if (&row != mLastRow) {
+            mLastRow = &row;
+            mLastSlots = nullptr;
+            const auto* extra = std::get_if<bool>(&row[mExtra]);
+            const auto* painel = std::get_if<std::int32_t>(&row[mPainel]);
+            const auto* numero = std::get_if<std::int32_t>(&row[mNumero]);
+            if (extra && painel && numero) {
+                const auto found = mRows.find(std::make_tuple(*extra, *painel, *numero));
+                mLastSlots = found == mRows.end() ? nullptr : &found->second;
+            }
+        }
+        const RouteLine* line =
+            mLastSlots ? (*mLastSlots)[static_cast<std::size_t>(slot - 1)] : nullptr;
+        if (!line) {
+            return false;
+        }
+        line->content.AppendTo(bytes);
+        return true;
+    }
+
+  private:
+    using Slots = std::array<const RouteLine*, store::kSlotCount>;
+    static std::size_t Field(const store::MemTable& table, const std::string& name)
+    {
+        return static_cast<std::size_t>(table.RequireField(name));
+    }
+
+    std::size_t mExtra;
+    std::size_t mPainel;
+    std::size_t mNumero;
+    std::vector<int> mSlotOfField; // 0 for the fields that hold no slot's text
+    std::map<std::tuple<bool, std::int32_t, std::int32_t>, Slots> mRows;
+    const store::MemTable::Values* mLastRow = nullptr;
+    const Slots* mLastSlots = nullptr;
+};
+
 } // namespace
 
-int BuildProject(TDtm_Destino& dados, std::vector<RouteLine>& lines, int tipoOnibus)
+int WriteProject(const std::vector<RouteLine>& lines, int tipoOnibus, const std::string& path)
 {
-    std::map<std::tuple<bool, int, PanelPosition>, std::vector<RouteLine*>> panels;
-    for (RouteLine& s : lines) {
+    TDtm_Destino dados;
+    dados.AbrirTabela("");
+    SlotContents contents(dados.Cds_DestinosExtras());
+    std::map<std::tuple<bool, int, PanelPosition>, std::vector<const RouteLine*>> panels;
+    for (const RouteLine& s : lines) {
         panels[std::make_tuple(s.extra, s.number, s.position)].push_back(&s);
+        contents.Add(s);
     }
     for (const auto& [key, panelSlots] : panels) {
         const RouteLine& first = *panelSlots.front();
@@ -58,6 +131,10 @@ int BuildProject(TDtm_Destino& dados, std::vector<RouteLine>& lines, int tipoOni
         }
         store::GravarPainel(dados, DescribePanel(panelSlots, tipoOnibus), first.number);
     }
+    dados.WriteProjectFile(
+        path, [&contents](const store::MemTable::Values& row, int field, std::string& bytes) {
+            return contents.Make(row, field, bytes);
+        });
     return static_cast<int>(panels.size());
 }
 

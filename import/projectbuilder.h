@@ -1,17 +1,17 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "routeline.h"
 
-class TDtm_Destino;
-
 namespace import {
 
-// Stores typed lines into an empty destination table, one row per panel of
-// each number, as "Salvar Destino" would store what the editor holds.
-// Each line's content moves into the table, so a large list is held once.
-// Returns the number of panels stored.
-int BuildProject(TDtm_Destino& dados, std::vector<RouteLine>& lines, int tipoOnibus);
+// Stores typed lines into a destination table, one row per panel of each
+// number, as "Salvar Destino" would store what the editor holds, and writes
+// it as the project file `path`. Each slot's content text is made from its
+// line's packed content only as its row is written, so the text of a large
+// list is never held whole. Returns the number of panels stored.
+int WriteProject(const std::vector<RouteLine>& lines, int tipoOnibus, const std::string& path);
 
 } // namespace import

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "packedcontent.h"
 #include "panelposition.h"
 
 namespace import {
@@ -22,7 +23,7 @@ struct RouteLine {
     int division = 0;
     bool scroll = false;
     // What the typed matrix holds.
-    std::string content;
+    PackedContent content;
     std::string label;
     int lastLit = 0;
     int timeFont = 0;

@@ -46,7 +46,7 @@ int TypeRouteLine(RouteLine& line, const std::string& keys,
             missingGlyph(c, font);
         },
         CursorTimer::BetweenKeys);
-    line.content = matrix.GerarConteudo(line.rows, line.columns);
+    line.content = matrix.EmpacotarConteudo(line.rows, line.columns);
     line.label = matrix.Rotulo();
     line.lastLit = matrix.UltimaColunaAcesa();
     line.timeFont = TFlexLed::CodigoFonteNumerico(matrix.FonteHorario());

@@ -455,11 +455,12 @@ bool TDtm_Destino::CarregarArquivo(const std::string& fileName)
     return true;
 }
 
-void TDtm_Destino::WriteProjectFile(const std::string& fileName)
+void TDtm_Destino::WriteProjectFile(const std::string& fileName,
+                                    const store::ProjectFile::ContentSource& contents)
 {
     if (mDestinos.IsOpen()) {
         mDestinos.CheckBrowseMode();
-        store::ProjectFile::Write(mDestinos, fileName);
+        store::ProjectFile::Write(mDestinos, fileName, contents);
     }
 }
 

@@ -88,8 +88,10 @@ class TDtm_Destino final {
                         const store::ProjectFile::ContentSeen& seen = {});
     // Writes the project file as SalvarArquivo does, for a caller that is
     // done with the table: nothing is read back, so the table keeps nulls
-    // that the file turns into 0 and false.
-    void WriteProjectFile(const std::string& fileName);
+    // that the file turns into 0 and false. `contents` gives the content
+    // streams the table does not hold itself.
+    void WriteProjectFile(const std::string& fileName,
+                          const store::ProjectFile::ContentSource& contents = {});
     // Replaces the rows by the file's; false for a missing file. A file that
     // is not a project raises and leaves the table as it was.
     bool CarregarArquivo(const std::string& fileName);

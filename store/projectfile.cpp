@@ -133,6 +133,15 @@ class Writer final {
     Database mDb;
 };
 
+void BindBlob(Writer& writer, sqlite3_stmt* statement, int parameter, const std::string& bytes,
+              sqlite3_destructor_type keep)
+{
+    // An empty stream is an empty blob, not null: binding no pointer would make it null.
+    writer.Check(bytes.empty() ? sqlite3_bind_zeroblob(statement, parameter, 0)
+                               : sqlite3_bind_blob(statement, parameter, bytes.data(),
+                                                   static_cast<int>(bytes.size()), keep));
+}
+
 void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef& field,
           const Value& value)
 {
@@ -153,15 +162,9 @@ void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef
                                        static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
         return;
     }
-    case FieldType::Blob: {
-        const std::string& bytes = std::get<std::string>(value);
-        // An empty stream is an empty blob, not null: binding no pointer would make it null.
-        writer.Check(bytes.empty()
-                         ? sqlite3_bind_zeroblob(statement, parameter, 0)
-                         : sqlite3_bind_blob(statement, parameter, bytes.data(),
-                                             static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+    case FieldType::Blob:
+        BindBlob(writer, statement, parameter, std::get<std::string>(value), SQLITE_TRANSIENT);
         return;
-    }
     }
 }
 
@@ -184,6 +187,14 @@ std::string RowName(const MemTable& table, const MemTable::Values& row)
     return name;
 }
 
+platform::UserError ValueRefused(const MemTable& table, const MemTable::Values& row,
+                                 const FieldDef& field, const std::string& path,
+                                 const std::string& problem)
+{
+    return platform::UserError(path + " was not saved: " + RowName(table, row) + ", column "
+                               + field.name + ": " + problem);
+}
+
 // Every value is held against what the reader takes before the file is
 // touched, so that a save never leaves a project its reader refuses.
 void CheckLimits(const MemTable& table, const std::vector<int>& fields, const std::string& path)
@@ -202,8 +213,7 @@ void CheckLimits(const MemTable& table, const std::vector<int>& fields, const st
                                                             : bytes->size());
             }
             if (problem) {
-                throw platform::UserError(path + " was not saved: " + RowName(table, *row)
-                                          + ", column " + def.name + ": " + *problem);
+                throw ValueRefused(table, *row, def, path, *problem);
             }
         }
     }
@@ -556,7 +566,8 @@ bool CheckHeader(const Reader& reader)
 
 } // namespace
 
-void ProjectFile::Write(const MemTable& table, const std::string& path)
+void ProjectFile::Write(const MemTable& table, const std::string& path,
+                        const ContentSource& contents)
 {
     const std::vector<int> fields = StoredFields(table);
     std::string columns;
@@ -583,13 +594,28 @@ void ProjectFile::Write(const MemTable& table, const std::string& path)
     writer.Exec("CREATE TABLE " + name + " (" + declarations + ")");
     writer.Exec("BEGIN");
     {
+        // The streams made for a row stay where they are until it is stored,
+        // and outlive the statement they are bound to.
+        std::vector<std::string> made(fields.size());
         Statement insert = writer.Prepare("INSERT INTO " + name + " (" + columns + ") VALUES ("
                                           + parameters + ")");
         for (const MemTable::Values* row : table.AllRows()) {
             for (std::size_t i = 0; i < fields.size(); ++i) {
-                const auto field = static_cast<std::size_t>(fields[i]);
-                Bind(writer, insert.get(), static_cast<int>(i) + 1, table.Field(fields[i]),
-                     (*row)[field]);
+                const FieldDef& def = table.Field(fields[i]);
+                const int parameter = static_cast<int>(i) + 1;
+                if (contents && def.type == FieldType::Blob) {
+                    std::string& bytes = made[i];
+                    bytes.clear();
+                    if (contents(*row, fields[i], bytes)) {
+                        if (const auto problem = SizeProblem(bytes.size())) {
+                            throw ValueRefused(table, *row, def, path, *problem);
+                        }
+                        BindBlob(writer, insert.get(), parameter, bytes, SQLITE_STATIC);
+                        continue;
+                    }
+                }
+                Bind(writer, insert.get(), parameter, def,
+                     (*row)[static_cast<std::size_t>(fields[i])]);
             }
             writer.Check(sqlite3_step(insert.get()));
             writer.Check(sqlite3_reset(insert.get()));

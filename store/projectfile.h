@@ -23,7 +23,15 @@ class ProjectFile final {
     // value beyond the limits the reader holds a file to (projectlimits.h)
     // raises platform::UserError naming its number and panel, before
     // anything is written.
-    static void Write(const MemTable& table, const std::string& path);
+    // `contents` puts into `bytes` the content stream of a row's blob field
+    // that the table does not hold itself, and returns true; false leaves
+    // the table's value. A writer of thousands of panels keeps them packed
+    // and makes each stream only as its row is written; such a stream is
+    // held against the reader's limits as it is made.
+    using ContentSource =
+        std::function<bool(const MemTable::Values& row, int field, std::string& bytes)>;
+    static void Write(const MemTable& table, const std::string& path,
+                      const ContentSource& contents = {});
 
     // Asked for each row, with its other fields already set in the table's
     // insert buffer (MemTable::Get), whether its content streams are read.

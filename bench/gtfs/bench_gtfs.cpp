@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 
 #include "benchsupport.h"
-#include "dtm_destino.h"
 #include "feedfiles.h"
 #include "feedimport.h"
 #include "projectbuilder.h"
@@ -109,10 +108,7 @@ void BM_ImportFeed(benchmark::State& state)
     const std::string project = BenchProgramDirectory() + "/feed.ov1";
     for (auto _ : state) {
         gtfs::FeedImport imported = gtfs::ImportFeed(options);
-        TDtm_Destino dados;
-        dados.AbrirTabela("");
-        import::BuildProject(dados, imported.lines, 8);
-        dados.SalvarArquivo(project);
+        import::WriteProject(imported.lines, 8, project);
     }
     std::filesystem::remove(project);
     Report(state, trips, pairs);

@@ -560,6 +560,53 @@ TEST_F(ProjectFileTest, ASaveBeyondTheReadersLimitsIsRefusedAndTheOldFileStays)
     }
 }
 
+// A writer that keeps its content streams apart gives each as its row is
+// written: it takes the table's place, an empty one stays an empty blob,
+// the table's value stands where none is given, and one beyond the reader's
+// limits is refused as the table's own would be.
+TEST_F(ProjectFileTest, StreamsMadeAsTheRowsAreWrittenTakeTheTablesPlace)
+{
+    const std::string path = dir.File("made.ov1");
+    const MemTable& table = dtm.Cds_DestinosExtras();
+    const auto panel = static_cast<std::size_t>(table.RequireField("PAINEL"));
+    const auto number = static_cast<std::size_t>(table.RequireField("NRO_DESTINO"));
+    const int first = table.RequireField("CONFIG_PAINEL1");
+    const int second = table.RequireField("CONFIG_PAINEL2");
+    auto made = [&](bool tooLarge) {
+        return [=](const MemTable::Values& row, int field, std::string& bytes) {
+            const int p = std::get<std::int32_t>(row[panel]);
+            const int n = std::get<std::int32_t>(row[number]);
+            if (field == second) {
+                bytes = tooLarge && p == 2 ? std::string(16 * 1024 * 1024 + 1, 'T')
+                                           : "made " + std::to_string(p) + "-" + std::to_string(n);
+                return true;
+            }
+            return field == first && p == 2;
+        };
+    };
+    dtm.WriteProjectFile(path, made(false));
+    const std::string written = testsupport::ReadFile(path);
+    {
+        Db db(path);
+        EXPECT_EQ(db.Column("SELECT quote(CONFIG_PAINEL1) || ' ' || CAST(CONFIG_PAINEL2 AS TEXT) "
+                            "FROM Cds_DestinosExtras ORDER BY EXTRA, PAINEL, NRO_DESTINO"),
+                  (Strings{"X'317C0001FF807C7800' made 1-1", "NULL made 1-2", "X'' made 2-1",
+                           "NULL made 3-1"}));
+    }
+
+    try {
+        dtm.WriteProjectFile(path, made(true));
+        ADD_FAILURE() << "saved";
+    } catch (const platform::UserError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  path
+                      + " was not saved: destination 1, panel 2 (L), column CONFIG_PAINEL2: "
+                        "the value is too large (more than 16 MiB)");
+    }
+    EXPECT_TRUE(testsupport::ReadFile(path) == written);
+    EXPECT_EQ(FilesBeside(path), Strings{"made.ov1"});
+}
+
 TEST(ProjectFile, APathThatIsNoFileIsNamedWithWhatItIs)
 {
     TempDir dir;
