@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "batchedwritesvfs.h"
 #include "cp1252.h"
 #include "destinationfields.h"
 #include "memtable.h"
@@ -95,7 +96,9 @@ class Writer final {
     void Open(const std::string& file)
     {
         sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // A large project's hundred thousand pages go out in large writes.
+        const int rc =
+            sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, BatchedWritesVfs());
         mDb.reset(db);
         Check(rc);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <functional>
 #include <memory>
@@ -605,6 +606,82 @@ TEST_F(ProjectFileTest, StreamsMadeAsTheRowsAreWrittenTakeTheTablesPlace)
     }
     EXPECT_TRUE(testsupport::ReadFile(path) == written);
     EXPECT_EQ(FilesBeside(path), Strings{"made.ov1"});
+}
+
+// The disk fills up after `room` more bytes of SQLite's writes, while one
+// lives: the system VFS's write calls are replaced.
+class DiskFillsAfter {
+  public:
+    explicit DiskFillsAfter(long room)
+    {
+        sRoom = room;
+        sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        for (const char* call : {"pwrite", "pwrite64"}) {
+            if (vfs->xGetSystemCall(vfs, call)) {
+                EXPECT_EQ(
+                    vfs->xSetSystemCall(vfs, call, reinterpret_cast<sqlite3_syscall_ptr>(&Write)),
+                    SQLITE_OK);
+                mReplaced.push_back(call);
+            }
+        }
+        EXPECT_FALSE(mReplaced.empty()) << "SQLite writes without pwrite";
+    }
+    ~DiskFillsAfter()
+    {
+        sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        for (const char* call : mReplaced) {
+            vfs->xSetSystemCall(vfs, call, nullptr);
+        }
+    }
+    DiskFillsAfter(const DiskFillsAfter&) = delete;
+    DiskFillsAfter& operator=(const DiskFillsAfter&) = delete;
+
+  private:
+    static ssize_t Write(int fd, const void* bytes, size_t size, off_t offset)
+    {
+        if (static_cast<long>(size) > sRoom) {
+            errno = ENOSPC;
+            return -1;
+        }
+        sRoom -= static_cast<long>(size);
+        return pwrite(fd, bytes, size, offset);
+    }
+    static inline long sRoom = 0;
+    std::vector<const char*> mReplaced;
+};
+
+// Writes go out in large batches: a full disk met by any of them, the
+// last ones at the commit too, is named and leaves the old file as it was.
+TEST_F(ProjectFileTest, AFullDiskMetWhileWritingSaysWhyAndKeepsTheOldFile)
+{
+    const std::string path = dir.File("full.ov1");
+    ASSERT_TRUE(dtm.SalvarArquivo(path));
+    const std::string oldBytes = testsupport::ReadFile(path);
+    for (int number = 3; number <= 300; ++number) {
+        AddRow(dtm, 1, number, false,
+               [&] { dtm.CampoBlob("CONFIG_PAINEL", 1).SetString(std::string(20000, 'F')); });
+    }
+    const std::pair<const char*, long> cases[] = {
+        {"mid-way", 1024 * 1024},
+        {"with the last writes", 5 * 1024 * 1024},
+    };
+    for (const auto& [name, room] : cases) {
+        SCOPED_TRACE(name);
+        try {
+            DiskFillsAfter full(room);
+            dtm.WriteProjectFile(path);
+            ADD_FAILURE() << "saved";
+        } catch (const platform::WriteError& e) {
+            EXPECT_EQ(e.ErrorNumber(), ENOSPC) << e.what();
+        }
+        EXPECT_TRUE(testsupport::ReadFile(path) == oldBytes);
+        EXPECT_EQ(FilesBeside(path), Strings{"full.ov1"});
+    }
+    dtm.WriteProjectFile(path);
+    TDtm_Destino reopened;
+    ASSERT_TRUE(reopened.AbrirTabela(path));
+    EXPECT_EQ(reopened.Cds_DestinosExtras().AllRows().size(),
+              dtm.Cds_DestinosExtras().AllRows().size());
 }
 
 TEST(ProjectFile, APathThatIsNoFileIsNamedWithWhatItIs)
