@@ -228,6 +228,15 @@ void SaveFile::Write(std::string_view bytes)
     }
 }
 
+void SaveFile::StartWritingBack() noexcept
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    if (mFd >= 0) {
+        sync_file_range(mFd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+#endif
+}
+
 void SaveFile::Commit()
 {
     if (mCommitted) {

@@ -56,6 +56,10 @@ class SaveFile final {
     bool Replacing() const noexcept { return mReplacing; }
 
     void Write(std::string_view bytes);
+    // Starts writing to the disk what has reached the temporary so far and
+    // returns at once: the sync of a large file then waits for its last part
+    // only. Nothing where the system has no such call.
+    void StartWritingBack() noexcept;
     void Commit();
 
   private:

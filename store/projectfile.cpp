@@ -89,6 +89,9 @@ std::vector<int> StoredFields(const MemTable& table)
 
 // ---- Writing ----
 
+// Rows written between two calls that start the disk on what has come.
+constexpr std::size_t kRowsPerWriteBack = 512;
+
 class Writer final {
   public:
     Writer(const std::string& path, bool replacing) : mPath(path), mReplacing(replacing) {}
@@ -602,7 +605,12 @@ void ProjectFile::Write(const MemTable& table, const std::string& path,
         std::vector<std::string> made(fields.size());
         Statement insert = writer.Prepare("INSERT INTO " + name + " (" + columns + ") VALUES ("
                                           + parameters + ")");
+        std::size_t rowsWritten = 0;
         for (const MemTable::Values* row : table.AllRows()) {
+            // The disk takes a large project while the rest is made.
+            if (++rowsWritten % kRowsPerWriteBack == 0) {
+                file.StartWritingBack();
+            }
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const FieldDef& def = table.Field(fields[i]);
                 const int parameter = static_cast<int>(i) + 1;
