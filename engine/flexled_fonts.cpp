@@ -128,10 +128,26 @@ public:
     {
         if (--mHeld == 0) {
             mSeenWhileHeld = false;
+            mCompleteWhileHeld = false;
         }
     }
     // The file was written by this process: the next look-up reads it.
-    void FileWritten() noexcept { mSeenWhileHeld = false; }
+    void FileWritten() noexcept
+    {
+        mSeenWhileHeld = false;
+        mCompleteWhileHeld = false;
+    }
+    // The file holds every default glyph; while a snapshot is held, that is
+    // trusted without looking again.
+    void FoundComplete(const std::string& path)
+    {
+        mCompleteWhileHeld = mHeld > 0;
+        mCompletePath = path;
+    }
+    bool CompleteWhileHeld(const std::string& path) const
+    {
+        return mHeld > 0 && mCompleteWhileHeld && path == mCompletePath;
+    }
 
     // A value of the copy as it stands.
     bool Find(const std::string& section, const std::string& key, std::string& value) const
@@ -168,6 +184,8 @@ private:
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> mValues;
     int mHeld = 0;
     bool mSeenWhileHeld = false;
+    bool mCompleteWhileHeld = false;
+    std::string mCompletePath;
     bool mPresentWhileHeld = false;
     std::string mSeenPath;
 };
@@ -313,10 +331,14 @@ void TFlexLed::GravarFontesPadrao()
     // A matrix is made for every panel shown or typed, and the file is
     // complete after the first time: while it stays the file this process
     // last completed, there is nothing to read or write.
-    static FileStamp completo;
     const std::string caminho = CaminhoFontes();
+    if (Cache().CompleteWhileHeld(caminho)) {
+        return;
+    }
+    static FileStamp completo;
     struct stat st {};
     if (stat(caminho.c_str(), &st) == 0 && completo.Matches(caminho, st)) {
+        Cache().FoundComplete(caminho);
         return;
     }
     platform::IniFile arquivo(caminho);
@@ -346,6 +368,7 @@ void TFlexLed::GravarFontesPadrao()
     Cache().FileWritten();
     if (stat(caminho.c_str(), &st) == 0) {
         completo.Take(caminho, st);
+        Cache().FoundComplete(caminho);
     } else {
         completo.Forget();
     }

@@ -5,6 +5,7 @@
 
 #include "cp1252.h"
 #include "feedfiles.h"
+#include "fontfilesnapshot.h"
 #include "glyphtable.h"
 #include "panelfitting.h"
 #include "routelistreader.h"
@@ -159,6 +160,8 @@ FeedImport ImportFeed(const FeedImportOptions& options)
         extras = ReadExtras(options.extras, result.layout, result.warnings);
     }
 
+    // The font file is looked at once for every panel typed, not at each.
+    const FontFileSnapshot fonts;
     const GlyphTable glyphs;
     const std::vector<DestinationTexts> texts = TextsOf(result.feed);
     for (const PositionLayout& layout : result.layout) {

@@ -8,6 +8,7 @@
 #include "cp1252.h"
 #include "destinationfields.h"
 #include "flexled.h"
+#include "fontfilesnapshot.h"
 #include "geracaoarquivo.h"
 #include "keyscript.h"
 #include "lineencoding.h"
@@ -109,6 +110,8 @@ std::vector<RouteLine> RouteListReader::Read(std::string text)
     }
     ReadHeader(records[0]);
     std::vector<RouteLine> lines;
+    // The font file is looked at once for the whole list, not at every line.
+    const FontFileSnapshot fonts;
     for (std::size_t r = 1; r < records.size(); ++r) {
         RouteLine line;
         line.line = records[r].line;

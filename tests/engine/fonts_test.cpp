@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "flexled.h"
+#include "fontfilesnapshot.h"
 #include "glyphart.h"
 #include "inifile.h"
 #include "readfile.h"
@@ -296,6 +297,38 @@ TEST(FontFile, LookUpsSeeEditsAtOnceAndTreatBlankValuesAsMissing)
     WriteFile(path, "[lumivaria 5X5]\r\n65=10101\r\n");
     ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph));
     EXPECT_EQ(glyph, "10101");
+}
+
+// A batch of typing holds a snapshot: the file is taken as it was first
+// found, complete, until the batch ends; then a hand edit is seen again, and
+// the next batch looks anew, writing a lost file back.
+TEST(FontFile, ASnapshotTrustsTheFileUntilItEnds)
+{
+    ScopedProgramDirectory dir;
+    const std::string path = TFlexLed::CaminhoFontes();
+    const std::string standard = "0111110100101000111100000";
+    const std::string redrawn = "1111111111111111111111111";
+    std::string glyph;
+    {
+        const FontFileSnapshot fonts;
+        TFlexLed first;
+        ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph));
+        EXPECT_EQ(glyph, standard);
+        WriteFile(path, "[Lumivaria 5x5]\r\n65=" + redrawn + "\r\n");
+        TFlexLed second;
+        ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph));
+        EXPECT_EQ(glyph, standard) << "the file as first found";
+    }
+    ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph));
+    EXPECT_EQ(glyph, redrawn) << "the edit, once the batch is over";
+
+    unlink(path.c_str());
+    {
+        const FontFileSnapshot fonts;
+        TFlexLed next;
+        ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph)) << "written back";
+        EXPECT_EQ(glyph, standard);
+    }
 }
 
 TEST(FontFile, FontsWithoutSectionHaveNoGlyphs)
