@@ -43,7 +43,7 @@ void ContentBits::Add(std::string_view texto)
             // Plain records, and the "|" after each, go without the byte-by-
             // byte reading below.
             for (std::size_t estado; (estado = EstadoDeRegistroSimples(s, n, p)) != n;) {
-                mBits += s[estado] == 'T' ? '1' : '0';
+                mBits.PushBack(s[estado] == 'T');
                 p = estado + 1;
                 if (p < n && s[p] == '|') {
                     ++p;
@@ -86,7 +86,7 @@ void ContentBits::Add(std::string_view texto)
             break;
         default:
             if (mCampo >= 3) {
-                mBits += c == 'T' ? '1' : '0';
+                mBits.PushBack(c == 'T');
                 mCampo = 1;
             }
             break;

@@ -10,7 +10,11 @@ int BytesPorColuna(int linhas) noexcept
     return (linhas + 7) / 8;
 }
 
-void GravarColunas(std::string_view bits, int linhas, long long colunas, std::string& fluxo)
+namespace {
+
+template <typename Bits, typename Acesa>
+void GravarColunasDe(const Bits& bits, Acesa acesa, int linhas, long long colunas,
+                     std::string& fluxo)
 {
     const int bytes = BytesPorColuna(linhas);
     const std::size_t altura = static_cast<std::size_t>(linhas);
@@ -18,10 +22,24 @@ void GravarColunas(std::string_view bits, int linhas, long long colunas, std::st
         std::uint32_t valor = 0;
         const std::size_t inicio = static_cast<std::size_t>(v) * altura;
         for (std::size_t i = inicio; i < inicio + altura && i < bits.size(); ++i) {
-            valor = (valor << 1) | (bits[i] == '1' ? 1u : 0u);
+            valor = (valor << 1) | (acesa(i) ? 1u : 0u);
         }
         TFuncaoHexa::GravarInteiro(valor, bytes, fluxo);
     }
+}
+
+} // namespace
+
+void GravarColunas(std::string_view bits, int linhas, long long colunas, std::string& fluxo)
+{
+    GravarColunasDe(
+        bits, [bits](std::size_t i) { return bits[i] == '1'; }, linhas, colunas, fluxo);
+}
+
+void GravarColunas(const LedBits& bits, int linhas, long long colunas, std::string& fluxo)
+{
+    GravarColunasDe(
+        bits, [&bits](std::size_t i) { return bits[i]; }, linhas, colunas, fluxo);
 }
 
 long long ColunasDoBloco(bool movimento, long long tamanhoMensagem, int nroColunas,

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ledbits.h"
 #include "memtable.h"
 #include "projectfile.h"
 
@@ -15,7 +16,7 @@
 class RowBits final {
   public:
     struct Content {
-        std::string bits;      // of the non-empty slots, one after another
+        LedBits bits;          // of the non-empty slots, one after another
         int rotatingTexts = 1; // the last slot in use
     };
 

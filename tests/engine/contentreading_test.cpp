@@ -45,7 +45,7 @@ std::string BitsByteByByte(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         bits.Add(text.substr(i, 1));
     }
-    return bits.Take();
+    return bits.Take().Texto();
 }
 
 void ExpectSameReading(const std::string& text)
@@ -56,7 +56,7 @@ void ExpectSameReading(const std::string& text)
     EXPECT_EQ(fast.error, slow.error) << text;
     ContentBits whole;
     whole.Add(text);
-    EXPECT_EQ(whole.Take(), BitsByteByByte(text)) << text;
+    EXPECT_EQ(whole.Take().Texto(), BitsByteByByte(text)) << text;
 }
 
 TEST(ContentReading, PlainAndIrregularRecordsReadAlike)
