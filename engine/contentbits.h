@@ -14,6 +14,11 @@ class ContentBits final {
     // Room for the bits of texts of that many bytes in all.
     void Reserve(std::size_t bytes) { mBits.Reserve(bytes / 6); }
     void Add(std::string_view texto);
+    // In the state a record starts in (outside a group, in its first
+    // field), a plain LED record read elsewhere gives here the one bit Add
+    // would give it.
+    bool BetweenRecords() const noexcept { return !mNoGrupo && mCampo == 1; }
+    void PushBack(bool acesa) { mBits.PushBack(acesa); }
     LedBits Take() noexcept
     {
         LedBits bits = std::move(mBits);

@@ -103,7 +103,8 @@ namespace detalhe {
 
 // At most `casas` digits from `p`, leaving `p` after them; false when there
 // are none or more than that.
-inline bool LerCasas(const char* s, std::size_t n, std::size_t& p, int casas, int& valor) noexcept
+[[gnu::always_inline]] inline bool LerCasas(const char* s, std::size_t n, std::size_t& p, int casas,
+                                            int& valor) noexcept
 {
     int lidas = 0;
     int v = 0;
@@ -129,7 +130,8 @@ inline bool Separador(char c) noexcept
 
 // Six row digits and four column digits stay below the highest row and
 // column, so a plain record never needs their checks.
-inline bool LerLedSimples(std::string_view conteudo, std::size_t p, LedSimples& lido) noexcept
+[[gnu::always_inline]] inline bool LerLedSimples(std::string_view conteudo, std::size_t p,
+                                                 LedSimples& lido) noexcept
 {
     const char* s = conteudo.data();
     const std::size_t n = conteudo.size();
@@ -165,8 +167,30 @@ inline bool LerLedSimples(std::string_view conteudo, std::size_t p, LedSimples& 
 // stay handed over. `Atalho` lets plain LED records skip the byte-by-byte
 // reading, which gives them the same records; a check of that compares the
 // two.
+// Where a reading starts: the text before it was read already and ended
+// with a whole plain record (or is empty), so the reading goes on there.
+struct Inicio {
+    std::size_t posicao = 0;
+    int registro = 1; // the number of the record that starts there
+};
+
+// Reads the plain LED records at the start of a text, handing each to
+// `aoLed`; gives where the first other record starts (the text's size when
+// there is none), for Ler to go on from.
+template <typename AoLed> Inicio LerInicioSimples(std::string_view conteudo, AoLed&& aoLed)
+{
+    Inicio inicio;
+    LedSimples simples;
+    while (LerLedSimples(conteudo, inicio.posicao, simples)) {
+        aoLed(simples.led);
+        inicio.registro += simples.separado ? 1 : 0;
+        inicio.posicao = simples.fim;
+    }
+    return inicio;
+}
+
 template <bool Atalho = true, typename AoLed, typename AoCaractere>
-void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere)
+void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere, Inicio inicio = {})
 {
     int campo = 1;
     LeitorNumero linha;
@@ -181,7 +205,7 @@ void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere)
     std::size_t fimCodigo = 0;
     bool horario = false;
     bool noGrupo = false;
-    int registro = 1;
+    int registro = inicio.registro;
     // A record starts here with nothing read of it, outside any group.
     bool inicioDeRegistro = true;
 
@@ -210,7 +234,7 @@ void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere)
         }
     };
 
-    std::size_t p = 0;
+    std::size_t p = inicio.posicao;
     while (p < conteudo.size()) {
         if constexpr (Atalho) {
             if (inicioDeRegistro) {

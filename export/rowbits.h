@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "contentbits.h"
 #include "ledbits.h"
 #include "memtable.h"
 #include "projectfile.h"
@@ -22,7 +23,10 @@ class RowBits final {
 
     explicit RowBits(const store::MemTable& table);
 
-    void Take(const store::MemTable::Values& row, const store::ProjectFile::Streams& streams);
+    // `made`, when given, holds the bits of the row's slots already (read
+    // with its check); they are taken from it.
+    void Take(const store::MemTable::Values& row, const store::ProjectFile::Streams& streams,
+              ContentBits* made = nullptr);
     // nullptr for a row the reader did not hand over.
     const Content* Find(const store::MemTable::Values& row) const;
 
