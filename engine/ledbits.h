@@ -25,6 +25,21 @@ class LedBits final {
     {
         return (mBytes[i >> 3] & (0x80u >> (i & 7))) != 0;
     }
+    // `quantos` bits (at most 32) from `inicio`, the first the highest;
+    // they must lie within the bits.
+    std::uint32_t Faixa(std::size_t inicio, std::size_t quantos) const noexcept
+    {
+        if (quantos == 0) {
+            return 0;
+        }
+        const std::size_t fim = inicio + quantos;
+        std::uint64_t janela = 0;
+        for (std::size_t b = inicio >> 3; b <= (fim - 1) >> 3; ++b) {
+            janela = (janela << 8) | mBytes[b];
+        }
+        janela >>= ((fim - 1) >> 3) * 8 + 8 - fim;
+        return static_cast<std::uint32_t>(janela & ((std::uint64_t{1} << quantos) - 1));
+    }
     std::size_t size() const noexcept { return mCount; }
     bool empty() const noexcept { return mCount == 0; }
     void clear() noexcept

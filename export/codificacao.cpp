@@ -1,5 +1,7 @@
 #include "codificacao.h"
 
+#include <algorithm>
+
 #include "funcaohexa.h"
 #include "usererror.h"
 
@@ -10,11 +12,7 @@ int BytesPorColuna(int linhas) noexcept
     return (linhas + 7) / 8;
 }
 
-namespace {
-
-template <typename Bits, typename Acesa>
-void GravarColunasDe(const Bits& bits, Acesa acesa, int linhas, long long colunas,
-                     std::string& fluxo)
+void GravarColunas(std::string_view bits, int linhas, long long colunas, std::string& fluxo)
 {
     const int bytes = BytesPorColuna(linhas);
     const std::size_t altura = static_cast<std::size_t>(linhas);
@@ -22,24 +20,23 @@ void GravarColunasDe(const Bits& bits, Acesa acesa, int linhas, long long coluna
         std::uint32_t valor = 0;
         const std::size_t inicio = static_cast<std::size_t>(v) * altura;
         for (std::size_t i = inicio; i < inicio + altura && i < bits.size(); ++i) {
-            valor = (valor << 1) | (acesa(i) ? 1u : 0u);
+            valor = (valor << 1) | (bits[i] == '1' ? 1u : 0u);
         }
         TFuncaoHexa::GravarInteiro(valor, bytes, fluxo);
     }
 }
 
-} // namespace
-
-void GravarColunas(std::string_view bits, int linhas, long long colunas, std::string& fluxo)
-{
-    GravarColunasDe(
-        bits, [bits](std::size_t i) { return bits[i] == '1'; }, linhas, colunas, fluxo);
-}
-
 void GravarColunas(const LedBits& bits, int linhas, long long colunas, std::string& fluxo)
 {
-    GravarColunasDe(
-        bits, [&bits](std::size_t i) { return bits[i]; }, linhas, colunas, fluxo);
+    // As above: a column the bits end in holds only the bits there are.
+    const int bytes = BytesPorColuna(linhas);
+    const std::size_t altura = static_cast<std::size_t>(linhas);
+    for (long long v = 0; v < colunas; ++v) {
+        const std::size_t inicio = static_cast<std::size_t>(v) * altura;
+        const std::size_t quantos =
+            inicio < bits.size() ? std::min(altura, bits.size() - inicio) : 0;
+        TFuncaoHexa::GravarInteiro(bits.Faixa(inicio, quantos), bytes, fluxo);
+    }
 }
 
 long long ColunasDoBloco(bool movimento, long long tamanhoMensagem, int nroColunas,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codificacao.h"
 #include "contentbits.h"
 #include "contentscan.h"
 
@@ -64,6 +65,31 @@ TEST(CheckedBits, TheCheckGivesTheBitsOfTheTextsReadAlone)
             }
         }
         EXPECT_EQ(BitsWithTheCheck(slots), BitsAlone(slots)) << slots.front();
+    }
+}
+
+// The columns of a panel, written from the packed bits, are those written
+// from their text, a column the bits end in included.
+TEST(PackedBits, ColumnsAreWrittenAsFromTheirText)
+{
+    std::mt19937 random(2026);
+    for (int round = 0; round < 2000 && !HasFailure(); ++round) {
+        const int rows = 1 + static_cast<int>(random() % 16);
+        const std::size_t count = random() % 400;
+        std::string text;
+        LedBits packed;
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool lit = random() % 3 == 0;
+            text += lit ? '1' : '0';
+            packed.PushBack(lit);
+        }
+        const long long columns = static_cast<long long>(count / rows) + 1 + random() % 3;
+        std::string fromText;
+        std::string fromPacked;
+        codificacao::GravarColunas(std::string_view(text), rows, columns, fromText);
+        codificacao::GravarColunas(packed, rows, columns, fromPacked);
+        EXPECT_EQ(fromPacked, fromText) << rows << " rows, " << count << " bits";
+        EXPECT_EQ(packed.Texto(), text);
     }
 }
 
