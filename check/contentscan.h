@@ -6,6 +6,8 @@
 
 #include "tipofonte.h"
 
+class ContentBits;
+
 // What the check needs of one content stream, read in one pass.
 struct ScannedCharacter {
     int row;
@@ -24,6 +26,8 @@ struct ContentScan {
     std::string error;
 
     // Reads `text` into this scan, replacing what it held; the character
-    // list keeps its room from one text to the next.
-    void Read(std::string_view text);
+    // list keeps its room from one text to the next. With `bits`, the LED
+    // bits of the text are added to them too, as ContentBits::Add adds
+    // them, with no second reading of its plain records.
+    void Read(std::string_view text, ContentBits* bits = nullptr);
 };

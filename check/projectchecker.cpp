@@ -40,7 +40,8 @@ struct ProjectChecker::State {
 
     // Reads each slot of a row once: whether it lights anything, what
     // cannot be read, and the warnings of its text.
-    void CheckSlots(const LinhaExportada& line, CheckedRow& row, const SlotText& slotText)
+    void CheckSlots(const LinhaExportada& line, CheckedRow& row, const SlotText& slotText,
+                    ContentBits* bits)
     {
         int slotsWithText = 0;
         for (int slot = 1; slot <= store::kSlotCount; ++slot) {
@@ -54,7 +55,7 @@ struct ProjectChecker::State {
             if (!text) {
                 continue;
             }
-            scan.Read(*text);
+            scan.Read(*text, bits);
             row.shown = row.shown || scan.anyLit;
             if (!scan.error.empty()) {
                 context.Add(Rule::UnreadableContent, row, slot,
@@ -120,7 +121,8 @@ ProjectChecker::ProjectChecker(const store::MemTable& table, const CheckScope& s
 
 ProjectChecker::~ProjectChecker() = default;
 
-void ProjectChecker::Take(const store::MemTable::Values& values, const SlotText& slotText)
+bool ProjectChecker::Take(const store::MemTable::Values& values, const SlotText& slotText,
+                          ContentBits* bits)
 {
     State& state = *mState;
     const LinhaExportada line(state.fields, values);
@@ -128,7 +130,7 @@ void ProjectChecker::Take(const store::MemTable::Values& values, const SlotText&
     // on any position is kept until then.
     const auto position = store::PanelPositionFromNumber(line.Painel());
     if (!line.Exportada() || !position) {
-        return;
+        return false;
     }
     CheckedRow row{&values,
                    line.Extra(),
@@ -145,20 +147,26 @@ void ProjectChecker::Take(const store::MemTable::Values& values, const SlotText&
             row.rotatingTexts = slot;
         }
     }
-    if (InScope(state.scope, row.extra)) {
-        state.CheckSlots(line, row, slotText);
+    const bool read = InScope(state.scope, row.extra);
+    if (read) {
+        state.CheckSlots(line, row, slotText, bits);
     }
     state.rows.push_back(row);
     state.firstFinding.push_back(state.findings.size());
+    return read;
 }
 
-void ProjectChecker::Take(const store::MemTable::Values& values,
-                          const store::ProjectFile::Streams& streams)
+bool ProjectChecker::Take(const store::MemTable::Values& values,
+                          const store::ProjectFile::Streams& streams, ContentBits* bits)
 {
     const auto& slotFields = mState->fields.conteudo;
-    Take(values, [&](int slot) {
-        return streams[static_cast<std::size_t>(slotFields[static_cast<std::size_t>(slot - 1)])];
-    });
+    return Take(
+        values,
+        [&](int slot) {
+            return streams[static_cast<std::size_t>(
+                slotFields[static_cast<std::size_t>(slot - 1)])];
+        },
+        bits);
 }
 
 CheckReport ProjectChecker::Finish(const std::vector<PanelPosition>& positions,

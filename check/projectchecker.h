@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contentbits.h"
 #include "memtable.h"
 #include "projectcheck.h"
 #include "projectfile.h"
@@ -27,10 +28,15 @@ class ProjectChecker final {
     ProjectChecker(const ProjectChecker&) = delete;
     ProjectChecker& operator=(const ProjectChecker&) = delete;
 
-    void Take(const store::MemTable::Values& values, const SlotText& slotText);
+    // With `bits`, the LED bits of the row's slots are added to them as its
+    // texts are read; true when they were (false for a row the check does
+    // not read, whose bits are then still to be made).
+    bool Take(const store::MemTable::Values& values, const SlotText& slotText,
+              ContentBits* bits = nullptr);
     // A row as the project file's reader hands it over, with its streams
     // (a ProjectFile::ContentSeen).
-    void Take(const store::MemTable::Values& values, const store::ProjectFile::Streams& streams);
+    bool Take(const store::MemTable::Values& values, const store::ProjectFile::Streams& streams,
+              ContentBits* bits = nullptr);
     // The rows on `positions` only; `missingColumns` are those the project
     // file lacks. Call once.
     CheckReport Finish(const std::vector<PanelPosition>& positions,

@@ -56,8 +56,11 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         OpenProjectFileToLook(
             dados, project, err, {},
             [&](const store::MemTable::Values& row, const store::ProjectFile::Streams& streams) {
-                checker.Take(row, streams);
-                lidos.Take(row, streams);
+                // The check reads each text once, and its LED bits come of
+                // that same reading.
+                ContentBits bits;
+                const bool made = checker.Take(row, streams, &bits);
+                lidos.Take(row, streams, made ? &bits : nullptr);
             });
         if (!dados.TemDados()) {
             throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));

@@ -10,6 +10,7 @@
 
 #include "aparencialed.h"
 #include "flexledtipos.h"
+#include "ledbits.h"
 #include "ledstore.h"
 #include "matrixhost.h"
 #include "packedcontent.h"
@@ -224,6 +225,8 @@ class TFlexLed {
     // One '1' or '0' per LED record of a content text (or of several texts
     // written one after another), in record order; character groups skipped.
     static std::string ConteudoParaBits(std::string_view conteudo);
+    // The same, a bit per LED.
+    static LedBits ConteudoParaLeds(std::string_view conteudo);
 
   private:
     // Layout helpers (flexled_layout.cpp).

@@ -88,12 +88,109 @@ struct RegistroCaractere {
     bool horario;
 };
 
+// A plain LED record, "row-column-state" ended by "|" or by the end of the
+// text: nearly every record of a stored text. `fim` is where the next record
+// starts (past the "|"), `separado` whether a "|" ended it. Anything else (a
+// group, a missing or long number, a second state byte) is not plain, and
+// the byte-by-byte reading takes it, with its messages.
+struct LedSimples {
+    RegistroLed led;
+    std::size_t fim;
+    bool separado;
+};
+
+namespace detalhe {
+
+// At most `casas` digits from `p`, leaving `p` after them; false when there
+// are none or more than that.
+[[gnu::always_inline]] inline bool LerCasas(const char* s, std::size_t n, std::size_t& p, int casas,
+                                            int& valor) noexcept
+{
+    int lidas = 0;
+    int v = 0;
+    while (p < n) {
+        const auto digito = static_cast<unsigned char>(s[p] - '0');
+        if (digito > 9 || lidas == casas) {
+            break;
+        }
+        v = v * 10 + digito;
+        ++lidas;
+        ++p;
+    }
+    valor = v;
+    return lidas > 0 && (p == n || static_cast<unsigned char>(s[p] - '0') > 9);
+}
+
+inline bool Separador(char c) noexcept
+{
+    return c == '(' || c == ')' || c == '|' || c == '-' || c == '"';
+}
+
+} // namespace detalhe
+
+// Six row digits and four column digits stay below the highest row and
+// column, so a plain record never needs their checks.
+[[gnu::always_inline]] inline bool LerLedSimples(std::string_view conteudo, std::size_t p,
+                                                 LedSimples& lido) noexcept
+{
+    const char* s = conteudo.data();
+    const std::size_t n = conteudo.size();
+    if (!detalhe::LerCasas(s, n, p, 6, lido.led.linha) || p == n || s[p] != '-') {
+        return false;
+    }
+    ++p;
+    if (!detalhe::LerCasas(s, n, p, 4, lido.led.coluna) || p == n || s[p] != '-') {
+        return false;
+    }
+    ++p;
+    if (p == n || detalhe::Separador(s[p])) {
+        return false;
+    }
+    lido.led.acesa = s[p] == 'T';
+    ++p;
+    if (p == n) {
+        lido.fim = p;
+        lido.separado = false;
+        return true;
+    }
+    if (s[p] != '|') {
+        return false;
+    }
+    lido.fim = p + 1;
+    lido.separado = true;
+    return true;
+}
+
 // Reads a content text in one pass and hands each record to `aoLed` or
 // `aoCaractere` as it is committed, in text order. Throws ErroConteudo on a
 // row or column that is not a number; the records handed over before it
-// stay handed over.
-template <typename AoLed, typename AoCaractere>
-void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere)
+// stay handed over. `Atalho` lets plain LED records skip the byte-by-byte
+// reading, which gives them the same records; a check of that compares the
+// two.
+// Where a reading starts: the text before it was read already and ended
+// with a whole plain record (or is empty), so the reading goes on there.
+struct Inicio {
+    std::size_t posicao = 0;
+    int registro = 1; // the number of the record that starts there
+};
+
+// Reads the plain LED records at the start of a text, handing each to
+// `aoLed`; gives where the first other record starts (the text's size when
+// there is none), for Ler to go on from.
+template <typename AoLed> Inicio LerInicioSimples(std::string_view conteudo, AoLed&& aoLed)
+{
+    Inicio inicio;
+    LedSimples simples;
+    while (LerLedSimples(conteudo, inicio.posicao, simples)) {
+        aoLed(simples.led);
+        inicio.registro += simples.separado ? 1 : 0;
+        inicio.posicao = simples.fim;
+    }
+    return inicio;
+}
+
+template <bool Atalho = true, typename AoLed, typename AoCaractere>
+void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere, Inicio inicio = {})
 {
     int campo = 1;
     LeitorNumero linha;
@@ -108,7 +205,9 @@ void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere)
     std::size_t fimCodigo = 0;
     bool horario = false;
     bool noGrupo = false;
-    int registro = 1;
+    int registro = inicio.registro;
+    // A record starts here with nothing read of it, outside any group.
+    bool inicioDeRegistro = true;
 
     auto limpar = [&] {
         campo = 1;
@@ -120,6 +219,7 @@ void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere)
         caractere = 0;
         inicioCodigo = fimCodigo = 0;
         horario = false;
+        inicioDeRegistro = !noGrupo;
     };
     auto gravarLed = [&] {
         if (linhaLida) {
@@ -134,13 +234,29 @@ void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere)
         }
     };
 
-    for (std::size_t p = 0; p < conteudo.size(); ++p) {
+    std::size_t p = inicio.posicao;
+    while (p < conteudo.size()) {
+        if constexpr (Atalho) {
+            if (inicioDeRegistro) {
+                LedSimples simples;
+                while (LerLedSimples(conteudo, p, simples)) {
+                    aoLed(simples.led);
+                    registro += simples.separado ? 1 : 0;
+                    p = simples.fim;
+                }
+                inicioDeRegistro = false;
+                if (p == conteudo.size()) {
+                    break;
+                }
+            }
+        }
         const char c = conteudo[p];
         if (noGrupo && campo == 3 && !temCaractere) {
             // Whatever byte opens the third field is the character itself,
             // so "-", "|", "(", ")" and the quote read back as typed.
             caractere = c;
             temCaractere = true;
+            ++p;
             continue;
         }
         if (c == ')') {
@@ -180,6 +296,7 @@ void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere)
             }
             fimCodigo = p + 1;
         }
+        ++p;
     }
     // A group cut short (as older clipped texts were) still gives its last
     // character.

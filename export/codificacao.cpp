@@ -1,5 +1,7 @@
 #include "codificacao.h"
 
+#include <algorithm>
+
 #include "funcaohexa.h"
 #include "usererror.h"
 
@@ -21,6 +23,19 @@ void GravarColunas(std::string_view bits, int linhas, long long colunas, std::st
             valor = (valor << 1) | (bits[i] == '1' ? 1u : 0u);
         }
         TFuncaoHexa::GravarInteiro(valor, bytes, fluxo);
+    }
+}
+
+void GravarColunas(const LedBits& bits, int linhas, long long colunas, std::string& fluxo)
+{
+    // As above: a column the bits end in holds only the bits there are.
+    const int bytes = BytesPorColuna(linhas);
+    const std::size_t altura = static_cast<std::size_t>(linhas);
+    for (long long v = 0; v < colunas; ++v) {
+        const std::size_t inicio = static_cast<std::size_t>(v) * altura;
+        const std::size_t quantos =
+            inicio < bits.size() ? std::min(altura, bits.size() - inicio) : 0;
+        TFuncaoHexa::GravarInteiro(bits.Faixa(inicio, quantos), bytes, fluxo);
     }
 }
 

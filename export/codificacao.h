@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "camposbloco.h"
+#include "ledbits.h"
 #include "textosexportacao.h"
 
 // Pieces shared by the block builders of the controller file.
@@ -16,6 +17,7 @@ int BytesPorColuna(int linhas) noexcept;
 // bits, bottom row in bit 0. A column past the end of the bits is as short
 // as what is left of them, or dark.
 void GravarColunas(std::string_view bits, int linhas, long long colunas, std::string& fluxo);
+void GravarColunas(const LedBits& bits, int linhas, long long colunas, std::string& fluxo);
 
 // LED columns of a block: a text that stands still fills the panel's width
 // once per rotating text; a moving one is as long as its message. Without

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ledbits.h"
+
 #include "sentido.h"
 
 // One destination on one controller address, as the export copies it from
@@ -28,7 +30,7 @@ class TDestinos final {
     std::string Conteudo;
     // One '1' or '0' an LED: made from Conteudo when it is encoded, or
     // given by the export with Conteudo left empty.
-    std::string Bits;
+    LedBits Bits;
 
   private:
     TRolagem mSentido = tsNenhum;

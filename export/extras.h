@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ledbits.h"
+
 #include "sentido.h"
 #include "tipofonte.h"
 
@@ -18,7 +20,7 @@ class TExtras final {
     std::string Rotulo; // Windows-1252
     // One '1' or '0' an LED: made from Conteudo when it is encoded, or
     // given by the export with Conteudo left empty.
-    std::string Bits;
+    LedBits Bits;
     std::string Glifos;
     int QtdeRotativos = 0;
     TTipoFonte FonteHorario = tfNenhum;

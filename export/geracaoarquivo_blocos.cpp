@@ -23,7 +23,7 @@ void TGeracaoArquivo::MontarDestinos(TPainel& painel)
         const int n = destino.Numero;
         // A record filled from bits made as the file was read has no text.
         if (!destino.Conteudo.empty()) {
-            destino.Bits = TFlexLed::ConteudoParaBits(destino.Conteudo);
+            destino.Bits = TFlexLed::ConteudoParaLeds(destino.Conteudo);
         }
         mMaiorDestino = std::max(mMaiorDestino, n);
         TTabela bloco(painel.Endereco, n);
@@ -66,7 +66,7 @@ void TGeracaoArquivo::MontarExtras(TPainel& painel)
             campos.Escrever(campo);
         }
         if (!extra.Conteudo.empty()) {
-            extra.Bits = TFlexLed::ConteudoParaBits(extra.Conteudo);
+            extra.Bits = TFlexLed::ConteudoParaLeds(extra.Conteudo);
         }
         codificacao::GravarColunas(extra.Bits, painel.NroLinhas,
                                    camposbloco::ColunasExtra(geometria, extra), bloco.Dados);

@@ -10,26 +10,31 @@ RowBits::RowBits(const store::MemTable& table)
     }
 }
 
-void RowBits::Take(const store::MemTable::Values& row, const store::ProjectFile::Streams& streams)
+void RowBits::Take(const store::MemTable::Values& row, const store::ProjectFile::Streams& streams,
+                   ContentBits* made)
 {
     Content content;
     ContentBits bits;
-    std::size_t bytes = 0;
-    for (const int field : mSlotFields) {
-        if (const auto& stream = streams[static_cast<std::size_t>(field)]) {
-            bytes += stream->size();
+    if (!made) {
+        std::size_t bytes = 0;
+        for (const int field : mSlotFields) {
+            if (const auto& stream = streams[static_cast<std::size_t>(field)]) {
+                bytes += stream->size();
+            }
         }
+        bits.Reserve(bytes);
     }
-    bits.Reserve(bytes);
     for (int slot = 1; slot <= store::kSlotCount; ++slot) {
         const auto& stream =
             streams[static_cast<std::size_t>(mSlotFields[static_cast<std::size_t>(slot - 1)])];
         if (stream) {
             content.rotatingTexts = slot;
-            bits.Add(*stream);
+            if (!made) {
+                bits.Add(*stream);
+            }
         }
     }
-    content.bits = bits.Take();
+    content.bits = made ? made->Take() : bits.Take();
     mRows[&row] = std::move(content);
 }
 

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "contentbits.h"
+#include "ledbits.h"
 #include "memtable.h"
 #include "projectfile.h"
 
@@ -15,13 +17,16 @@
 class RowBits final {
   public:
     struct Content {
-        std::string bits;      // of the non-empty slots, one after another
+        LedBits bits;          // of the non-empty slots, one after another
         int rotatingTexts = 1; // the last slot in use
     };
 
     explicit RowBits(const store::MemTable& table);
 
-    void Take(const store::MemTable::Values& row, const store::ProjectFile::Streams& streams);
+    // `made`, when given, holds the bits of the row's slots already (read
+    // with its check); they are taken from it.
+    void Take(const store::MemTable::Values& row, const store::ProjectFile::Streams& streams,
+              ContentBits* made = nullptr);
     // nullptr for a row the reader did not hand over.
     const Content* Find(const store::MemTable::Values& row) const;
 

@@ -236,6 +236,16 @@ bool MemTable::Less(const Row& a, const Row& b) const
     return a.id < b.id;
 }
 
+template <typename RowPointer> void MemTable::SortRows(std::vector<RowPointer>& rows) const
+{
+    // Rows read from a file come in index order already, as they were
+    // written: a look over them is all they cost.
+    const auto less = [this](const Row* a, const Row* b) { return Less(*a, *b); };
+    if (!std::is_sorted(rows.begin(), rows.end(), less)) {
+        std::sort(rows.begin(), rows.end(), less);
+    }
+}
+
 void MemTable::RebuildView()
 {
     if (!IsOpen()) {
@@ -249,8 +259,7 @@ void MemTable::RebuildView()
             mView.push_back(row.get());
         }
     }
-    std::sort(mView.begin(), mView.end(),
-              [this](const Row* a, const Row* b) { return Less(*a, *b); });
+    SortRows(mView);
     int position = mView.empty() ? -1 : 0;
     for (std::size_t i = 0; i < mView.size(); ++i) {
         if (mView[i]->id == current) {
@@ -641,8 +650,7 @@ std::vector<const MemTable::Values*> MemTable::AllRows() const
     for (const auto& row : mRows) {
         rows.push_back(row.get());
     }
-    std::sort(rows.begin(), rows.end(),
-              [this](const Row* a, const Row* b) { return Less(*a, *b); });
+    SortRows(rows);
     std::vector<const Values*> values;
     values.reserve(rows.size());
     for (const Row* row : rows) {

@@ -142,6 +142,7 @@ class MemTable final {
     void RequireBrowse() const;
     bool Passes(const Row& row) const;
     bool Less(const Row& a, const Row& b) const;
+    template <typename RowPointer> void SortRows(std::vector<RowPointer>& rows) const;
     void RebuildView();
     void PlaceInView(Row* row);
     int ViewIndexOf(const Row* row) const noexcept;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -570,6 +571,35 @@ bool CheckHeader(const Reader& reader)
     return writeAheadLog;
 }
 
+// The check of every page of the file runs beside the reading of its rows,
+// on a connection of its own, so that the two take the time of the longer.
+// Its verdict comes first, as if it had run before: a damaged file is
+// refused as such, whatever the reading met on it.
+class PageCheck final {
+  public:
+    PageCheck(const std::string& path, bool writeAheadLog)
+        : mOk(std::async(std::launch::async | std::launch::deferred, [path, writeAheadLog] {
+              Reader pages(path);
+              pages.Open(writeAheadLog);
+              return pages.Pragma("PRAGMA quick_check") == "ok";
+          }))
+    {
+    }
+    PageCheck(const PageCheck&) = delete;
+    PageCheck& operator=(const PageCheck&) = delete;
+
+    // Throws what the check met, or refuses the file when it found damage.
+    void Require(const Reader& reader)
+    {
+        if (!mOk.get()) {
+            reader.Refuse("the file is damaged or incomplete");
+        }
+    }
+
+  private:
+    std::future<bool> mOk;
+};
+
 } // namespace
 
 void ProjectFile::Write(const MemTable& table, const std::string& path,
@@ -637,17 +667,12 @@ void ProjectFile::Write(const MemTable& table, const std::string& path,
     file.Commit();
 }
 
-std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& table,
-                                           const ContentWanted& wanted, const ContentSeen& seen)
+namespace {
+
+std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
+                                  const ProjectFile::ContentWanted& wanted,
+                                  const ProjectFile::ContentSeen& seen)
 {
-    Reader reader(path);
-    reader.Open(CheckHeader(reader));
-    if (reader.Pragma("PRAGMA application_id") != std::to_string(kApplicationId)) {
-        reader.Refuse("it is another program's database");
-    }
-    if (reader.Pragma("PRAGMA quick_check") != "ok") {
-        reader.Refuse("the file is damaged or incomplete");
-    }
     reader.RequireStoredTable();
 
     Statement select = reader.Prepare("SELECT * FROM " + Quoted(kDestinationTableName), true);
@@ -671,7 +696,7 @@ std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& ta
         }
     }
 
-    Streams streams(static_cast<std::size_t>(table.FieldCount()));
+    ProjectFile::Streams streams(static_cast<std::size_t>(table.FieldCount()));
     long row = 0;
     for (;;) {
         const int rc = sqlite3_step(statement);
@@ -733,6 +758,29 @@ std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& ta
         }
         table.Post();
     }
+    return missing;
+}
+
+} // namespace
+
+std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& table,
+                                           const ContentWanted& wanted, const ContentSeen& seen)
+{
+    Reader reader(path);
+    const bool writeAheadLog = CheckHeader(reader);
+    reader.Open(writeAheadLog);
+    if (reader.Pragma("PRAGMA application_id") != std::to_string(kApplicationId)) {
+        reader.Refuse("it is another program's database");
+    }
+    PageCheck pages(path, writeAheadLog);
+    std::vector<std::string> missing;
+    try {
+        missing = ReadRows(reader, table, wanted, seen);
+    } catch (...) {
+        pages.Require(reader);
+        throw;
+    }
+    pages.Require(reader);
     return missing;
 }
 

@@ -379,7 +379,7 @@ TEST(ContentBitsPieces, ACutAnywhereGivesTheBitsOfTheWhole)
             ContentBits bits;
             bits.Add(std::string_view(text).substr(0, cut));
             bits.Add(std::string_view(text).substr(cut));
-            EXPECT_EQ(bits.Take(), whole) << text << " cut at " << cut;
+            EXPECT_EQ(bits.Take().Texto(), whole) << text << " cut at " << cut;
         }
     }
 }

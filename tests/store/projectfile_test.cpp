@@ -357,6 +357,32 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
         {"header.ov1",
          [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 60)); },
          "incomplete"},
+        // Damage where no row lies: the rows read well, the file is still
+        // refused.
+        {"freelist.ov1",
+         [&](const std::string& p) {
+             testsupport::WriteFile(p, whole);
+             {
+                 Db db(p);
+                 db.Exec("CREATE TABLE spare (x BLOB); INSERT INTO spare VALUES "
+                         "(zeroblob(20000)); DROP TABLE spare");
+             }
+             std::string bytes = testsupport::ReadFile(p);
+             auto number = [&bytes](std::size_t at) {
+                 std::size_t n = 0;
+                 for (std::size_t i = at; i < at + 4; ++i) {
+                     n = n * 256 + static_cast<unsigned char>(bytes[i]);
+                 }
+                 return n;
+             };
+             const std::size_t pageSize = number(16) >> 16;
+             const std::size_t trunk = number(32);
+             ASSERT_GT(trunk, 0u) << "the file has free pages";
+             // The free-list page says it lists far more pages than it holds.
+             bytes.replace((trunk - 1) * pageSize + 4, 4, "\x7F\xFF\xFF\xFF");
+             testsupport::WriteFile(p, bytes);
+         },
+         "damaged"},
         {"page.ov1",
          [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 4096)); },
          "incomplete"},
