@@ -95,7 +95,7 @@ class TFlexLed {
         if (TLed* led = mLeds.Find(linha, coluna)) {
             return led;
         }
-        return criar ? mLeds.FindOrCreate(linha, coluna) : nullptr;
+        return criar ? mLeds.Create(linha, coluna) : nullptr;
     }
     // The cell shown at the point, edges included: left of the division the
     // fixed part, from it on the column the view has reached.

@@ -129,6 +129,7 @@ public:
         if (--mHeld == 0) {
             mSeenWhileHeld = false;
             mCompleteWhileHeld = false;
+            mGlyphs.clear();
         }
     }
     // The file was written by this process: the next look-up reads it.
@@ -136,6 +137,29 @@ public:
     {
         mSeenWhileHeld = false;
         mCompleteWhileHeld = false;
+        mGlyphs.clear();
+    }
+
+    // While a snapshot holds the file, each glyph asked for is kept as its
+    // look-up ended, by font and character: typing a list asks for the same
+    // few again and again.
+    struct GlyphLookUp {
+        bool found;
+        std::string glifo;
+    };
+    const GlyphLookUp* HeldGlyph(const std::string& path, int key) const
+    {
+        if (mHeld == 0 || !mSeenWhileHeld || path != mSeenPath) {
+            return nullptr;
+        }
+        const auto it = mGlyphs.find(key);
+        return it == mGlyphs.end() ? nullptr : &it->second;
+    }
+    void KeepGlyph(const std::string& path, int key, bool found, const std::string& glifo)
+    {
+        if (mHeld > 0 && mSeenWhileHeld && path == mSeenPath) {
+            mGlyphs[key] = {found, glifo};
+        }
     }
     // The file holds every default glyph; while a snapshot is held, that is
     // trusted without looking again.
@@ -168,6 +192,7 @@ private:
     void Load(const std::string& path, const struct stat& st)
     {
         mValues.clear();
+        mGlyphs.clear();
         for (auto& entry : platform::IniFile(path).Entries()) {
             // As in the file layer, only the first section of a name counts
             // and the first line of a key wins (emplace keeps the first).
@@ -188,6 +213,7 @@ private:
     std::string mCompletePath;
     bool mPresentWhileHeld = false;
     std::string mSeenPath;
+    std::unordered_map<int, GlyphLookUp> mGlyphs;
 };
 
 FontFileCache& Cache()
@@ -262,16 +288,22 @@ int TFlexLed::CodigoFonteNumerico(TTipoFonte fonte)
 
 bool TFlexLed::LerGlifo(TTipoFonte fonte, unsigned char caractere, std::string& glifo)
 {
+    const std::string caminho = CaminhoFontes();
+    const int chave = static_cast<int>(fonte) * 256 + caractere;
+    if (const auto* guardado = Cache().HeldGlyph(caminho, chave)) {
+        glifo = guardado->glifo;
+        return guardado->found;
+    }
     glifo.clear();
     std::string secao;
-    if (!NomeFonte(fonte, secao)) {
-        return false;
-    }
-    if (!Cache().Lookup(CaminhoFontes(), secao, std::to_string(caractere), glifo)) {
+    bool achado =
+        NomeFonte(fonte, secao) && Cache().Lookup(caminho, secao, std::to_string(caractere), glifo);
+    if (!achado) {
         glifo.clear();
-        return false;
     }
-    return !IsBlank(glifo);
+    achado = achado && !IsBlank(glifo);
+    Cache().KeepGlyph(caminho, chave, achado, glifo);
+    return achado;
 }
 
 void TFlexLed::LerGlifos(std::unordered_map<int, std::string>& glifos)

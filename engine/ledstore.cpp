@@ -8,38 +8,31 @@ TLed* LedStore::FindOutside(int linha, int coluna) const
     return it == mOutside.end() ? nullptr : it->second;
 }
 
-TLed* LedStore::FindOrCreate(int linha, int coluna)
+TLed* LedStore::Create(int linha, int coluna)
 {
-    if (TLed* found = Find(linha, coluna)) {
-        return found;
-    }
     const bool naGrade = InGrid(linha, coluna);
-    mCells.emplace_back(linha, coluna, mOwner);
-    ++mCount;
-    TLed* led = &mCells.back();
+    TLed* led = &mCells.emplace_back(linha, coluna, mOwner);
     led->mNaGrade = naGrade;
     if (naGrade) {
         GridPlace(static_cast<std::size_t>(linha), static_cast<std::size_t>(coluna)) = led;
     } else {
         mOutside.emplace(Key(linha, coluna), led);
     }
-    mMaiorColuna = mCount == 1 ? coluna : std::max(mMaiorColuna, coluna);
+    mMaiorColuna = mCells.size() == 1 ? coluna : std::max(mMaiorColuna, coluna);
     return led;
 }
 
-TLed*& LedStore::GridPlace(std::size_t linha, std::size_t coluna)
+void LedStore::MakeRoom(std::size_t linha, std::size_t bloco)
 {
     if (linha >= mGridRows) {
         GrowRows(linha);
     }
-    const std::size_t bloco = coluna / kBlockColumns;
     if (bloco >= mBlocks.size()) {
         mBlocks.resize(bloco + 1);
     }
     if (!mBlocks[bloco]) {
         mBlocks[bloco] = std::make_unique<TLed*[]>(kBlockColumns * mGridRows);
     }
-    return mBlocks[bloco][(coluna % kBlockColumns) * mGridRows + linha];
 }
 
 void LedStore::GrowRows(std::size_t linha)
@@ -90,7 +83,6 @@ int LedStore::MaiorColunaAcesa() const
 void LedStore::Clear()
 {
     mCells.clear();
-    mCount = 0;
     mBlocks.clear();
     mGridRows = 0;
     mOutside.clear();

@@ -1,16 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "tled.h"
-
-// The cells of a matrix in the order they were made.
-using TLeds = std::deque<TLed>;
+#include "tleds.h"
 
 // The cells of one matrix, found by row and column without scanning. Cells
 // are made on first reference and kept, in the order they were made, until
@@ -39,7 +36,8 @@ class LedStore final {
         }
         return FindOutside(linha, coluna);
     }
-    TLed* FindOrCreate(int linha, int coluna);
+    // Makes the cell of a place where Find found none.
+    TLed* Create(int linha, int coluna);
 
     // Changes the state and keeps the lit count; true when it changed.
     bool SetAcesa(TLed& led, bool acesa)
@@ -58,11 +56,11 @@ class LedStore final {
     }
 
     void Clear();
-    std::size_t Size() const noexcept { return mCount; }
+    std::size_t Size() const noexcept { return mCells.size(); }
     const TLeds& Cells() const noexcept { return mCells; }
 
     // Highest column of any cell, 0 when there is none.
-    int MaiorColuna() const noexcept { return mCount == 0 ? 0 : mMaiorColuna; }
+    int MaiorColuna() const noexcept { return mCells.empty() ? 0 : mMaiorColuna; }
     // Highest column holding a lit cell, 0 when none is lit.
     int MaiorColunaAcesa() const;
 
@@ -77,7 +75,7 @@ class LedStore final {
     bool InGrid(int linha, int coluna) const noexcept
     {
         return linha >= 1 && linha <= kMaxGridRow && coluna >= 1
-               && static_cast<std::size_t>(coluna) <= kGridColumnsFree + 2 * mCount;
+               && static_cast<std::size_t>(coluna) <= kGridColumnsFree + 2 * mCells.size();
     }
     TLed* FindOutside(int linha, int coluna) const;
     void CountLitSlow(const TLed& led, bool acesa);
@@ -88,12 +86,19 @@ class LedStore final {
                | static_cast<std::uint32_t>(coluna);
     }
 
-    TLed*& GridPlace(std::size_t linha, std::size_t coluna);
+    TLed*& GridPlace(std::size_t linha, std::size_t coluna)
+    {
+        const std::size_t bloco = coluna / kBlockColumns;
+        if (linha >= mGridRows || bloco >= mBlocks.size() || !mBlocks[bloco]) {
+            MakeRoom(linha, bloco);
+        }
+        return mBlocks[bloco][(coluna % kBlockColumns) * mGridRows + linha];
+    }
+    void MakeRoom(std::size_t linha, std::size_t bloco);
     void GrowRows(std::size_t linha);
 
     TFlexLed* mOwner;
     TLeds mCells;
-    std::size_t mCount = 0; // mCells.size(), which a deque counts slowly
     // The grid in blocks of columns, each block column after column, so
     // that a grid growing to the right never moves what it holds and a far
     // column costs one block: mBlocks[c / kBlockColumns][(c % kBlockColumns)

@@ -300,35 +300,42 @@ TEST(FontFile, LookUpsSeeEditsAtOnceAndTreatBlankValuesAsMissing)
 }
 
 // A batch of typing holds a snapshot: the file is taken as it was first
-// found, complete, until the batch ends; then a hand edit is seen again, and
-// the next batch looks anew, writing a lost file back.
+// found, complete, until the batch ends. The next batch looks anew: a lost
+// file is lost to it, and written back and seen at its first matrix; with no
+// batch, a hand edit is seen at once.
 TEST(FontFile, ASnapshotTrustsTheFileUntilItEnds)
 {
     ScopedProgramDirectory dir;
     const std::string path = TFlexLed::CaminhoFontes();
     const std::string standard = "0111110100101000111100000";
-    const std::string redrawn = "1111111111111111111111111";
+    const std::string redrawn = "[Lumivaria 5x5]\r\n65=1111111111111111111111111\r\n";
     std::string glyph;
     {
         const FontFileSnapshot fonts;
         TFlexLed first;
         ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph));
         EXPECT_EQ(glyph, standard);
-        WriteFile(path, "[Lumivaria 5x5]\r\n65=" + redrawn + "\r\n");
+        EXPECT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'B', glyph));
+        WriteFile(path, redrawn);
         TFlexLed second;
         ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph));
         EXPECT_EQ(glyph, standard) << "the file as first found";
+        EXPECT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'B', glyph));
     }
-    ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph));
-    EXPECT_EQ(glyph, redrawn) << "the edit, once the batch is over";
 
     unlink(path.c_str());
     {
         const FontFileSnapshot fonts;
+        EXPECT_FALSE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph)) << "no file";
+        EXPECT_FALSE(TFlexLed::LerGlifo(tfLumivaria5x5, 'B', glyph)) << "no file";
         TFlexLed next;
-        ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph)) << "written back";
+        ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph)) << "written back, and seen";
         EXPECT_EQ(glyph, standard);
     }
+
+    WriteFile(path, redrawn);
+    ASSERT_TRUE(TFlexLed::LerGlifo(tfLumivaria5x5, 'A', glyph));
+    EXPECT_EQ(glyph, "1111111111111111111111111");
 }
 
 TEST(FontFile, FontsWithoutSectionHaveNoGlyphs)

@@ -98,7 +98,8 @@ TEST_F(Matrix, CellsAreMadeOnceAndKeptUntilCleared)
 
 // Whatever order cells are made in (rows growing after many columns, far
 // columns first, rows past the panel), each is found again at its place,
-// once, and a cleared matrix starts again from nothing.
+// once, they are listed in the order they were made, and a cleared matrix
+// starts again from nothing.
 TEST_F(Matrix, CellsAreFoundWhateverOrderTheyWereMadeIn)
 {
     using Places = std::vector<std::pair<int, int>>;
@@ -144,14 +145,21 @@ TEST_F(Matrix, CellsAreFoundWhateverOrderTheyWereMadeIn)
         TFlexLed m;
         for (int round = 1; round <= 2; ++round) {
             std::map<std::pair<int, int>, TLed*> made;
+            std::vector<const TLed*> inOrder;
             for (const auto& [linha, coluna] : c.places) {
                 TLed* led = m.Led(linha, coluna, true);
                 const auto [at, fresh] = made.emplace(std::make_pair(linha, coluna), led);
                 EXPECT_EQ(at->second, led) << linha << "-" << coluna;
                 if (fresh) {
                     led->SetAcesa((linha + coluna) % 3 == 0);
+                    inOrder.push_back(led);
                 }
             }
+            std::vector<const TLed*> listed;
+            for (const TLed& led : m.Leds()) {
+                listed.push_back(&led);
+            }
+            EXPECT_TRUE(listed == inOrder) << "the cells are listed in the order they were made";
             int highest = 0;
             for (const auto& [place, led] : made) {
                 EXPECT_EQ(m.Led(place.first, place.second, false), led);
