@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <new>
 #include <sqlite3.h>
 #include <vector>
 
@@ -15,6 +16,14 @@ class HeldWrites final {
   public:
     static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
     static constexpr std::size_t kMaxCall = 64 * 1024;
+
+    // The room is taken at once: nothing held later asks for memory but the
+    // index, and no failure to get it leaves SQLite's calls as an exception.
+    HeldWrites()
+    {
+        mBytes.reserve(kMaxBytes);
+        mRun.reserve(kMaxCall);
+    }
 
     bool Empty() const noexcept { return mAt.empty(); }
 
@@ -44,7 +53,11 @@ class HeldWrites final {
         if (Meets(offset, size) || mBytes.size() + static_cast<std::size_t>(size) > kMaxBytes) {
             return false;
         }
-        mAt[offset] = {mBytes.size(), size};
+        try {
+            mAt[offset] = {mBytes.size(), size};
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
         const auto* first = static_cast<const char*>(bytes);
         mBytes.insert(mBytes.end(), first, first + size);
         return true;
@@ -246,7 +259,12 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     if (batched.system->pMethods) {
         batched.base.pMethods = &kMethods;
         if (flags & SQLITE_OPEN_MAIN_DB) {
-            batched.held = new HeldWrites;
+            // Without the memory to hold writes back, they go straight on.
+            try {
+                batched.held = new HeldWrites;
+            } catch (const std::bad_alloc&) {
+                batched.held = nullptr;
+            }
         }
     }
     return rc;
