@@ -1,7 +1,6 @@
 #include "packedcontent.h"
 
 #include <charconv>
-#include <cstring>
 
 namespace {
 
@@ -57,34 +56,40 @@ void PackedContent::AppendTo(std::string& texto) const
     texto.reserve(texto.size() + Size());
     const bool temCelulas = mLinhas > 0;
     if (temCelulas) {
-        // A large project writes millions of records: each row's "|row-"
-        // comes from a table, and each column's records are put together in
-        // a small buffer and appended whole.
-        std::vector<std::string> inicios;
-        std::size_t porColuna = 0;
-        for (int linha = 1; linha <= mLinhas; ++linha) {
-            inicios.push_back("|" + std::to_string(linha) + "-");
-            porColuna += inicios.back().size() + Digits(mColunas) + 2;
-        }
-        std::vector<char> registros(porColuna);
+        // A large project writes millions of records. A column's records,
+        // "|row-column-T" for every row, are laid out once for each width of
+        // the column's number; each column then puts in its number and its
+        // cells' states, and is appended whole.
+        std::string registros;
+        std::vector<std::size_t> numeros; // where each row's column number starts
+        std::size_t casas = 0;
         char coluna[12];
         std::size_t bit = 0;
         for (int c = 1; c <= mColunas; ++c) {
             const char* fim = std::to_chars(coluna, coluna + sizeof coluna, c).ptr;
-            const auto casas = static_cast<std::size_t>(fim - coluna);
-            char* p = registros.data();
-            for (const std::string& inicio : inicios) {
-                std::memcpy(p, inicio.data(), inicio.size());
-                p += inicio.size();
-                std::memcpy(p, coluna, casas);
-                p += casas;
-                *p++ = '-';
-                *p++ = (mAcesas[bit / 64] >> (bit % 64)) & 1U ? 'T' : 'F';
+            if (static_cast<std::size_t>(fim - coluna) != casas) {
+                casas = static_cast<std::size_t>(fim - coluna);
+                registros.clear();
+                numeros.clear();
+                for (int linha = 1; linha <= mLinhas; ++linha) {
+                    registros += '|';
+                    registros += std::to_string(linha);
+                    registros += '-';
+                    numeros.push_back(registros.size());
+                    registros.append(casas, '0');
+                    registros += "-F";
+                }
+            }
+            for (const std::size_t numero : numeros) {
+                char* p = registros.data() + numero;
+                for (std::size_t k = 0; k < casas; ++k) {
+                    p[k] = coluna[k];
+                }
+                p[casas + 1] = (mAcesas[bit / 64] >> (bit % 64)) & 1U ? 'T' : 'F';
                 ++bit;
             }
             const std::size_t pular = c == 1 ? 1 : 0;
-            texto.append(registros.data() + pular,
-                         static_cast<std::size_t>(p - registros.data()) - pular);
+            texto.append(registros, pular, std::string::npos);
         }
     }
     if (!mCaracteres.empty()) {

@@ -1,8 +1,8 @@
 #include "batchedwritesvfs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <new>
 #include <sqlite3.h>
 #include <vector>
@@ -10,19 +10,21 @@
 namespace store {
 namespace {
 
-// What a database file holds back: the bytes of each write, found by where
-// they go.
+// What a database file holds back: the bytes of each write, and where they
+// go, in the order of the file.
 class HeldWrites final {
   public:
     static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
     static constexpr std::size_t kMaxCall = 64 * 1024;
 
-    // The room is taken at once: nothing held later asks for memory but the
-    // index, and no failure to get it leaves SQLite's calls as an exception.
+    // The room is taken at once: nothing held later asks for memory, and no
+    // failure to get it leaves SQLite's calls as an exception. Pages are
+    // 512 bytes at least.
     HeldWrites()
     {
         mBytes.reserve(kMaxBytes);
         mRun.reserve(kMaxCall);
+        mAt.reserve(kMaxBytes / 512);
     }
 
     bool Empty() const noexcept { return mAt.empty(); }
@@ -30,34 +32,28 @@ class HeldWrites final {
     // Whether [offset, offset + size) meets a held write.
     bool Meets(sqlite3_int64 offset, int size) const
     {
-        auto next = mAt.lower_bound(offset);
-        if (next != mAt.end() && next->first < offset + size) {
+        const auto next = After(offset);
+        if (next != mAt.end() && next->offset < offset + size) {
             return true;
         }
-        if (next == mAt.begin()) {
-            return false;
-        }
-        const auto& previous = *std::prev(next);
-        return previous.first + previous.second.size > offset;
+        return next != mAt.begin() && std::prev(next)->offset + std::prev(next)->size > offset;
     }
 
     // Takes the write when it replaces a held one of the same place and
     // size, or meets none and there is room; false otherwise.
     bool Take(const void* bytes, int size, sqlite3_int64 offset)
     {
-        const auto same = mAt.find(offset);
-        if (same != mAt.end() && same->second.size == size) {
-            std::memcpy(mBytes.data() + same->second.at, bytes, static_cast<std::size_t>(size));
+        const auto next = After(offset);
+        if (next != mAt.end() && next->offset == offset && next->size == size) {
+            std::memcpy(mBytes.data() + next->at, bytes, static_cast<std::size_t>(size));
             return true;
         }
-        if (Meets(offset, size) || mBytes.size() + static_cast<std::size_t>(size) > kMaxBytes) {
+        if (Meets(offset, size) || mBytes.size() + static_cast<std::size_t>(size) > kMaxBytes
+            || mAt.size() == mAt.capacity()) {
             return false;
         }
-        try {
-            mAt[offset] = {mBytes.size(), size};
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
+        // SQLite writes nearly in order: the new one goes at or near the end.
+        mAt.insert(next, {offset, mBytes.size(), size});
         const auto* first = static_cast<const char*>(bytes);
         mBytes.insert(mBytes.end(), first, first + size);
         return true;
@@ -77,11 +73,11 @@ class HeldWrites final {
             }
             mRun.clear();
         };
-        for (const auto& [offset, held] : mAt) {
-            if (offset != start + static_cast<sqlite3_int64>(mRun.size())
+        for (const Held& held : mAt) {
+            if (held.offset != start + static_cast<sqlite3_int64>(mRun.size())
                 || mRun.size() + static_cast<std::size_t>(held.size) > kMaxCall) {
                 send();
-                start = offset;
+                start = held.offset;
             }
             const char* bytes = mBytes.data() + held.at;
             mRun.insert(mRun.end(), bytes, bytes + held.size);
@@ -94,10 +90,18 @@ class HeldWrites final {
 
   private:
     struct Held {
+        sqlite3_int64 offset;
         std::size_t at; // in mBytes
         int size;
     };
-    std::map<sqlite3_int64, Held> mAt;
+    // The first held write at or after `offset`.
+    std::vector<Held>::const_iterator After(sqlite3_int64 offset) const
+    {
+        return std::lower_bound(mAt.begin(), mAt.end(), offset,
+                                [](const Held& held, sqlite3_int64 o) { return held.offset < o; });
+    }
+
+    std::vector<Held> mAt; // by offset
     std::vector<char> mBytes;
     std::vector<char> mRun;
 };
