@@ -2,34 +2,16 @@
 
 #include "flexled.h"
 #include "fontfilesnapshot.h"
+#include "headlesshost.h"
 #include "keyscript.h"
-#include "matrixhost.h"
 
 namespace import {
-namespace {
-
-// Counts the beeps that tell a key could not be typed (no glyph, no room).
-class TypingHost final : public MatrixHost {
-  public:
-    void Beep() override { ++beeps; }
-    void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
-    void FocusKeyboardSink() override { mFocused = mEnabled; }
-    bool KeyboardSinkHasFocus() const override { return mFocused && mEnabled; }
-    int beeps = 0;
-
-  private:
-    bool mEnabled = false;
-    bool mFocused = false;
-};
-
-} // namespace
-
 int TypeRouteLine(RouteLine& line, const std::string& keys,
                   const std::function<void(char character, const std::string& font)>& missingGlyph)
 {
     // The font file is looked at once for the line, not at every key.
     const FontFileSnapshot fonts;
-    TypingHost host;
+    HeadlessHost host;
     TFlexLed matrix(&host);
     matrix.SetNroLinhas(line.rows);
     matrix.SetNroColunas(line.columns);

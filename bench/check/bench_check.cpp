@@ -13,7 +13,7 @@
 #include "benchsupport.h"
 #include "dtm_destino.h"
 #include "flexled.h"
-#include "focusedhost.h"
+#include "headlesshost.h"
 #include "keyscript.h"
 #include "panelposition.h"
 
@@ -29,7 +29,7 @@ struct TypedText {
 
 TypedText Typed(int rows, int columns, TTipoFonte font, const std::string& keys)
 {
-    FocusedHost host;
+    HeadlessHost host;
     TFlexLed matrix(&host);
     matrix.SetNroLinhas(rows);
     matrix.SetNroColunas(columns);

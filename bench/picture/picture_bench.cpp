@@ -10,6 +10,7 @@
 
 #include "benchapplication.h"
 #include "flexled.h"
+#include "headlesshost.h"
 #include "keyscript.h"
 #include "signanimation.h"
 #include "signpicture.h"
@@ -27,20 +28,10 @@ void StartGui()
     benchmark::DoNotOptimize(pronto);
 }
 
-class TypingHost final : public MatrixHost {
-  public:
-    void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
-    void FocusKeyboardSink() override {}
-    bool KeyboardSinkHasFocus() const override { return mEnabled; }
-
-  private:
-    bool mEnabled = false;
-};
-
 // A slot typed in the 16x7 font as the designer stores it.
 store::SlotGravado Typed(const std::string& keys, int columns, bool scrolls, int seconds)
 {
-    TypingHost host;
+    HeadlessHost host;
     TFlexLed m(&host);
     m.SetNroLinhas(16);
     m.SetNroColunas(columns);

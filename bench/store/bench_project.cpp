@@ -10,8 +10,8 @@
 #include "dtm_destino.h"
 #include "exportacaoprojeto.h"
 #include "flexled.h"
-#include "focusedhost.h"
 #include "geracaoarquivo.h"
+#include "headlesshost.h"
 #include "keyscript.h"
 #include "mensagem.h"
 
@@ -32,7 +32,7 @@ class AlwaysYes final : public TMensagem::Hospedeiro {
 
 std::string Typed(const std::string& keys, std::string& label, int& lastLit)
 {
-    FocusedHost host;
+    HeadlessHost host;
     TFlexLed matrix(&host);
     matrix.SetNroLinhas(kRows);
     matrix.SetNroColunas(kColumns);

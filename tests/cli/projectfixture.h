@@ -8,8 +8,8 @@
 
 #include "dtm_destino.h"
 #include "flexled.h"
+#include "headlesshost.h"
 #include "keyscript.h"
-#include "matrixhost.h"
 
 namespace projectfixture {
 
@@ -25,20 +25,9 @@ struct Panel {
     std::vector<std::string> moreSlots = {}; // keys of slots 2, 3, ..., each shown 2 s
 };
 
-class FocusedHost final : public MatrixHost {
-  public:
-    void EnableKeyboardSink(bool enabled) override { mEnabled = enabled; }
-    void FocusKeyboardSink() override { mFocused = mEnabled; }
-    bool KeyboardSinkHasFocus() const override { return mFocused && mEnabled; }
-
-  private:
-    bool mEnabled = false;
-    bool mFocused = false;
-};
-
 inline void StorePanel(TDtm_Destino& dtm, const Panel& p)
 {
-    FocusedHost host;
+    HeadlessHost host;
     TFlexLed matrix(&host);
     matrix.SetNroLinhas(p.rows);
     matrix.SetNroColunas(p.columns);
@@ -70,7 +59,7 @@ inline void StorePanel(TDtm_Destino& dtm, const Panel& p)
     dtm.Campo("ROLAGEM").SetBoolean(p.scrolls);
     for (std::size_t i = 0; i < p.moreSlots.size(); ++i) {
         const int slot = static_cast<int>(i) + 2;
-        FocusedHost slotHost;
+        HeadlessHost slotHost;
         TFlexLed slotMatrix(&slotHost);
         slotMatrix.SetNroLinhas(p.rows);
         slotMatrix.SetNroColunas(p.columns);
