@@ -153,7 +153,18 @@ const std::vector<DefaultGlyph>& DefaultGlyphs(TTipoFonte font)
         for (int f = 1; f <= kUltimaFonteUsavel; ++f) {
             int height = 0;
             TFlexLed::AlturaFonte(static_cast<TTipoFonte>(f), height);
-            all[static_cast<size_t>(f)] = ParseGlyphArt(DefaultFontArt(static_cast<TTipoFonte>(f)), height);
+            auto& table = all[static_cast<size_t>(f)];
+            table = ParseGlyphArt(DefaultFontArt(static_cast<TTipoFonte>(f)), height);
+            std::array<bool, 256> present{};
+            for (const auto& glyph : table) {
+                present[static_cast<size_t>(glyph.code)] = true;
+            }
+            for (auto& glyph : ParseGlyphArt(DefaultFontRepertoireArt(static_cast<TTipoFonte>(f)), height)) {
+                if (!present[static_cast<size_t>(glyph.code)]) {
+                    present[static_cast<size_t>(glyph.code)] = true;
+                    table.push_back(std::move(glyph));
+                }
+            }
         }
         // The two unused 16-row fonts carry copies of the 13-row tables.
         all[tfLumivaria16x8] = all[tfLumivaria13x8];

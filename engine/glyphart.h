@@ -49,3 +49,7 @@ const std::vector<DefaultGlyph>& DefaultGlyphs(TTipoFonte font);
 
 // The picture source of one of the fonts 1..13 (defined in fonts/).
 std::string_view DefaultFontArt(TTipoFonte font);
+
+// The glyphs a font gained beyond its first table (defined in fonts/): they
+// follow that table in the font file, and a code already in it is skipped.
+std::string_view DefaultFontRepertoireArt(TTipoFonte font);

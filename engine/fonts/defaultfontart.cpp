@@ -34,3 +34,37 @@ std::string_view DefaultFontArt(TTipoFonte font)
         return {};
     }
 }
+
+std::string_view DefaultFontRepertoireArt(TTipoFonte font)
+{
+    switch (font) {
+    case tfLumivaria5x5:
+        return Lumivaria5x5RepertoireArt();
+    case tfLumivaria6x5:
+        return Lumivaria6x5RepertoireArt();
+    case tfLumivaria6x6:
+        return Lumivaria6x6RepertoireArt();
+    case tfLumivaria8x4:
+        return Lumivaria8x4RepertoireArt();
+    case tfLumivaria8x5:
+        return Lumivaria8x5RepertoireArt();
+    case tfLumivaria8x6:
+        return Lumivaria8x6RepertoireArt();
+    case tfLumivaria8x7:
+        return Lumivaria8x7RepertoireArt();
+    case tfLumivaria11x6:
+        return Lumivaria11x6RepertoireArt();
+    case tfLumivaria11x8:
+        return Lumivaria11x8RepertoireArt();
+    case tfLumivaria13x7:
+        return Lumivaria13x7RepertoireArt();
+    case tfLumivaria13x8:
+        return Lumivaria13x8RepertoireArt();
+    case tfLumivaria13x9:
+        return Lumivaria13x9RepertoireArt();
+    case tfLumivaria16x7:
+        return Lumivaria16x7RepertoireArt();
+    default:
+        return {};
+    }
+}

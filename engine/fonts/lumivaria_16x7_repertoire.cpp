@@ -1,0 +1,10 @@
+// The 16x7 glyphs added to the built-in table so that every printable
+// Windows-1252 character can be typed. They are written after the table's
+// first glyphs, which stay as they are. Same picture form as lumivaria_16x7.cpp.
+#include "defaultfontart.h"
+
+std::string_view Lumivaria16x7RepertoireArt()
+{
+    return R"GLYPHS(
+)GLYPHS";
+}

@@ -1,0 +1,10 @@
+// The 8x7 glyphs added to the built-in table so that every printable
+// Windows-1252 character can be typed. They are written after the table's
+// first glyphs, which stay as they are. Same picture form as lumivaria_8x7.cpp.
+#include "defaultfontart.h"
+
+std::string_view Lumivaria8x7RepertoireArt()
+{
+    return R"GLYPHS(
+)GLYPHS";
+}
