@@ -140,7 +140,6 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
             EXPECT_TRUE(byCode.emplace(g.code, g.glyph).second) << "key " << g.code << " twice";
             order.push_back(g.code);
         }
-        EXPECT_EQ(static_cast<int>(glyphs.size()), t.keys);
 
         std::vector<int> expected;
         for (int c : FullSet()) {
@@ -148,7 +147,10 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
         }
         for (int c : t.extra) expected.push_back(c);
         std::sort(expected.begin(), expected.end());
-        std::vector<int> actual = order;
+        // The first table comes first and whole; the glyphs the font gained
+        // follow it (a key twice is caught above).
+        ASSERT_GE(order.size(), static_cast<size_t>(t.keys));
+        std::vector<int> actual(order.begin(), order.begin() + t.keys);
         std::sort(actual.begin(), actual.end());
         EXPECT_EQ(actual, expected);
 
@@ -173,7 +175,7 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
             EXPECT_EQ(glyph.substr(static_cast<size_t>((columns - 1) * h), static_cast<size_t>(h)),
                       std::string(static_cast<size_t>(h), '0'))
                 << "key " << code << " needs a blank spacing column at its right";
-            if (code != 32) {
+            if (code != 32 && code != 160) {
                 EXPECT_NE(glyph.find('1'), std::string::npos) << "key " << code << " draws nothing";
             }
         }
