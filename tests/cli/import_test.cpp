@@ -162,11 +162,12 @@ TEST(ImportCommand, ALongScrollingTextIsRefusedAndTheProjectKept)
 
 TEST(ImportCommand, SaysWhichCharactersItsFontsLeaveOut)
 {
-    // 16-row panels type in 16x7, which has no capital Á: the sign shows
-    // "RODOVIRIA", and the user must hear of it.
+    // 16-row panels type in 16x7, whose capital Á the user's font file has
+    // emptied: the sign shows "RODOVIRIA", and the user must hear of it.
     TempDir dir;
+    WriteFile(dir.File("FONTES17.INI"), "[Lumivaria 16x7]\r\n193=\r\n");
     WriteFile(dir.File("r.csv"), "kind,number,position,rows,cols,text\nD,1,F,16,128,RODOVIÁRIA\n");
-    const auto result = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")});
+    const auto result = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")}, dir.Path());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(Has(result.err, "line 2, column text: \"Á\" has no glyph in the font Lumivaria "
                                 "16x7; it is left out"))
