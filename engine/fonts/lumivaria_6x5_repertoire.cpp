@@ -767,8 +767,8 @@ std::string_view Lumivaria6x5RepertoireArt()
 .###...
 
 209 Ñ
-.#.#..
-#.#.#.
+.###..
+......
 #...#.
 ##..#.
 #..##.
