@@ -1009,7 +1009,7 @@ std::string_view Lumivaria6x5RepertoireArt()
 240 ð
 .#.#.
 ..#..
-.#.#.
+...#.
 .###.
 #..#.
 .##..
