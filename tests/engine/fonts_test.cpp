@@ -143,7 +143,9 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
         // The first table's keys come first; the glyphs the font gained
         // follow, each a code the first table does not have.
         std::set<int> gained;
-        for (const auto& g : ParseGlyphArt(DefaultFontRepertoireArt(t.font), h)) gained.insert(g.code);
+        for (const auto& g : ParseGlyphArt(DefaultFontRepertoireArt(t.font), h)) {
+            gained.insert(g.code);
+        }
         ASSERT_GE(static_cast<int>(glyphs.size()), t.keys);
         EXPECT_EQ(static_cast<int>(glyphs.size() - gained.size()), t.keys);
 
@@ -165,7 +167,8 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
         for (int c = 'A'; c <= 'Z'; ++c) {
             usual += byCode.count(c) && advance(c) == t.capitalAdvance;
         }
-        EXPECT_GE(usual, 19) << "capital letters of the usual advance width (O may be drawn wider, apart from 0)";
+        // O may be drawn wider than the usual capital, so as not to look like 0.
+        EXPECT_GE(usual, 19) << "capital letters of the usual advance width";
         EXPECT_EQ(advance(32), t.spaceColumns);
         EXPECT_EQ(static_cast<int>(byCode[32].size()), t.spaceColumns * h + t.spaceLoose);
         EXPECT_EQ(byCode[32].find('1'), std::string::npos);
