@@ -205,9 +205,6 @@ TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
                   + "routes.txt: line 2, column route_long_name: \",\" has no glyph in the font "
                     "Lumivaria 11x6; it is left out of destination 2 on F",
               base
-                  + "routes.txt: line 2, column route_long_name: \",\" has no glyph in the font "
-                    "Lumivaria 5x5; it is left out of destination 2 on L",
-              base
                   + "trips.txt: line 7, column trip_headsign: \"ú\" has no glyph in the font "
                     "Lumivaria 16x7; it is left out of destination 5 on F",
               base
@@ -402,7 +399,7 @@ TEST(ImportGtfsCommand, ALayoutFileSetsWhatEachPanelShows)
     EXPECT_TRUE(
         Has(listed.out, "Frontal (Endereço:1)\tTraseiro (Endereço:3)\tAuxiliar (Endereço:4)\n"))
         << listed.out;
-    EXPECT_TRUE(Has(listed.out, "\n3\tTerminal Sul\tCentro via Norte\t10\n")) << listed.out;
+    EXPECT_TRUE(Has(listed.out, "\n3\tTerminal Sul\tCentro, via Norte\t10\n")) << listed.out;
 
     // Left alignment starts the text at column 1; the 8-row font sits in
     // the middle of the 16 rows.
@@ -480,7 +477,7 @@ TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
     EXPECT_TRUE(
         Has(testsupport::ReadFile(dir.File("m.csv")), "\r\n1,R10,10,\"Centro, via Norte\""));
     const auto listed = RunCli({"list", dir.File("p.ov1")});
-    EXPECT_TRUE(Has(listed.out, "Nº Destino\tFrontal (Endereço:1)\n1\t10Centro via Norte\n"))
+    EXPECT_TRUE(Has(listed.out, "Nº Destino\tFrontal (Endereço:1)\n1\t10Centro, via Norte\n"))
         << listed.out;
     const auto extras = RunCli({"list", dir.File("p.ov1"), "--extras"});
     EXPECT_TRUE(Has(extras.out, "\n1\tGARAGEM\n2\t00:00\n")) << extras.out;

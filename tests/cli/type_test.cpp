@@ -104,9 +104,10 @@ TEST_F(TypeCommand, KeysAndCommands)
          "label: AB"},
         {{"--rows", "16", "--cols", "32", "--font", "1", "\xC3\x87{{}}{Font:7}B"},
          {"record: 1 row=1 col=1 width=4 height=5 font=1 time=0 char=\xC3\x87",
-          "record: 2 row=1 col=5 width=8 height=8 font=7 time=0 char=B"},
-         "label: \xC3\x87"
-         "B"},
+          "record: 2 row=1 col=5 width=4 height=5 font=1 time=0 char={",
+          "record: 3 row=1 col=9 width=4 height=5 font=1 time=0 char=}",
+          "record: 4 row=1 col=13 width=8 height=8 font=7 time=0 char=B"},
+         "label: \xC3\x87{}B"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());

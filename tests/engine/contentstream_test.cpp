@@ -207,7 +207,7 @@ TEST_F(ContentStream, ReadingSetsTheCursorAndKeepsWhatIsThere)
         // An unknown font code: font 0, no height, no width.
         {"1-1-T(1-3-A-14)", "A:1:3:0", 3},
         // No glyph for the character: no width.
-        {"1-1-T(1-3-~-1)", "~:1:3:0", 3},
+        {"1-1-T(1-3-\x81-1)", "\x81:1:3:0", 3},
         // The same place twice: the record is updated, not repeated.
         {"1-1-T(1-3-A-1|1-3-B-1)", "B:1:3:4", 3},
         // A group cut short still gives its last character.

@@ -140,8 +140,14 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
             EXPECT_TRUE(byCode.emplace(g.code, g.glyph).second) << "key " << g.code << " twice";
             order.push_back(g.code);
         }
-        // The first table's keys come first; the glyphs the font gained follow.
+        // The first table's keys come first; the glyphs the font gained
+        // follow, each a code the first table does not have.
+        std::set<int> gained;
+        for (const auto& g : ParseGlyphArt(DefaultFontRepertoireArt(t.font), h)) {
+            gained.insert(g.code);
+        }
         ASSERT_GE(static_cast<int>(glyphs.size()), t.keys);
+        EXPECT_EQ(static_cast<int>(glyphs.size() - gained.size()), t.keys);
 
         std::vector<int> expected;
         for (int c : FullSet()) {
@@ -152,13 +158,17 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
         std::vector<int> actual(order.begin(), order.begin() + t.keys);
         std::sort(actual.begin(), actual.end());
         EXPECT_EQ(actual, expected);
+        for (size_t i = static_cast<size_t>(t.keys); i < order.size(); ++i) {
+            EXPECT_EQ(gained.count(order[i]), 1u) << "key " << order[i] << " after the first table";
+        }
 
         auto advance = [&](int code) { return TFlexLed::ColunasGlifo(byCode[code], h); };
         int usual = 0;
         for (int c = 'A'; c <= 'Z'; ++c) {
             usual += byCode.count(c) && advance(c) == t.capitalAdvance;
         }
-        EXPECT_GE(usual, 20) << "capital letters of the usual advance width";
+        // O may be drawn wider than the usual capital, so as not to look like 0.
+        EXPECT_GE(usual, 19) << "capital letters of the usual advance width";
         EXPECT_EQ(advance(32), t.spaceColumns);
         EXPECT_EQ(static_cast<int>(byCode[32].size()), t.spaceColumns * h + t.spaceLoose);
         EXPECT_EQ(byCode[32].find('1'), std::string::npos);
@@ -174,7 +184,7 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
             EXPECT_EQ(glyph.substr(static_cast<size_t>((columns - 1) * h), static_cast<size_t>(h)),
                       std::string(static_cast<size_t>(h), '0'))
                 << "key " << code << " needs a blank spacing column at its right";
-            if (code != 32 && code != 160) {
+            if (code != 32 && code != 160) {  // the no-break space draws as the space
                 EXPECT_NE(glyph.find('1'), std::string::npos) << "key " << code << " draws nothing";
             }
         }
@@ -407,7 +417,7 @@ TEST(FontFile, LinesEndingInCrAloneAreReadAndAUsersGlyphKept)
     EXPECT_EQ(ini.ReadString("Lumivaria 5x5", "65", ""), "1111100000111110000011111");
     const auto keys = ini.ReadSection("Lumivaria 5x5");
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "65"), 1) << "no default appended";
-    EXPECT_EQ(keys.size(), 73u);
+    EXPECT_EQ(keys.size(), DefaultGlyphs(tfLumivaria5x5).size());
 }
 
 TEST(FontFile, ALinkedFontFileIsWrittenThroughAndStaysALink)
