@@ -56,8 +56,9 @@ TEST(ImportCommand, ImportedTextsExportOnTheirAddresses)
     EXPECT_TRUE(Has(imported.out, dir.File("rotas.ov1"))) << imported.out;
 
     const auto listed = RunCli({"list", dir.File("rotas.ov1")});
-    // Labels keep letters, digits and blanks, as the matrix makes them.
-    EXPECT_TRUE(Has(listed.out, "\n1\tCENTRO\tVIA NORTE\n2\tDIZ OI\t\n")) << listed.out;
+    // Labels are the characters typed, as the matrix makes them: the comma
+    // and the quotes reach the sign too.
+    EXPECT_TRUE(Has(listed.out, "\n1\tCENTRO\tVIA, NORTE\n2\tDIZ \"OI\"\t\n")) << listed.out;
 
     const auto exported = RunCli({"export", dir.File("rotas.ov1"), "-o", dir.File("PAINEL.ovn")});
     ASSERT_EQ(exported.status, 0) << exported.err;

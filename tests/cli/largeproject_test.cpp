@@ -5,7 +5,9 @@
 // made to scale, on this same generated list; only a deliberate change of
 // typing, drawing or the controller file may change them. The drawings were
 // taken again when typing came to end a scrolling text one column past its
-// last glyph and render to draw that column.
+// last glyph and render to draw that column, and again when every font
+// came to draw the whole Windows-1252 repertoire (commas, quotes, accented
+// capitals) and its capital O came apart from its zero.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -46,7 +48,7 @@ TEST(LargeProject, CommandsGiveTheSameBytes)
     ASSERT_EQ(imported.status, 0) << imported.err;
     const auto exported = RunCli({"export", project, "-o", dir.File("PAINEL.ovn")}, program.Path());
     ASSERT_EQ(exported.status, 0) << exported.err;
-    EXPECT_EQ(Digest(ReadFile(dir.File("PAINEL.ovn"))), "a7eaeec70971f584")
+    EXPECT_EQ(Digest(ReadFile(dir.File("PAINEL.ovn"))), "a8fd4b219e5682b0")
         << "the controller file";
 
     const struct {
@@ -55,10 +57,10 @@ TEST(LargeProject, CommandsGiveTheSameBytes)
     } kOutputs[] = {
         {{"list", project}, "136e058719927072"},
         {{"list", project, "--extras"}, "b7d249be7e0e51e7"},
-        {{"render", project, "--number", "1"}, "526a138d7b63f65c"},
-        {{"render", project, "--number", "124"}, "2a5c68d13cbc89ce"},
-        {{"render", project, "--number", "250", "--position", "L"}, "30ec87e4371a175b"},
-        {{"render", project, "--number", "6", "--extras"}, "c8e78490050a30c2"},
+        {{"render", project, "--number", "1"}, "51e2f44e79d63a5c"},
+        {{"render", project, "--number", "124"}, "dca209b950ec3b4e"},
+        {{"render", project, "--number", "250", "--position", "L"}, "1f156f5256eaf81b"},
+        {{"render", project, "--number", "6", "--extras"}, "86f5a39f476ddb92"},
     };
     for (const auto& output : kOutputs) {
         const auto run = RunCli(output.args, program.Path());
