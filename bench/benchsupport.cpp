@@ -1,8 +1,11 @@
 #include "benchsupport.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+
+#include <sys/wait.h>
 
 #include "programdir.h"
 
@@ -35,4 +38,19 @@ const std::string& BenchProgramDirectory()
         std::atexit(RemoveFolder);
     }
     return Folder();
+}
+
+void RunTimedCommand(const std::string& command, int highestSuccess)
+{
+    const int status = std::system(command.c_str());
+    if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) <= highestSuccess) {
+        return;
+    }
+    if (status != -1 && WIFSIGNALED(status)) {
+        std::fprintf(stderr, "benchmark stopped: signal %d from: %s\n", WTERMSIG(status), command.c_str());
+    } else {
+        std::fprintf(stderr, "benchmark stopped: exit status %d from: %s\n",
+                     status == -1 ? -1 : WEXITSTATUS(status), command.c_str());
+    }
+    std::exit(EXIT_FAILURE);
 }

@@ -161,12 +161,6 @@ inline bool Separador(char c) noexcept
     return true;
 }
 
-// Reads a content text in one pass and hands each record to `aoLed` or
-// `aoCaractere` as it is committed, in text order. Throws ErroConteudo on a
-// row or column that is not a number; the records handed over before it
-// stay handed over. `Atalho` lets plain LED records skip the byte-by-byte
-// reading, which gives them the same records; a check of that compares the
-// two.
 // Where a reading starts: the text before it was read already and ended
 // with a whole plain record (or is empty), so the reading goes on there.
 struct Inicio {
@@ -189,6 +183,12 @@ template <typename AoLed> Inicio LerInicioSimples(std::string_view conteudo, AoL
     return inicio;
 }
 
+// Reads a content text in one pass and hands each record to `aoLed` or
+// `aoCaractere` as it is committed, in text order. Throws ErroConteudo on a
+// row or column that is not a number; the records handed over before it
+// stay handed over. `Atalho` lets plain LED records skip the byte-by-byte
+// reading, which gives them the same records; a check of that compares the
+// two.
 template <bool Atalho = true, typename AoLed, typename AoCaractere>
 void Ler(std::string_view conteudo, AoLed&& aoLed, AoCaractere&& aoCaractere, Inicio inicio = {})
 {

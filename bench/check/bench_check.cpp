@@ -133,8 +133,9 @@ void RunCli(benchmark::State& state, const std::string& arguments)
 {
     const std::string command = std::string("'") + LETREIRO_CLI_PATH + "' " + arguments + " '"
                                 + ProjectPath() + "' >/dev/null 2>&1";
+    // check answers 1 for warnings alone; only errors and crashes are failures.
     for (auto _ : state) {
-        benchmark::DoNotOptimize(std::system(command.c_str()));
+        RunTimedCommand(command, 1);
     }
     state.counters["destinations"] = kDestinations;
 }

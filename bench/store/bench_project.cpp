@@ -118,7 +118,7 @@ void BM_CpCommand(benchmark::State& state)
     const std::string command =
         "cp '" + ProjectPath() + "' '" + BenchProgramDirectory() + "/cp.ov1'";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(std::system(command.c_str()));
+        RunTimedCommand(command);
     }
 }
 BENCHMARK(BM_CpCommand)->Unit(benchmark::kMillisecond);
