@@ -133,17 +133,14 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
     for (const auto& t : Tables()) {
         SCOPED_TRACE("font " + std::to_string(t.font));
         const int h = Height(t.font);
-        // The first table is written first; the glyphs the font gained
-        // follow it and are tested with the whole repertoire.
-        const auto& all = DefaultGlyphs(t.font);
-        ASSERT_GE(static_cast<int>(all.size()), t.keys);
-        const std::vector<DefaultGlyph> glyphs(all.begin(), all.begin() + t.keys);
+        const auto& glyphs = DefaultGlyphs(t.font);
         std::map<int, std::string> byCode;
         std::vector<int> order;
         for (const auto& g : glyphs) {
             EXPECT_TRUE(byCode.emplace(g.code, g.glyph).second) << "key " << g.code << " twice";
             order.push_back(g.code);
         }
+        EXPECT_EQ(static_cast<int>(glyphs.size()), t.keys);
 
         std::vector<int> expected;
         for (int c : FullSet()) {
