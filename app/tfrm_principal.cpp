@@ -130,6 +130,12 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     connect(mTimer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     mTimer1->start();
 
+    mTmrAvisoStatus = new QTimer(this);
+    mTmrAvisoStatus->setSingleShot(true);
+    mTmrAvisoStatus->setInterval(6000);
+    connect(mTmrAvisoStatus, &QTimer::timeout, this,
+            [this] { PainelStatus(1)->setText(TextoVinculo()); });
+
     AtualizarEstado();
 }
 

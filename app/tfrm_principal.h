@@ -15,6 +15,7 @@
 #include "modeloonibus.h"
 #include "proppainel.h"
 #include "tablecommand.h"
+#include "tipofonte.h"
 #include "wizardcontext.h"
 
 class QAction;
@@ -236,6 +237,9 @@ class TFrm_Principal final : public QMainWindow {
     void ComecarNumeroNoFim();
     void MostrarVinculo();
     QString TextoVinculo() const;
+    // Says in the status bar which character the font of a matrix lacks,
+    // for a while, then names the number again.
+    void MostrarGlifoAusente(unsigned char codigo, TTipoFonte fonte);
     void TrocarTipo(bool extra);
     void MudarTipo(bool extra);
     void SimuladorAlterado();
@@ -303,5 +307,6 @@ class TFrm_Principal final : public QMainWindow {
     QString mTextoRefazer;
     std::array<QLabel*, 3> mStatus{};
     QTimer* mTimer1;
+    QTimer* mTmrAvisoStatus;
     int mLarguraColuna0 = 55;
 };

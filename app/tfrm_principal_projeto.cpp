@@ -174,6 +174,9 @@ void TFrm_Principal::CriarEditor()
     editor->DefinirHistorico(mHistorico);
     editor->DefinirAcoesHistorico(Acao("Act_Desfazer"), Acao("Act_Refazer"));
     editor->OnGravarAnimacao = [this](TFme_Painel&) { GravarAnimacao(); };
+    editor->OnGlifoAusente = [this](unsigned char codigo, TTipoFonte fonte) {
+        MostrarGlifoAusente(codigo, fonte);
+    };
 }
 
 // One column per active position after the number column, sharing the

@@ -2,8 +2,10 @@
 // a number, the status bar that names it, and the question before work that
 // is not stored yet would be dropped.
 #include <QLabel>
+#include <QTimer>
 
 #include "dtm_destino.h"
+#include "flexled.h"
 #include "mensagem.h"
 #include "qtext.h"
 #include "textos.h"
@@ -73,6 +75,17 @@ QString TFrm_Principal::TextoVinculo() const
     }
     const char* tipo = mVinculo.Extra() ? "EXTRA_PRINCIPAL" : "DESTINO_PRINCIPAL";
     return ToQString(Texto(tipo)) + QStringLiteral(" %1").arg(mVinculo.Number());
+}
+
+void TFrm_Principal::MostrarGlifoAusente(unsigned char codigo, TTipoFonte fonte)
+{
+    std::string nome;
+    TFlexLed::NomeFonte(fonte, nome);
+    QString texto = KeyText("GLIFO_AUSENTE_PRINCIPAL");
+    texto.replace(QStringLiteral("%1"), ToQString(nome));
+    texto.replace(QStringLiteral("%2"), ToQString(std::string(1, static_cast<char>(codigo))));
+    PainelStatus(1)->setText(texto);
+    mTmrAvisoStatus->start();
 }
 
 // Names the number in the status bar and puts the list back on it, after

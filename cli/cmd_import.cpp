@@ -18,6 +18,7 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const int vehicle = args.Integer("vehicle", static_cast<int>(ModeloOnibus::moAvulso), 0, 8);
     const bool force = args.Flag("force");
     const bool keepGoing = args.Flag("keep-going");
+    const bool strict = args.Flag("strict");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one route list and -o PROJECT.ov1");
@@ -53,14 +54,18 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const int panels = import::WriteProject(
         lines, store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle)), output);
     out << "imported " << Counted(static_cast<long long>(lines.size()), "line", "lines") << " into "
-        << Counted(panels, "panel", "panels") << ": " << output << "\n";
-    return 0;
+        << Counted(panels, "panel", "panels") << ": " << output
+        << CharactersSummary(reader.PlainLetters(), reader.LeftOut()) << "\n";
+    // The project is written all the same: the warnings name what to mend.
+    return strict && reader.PlainLetters() + reader.LeftOut() > 0 ? 1 : 0;
 }
 
 } // namespace
 
 LETREIRO_CLI_COMMAND(
-    "import", "import ROUTES.csv -o PROJECT.ov1 [--vehicle CODE] [--force] [--keep-going]",
+    "import",
+    "import ROUTES.csv -o PROJECT.ov1 [--vehicle CODE] [--force] [--keep-going] [--strict]",
     "builds a project from a route list (kind, number, position, rows, cols, slot, time, font, "
-    "division, scroll, text); --keep-going names every bad line before giving up",
+    "division, scroll, text); --keep-going names every bad line before giving up; --strict ends "
+    "with status 1 when a character had to be typed as its plain letter or left out",
     RunImport);

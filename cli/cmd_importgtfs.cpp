@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "import-gtfs FEED -o PROJECT.ov1 [--vehicle CODE] [--layout LAYOUT.ini] [--routes R1,R2,...] "
-    "[--map MAP.csv] [--extras EXTRAS.csv] [--force]";
+    "[--map MAP.csv] [--extras EXTRAS.csv] [--force] [--strict]";
 
 std::vector<std::string> SplitList(const std::string& text)
 {
@@ -49,6 +49,7 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
     args.Value("map", map);
     args.Value("extras", options.extras);
     const bool force = args.Flag("force");
+    const bool strict = args.Flag("strict");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one feed (a zip file or a folder) and -o PROJECT.ov1");
@@ -85,13 +86,16 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
     }
     out << "imported " << imported.feed.destinations.size() << " destinations ("
         << imported.feed.trips << " trips) and " << imported.extras << " extras into " << panels
-        << " panels: " << output << "\n";
-    return 0;
+        << " panels: " << output
+        << CharactersSummary(imported.characters.plainLetters, imported.characters.leftOut) << "\n";
+    // The project is written all the same: the warnings name what to mend.
+    return strict && imported.characters.plainLetters + imported.characters.leftOut > 0 ? 1 : 0;
 }
 
 } // namespace
 
 LETREIRO_CLI_COMMAND("import-gtfs", kUsage,
                      "builds a project from a transit feed (GTFS): one destination per route and "
-                     "headsign, laid out on the vehicle's panels",
+                     "headsign, laid out on the vehicle's panels; --strict ends with status 1 when a "
+                     "character had to be typed as its plain letter or left out",
                      RunImportGtfs);

@@ -122,8 +122,24 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
         scripts.push_back(FromTerminal(line, "the keys \"" + line + "\"", err));
     }
     try {
-        for (const auto& script : scripts) {
-            PlayKeys(m, script, {}, CursorTimer::BetweenKeys);
+        for (std::size_t i = 0; i < scripts.size(); ++i) {
+            // A character the font lacks goes on as its plain form where it
+            // can, as the imports type it; either way the user hears of it.
+            PlayKeys(
+                m, scripts[i],
+                [&](const MissingGlyphKey& key) {
+                    std::string font;
+                    TFlexLed::NomeFonte(m.FonteUtilizada(), font);
+                    Warning(err) << "keys " << i + 1 << ": \""
+                                 << ToTerminal(std::string(1, key.character))
+                                 << "\" has no glyph in the font "
+                                 << (font.empty() ? std::string("chosen") : ToTerminal(font))
+                                 << (key.choice == GlyphChoice::Plain
+                                         ? "; typed as \"" + ToTerminal(key.typed) + "\""
+                                         : std::string("; it is left out"))
+                                 << "\n";
+                },
+                CursorTimer::BetweenKeys);
         }
     } catch (const KeyScriptError& e) {
         throw UsageError(e.what());

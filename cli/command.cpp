@@ -151,6 +151,13 @@ std::string Counted(long long count, const std::string& singular, const std::str
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
 
+std::string CharactersSummary(int plainLetters, int leftOut)
+{
+    return "; " + Counted(plainLetters, "character", "characters")
+           + (plainLetters == 1 ? " typed as its plain letter, " : " typed as their plain letter, ")
+           + std::to_string(leftOut) + " left out";
+}
+
 std::string ToTerminal(const std::string& cp1252)
 {
     std::string out;

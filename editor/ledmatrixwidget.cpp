@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "aosair.h"
+#include "cp1252.h"
 #include "qtext.h"
 
 namespace {
@@ -120,6 +121,13 @@ void LedMatrixWidget::RepaintOverlays()
 void LedMatrixWidget::Beep()
 {
     QApplication::beep();
+}
+
+void LedMatrixWidget::MissingGlyph(unsigned char code, TTipoFonte font)
+{
+    if (AoFaltarGlifo) {
+        AoFaltarGlifo(code, font);
+    }
 }
 
 void LedMatrixWidget::EnableKeyboardSink(bool enabled)
@@ -273,7 +281,11 @@ void LedMatrixWidget::keyPressEvent(QKeyEvent* event)
         mMatriz->TeclaPressionada(codigo, ctrl);
     }
     if (!ctrl) {
-        for (const char c : FromQString(event->text())) {
+        // A character the code page lacks has no glyph anywhere: it is not
+        // typed, rather than typed as some other character.
+        const std::string texto =
+            platform::Utf8ToCp1252(event->text().toStdString(), [](char32_t) {});
+        for (const char c : texto) {
             if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
                 mMatriz->CaracterePressionado(c);
             }

@@ -38,6 +38,7 @@ public:
     void RepaintAll() override;
     void RepaintOverlays() override;
     void Beep() override;
+    void MissingGlyph(unsigned char code, TTipoFonte font) override;
     void EnableKeyboardSink(bool enabled) override;
     void FocusKeyboardSink() override;
     bool KeyboardSinkHasFocus() const override;
@@ -54,6 +55,9 @@ public:
     // change the matrix.
     std::function<void(EditKind)> AoComecarEdicao;
     std::function<void()> AoTerminarEdicao;
+    // Told of a typed character (Windows-1252) that the font has no glyph
+    // for, so that the window can say why nothing appeared.
+    std::function<void(unsigned char, TTipoFonte)> AoFaltarGlifo;
 
     // The cursor timer's tick, reachable so that a test need not wait.
     void TickCursor();

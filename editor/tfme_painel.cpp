@@ -333,6 +333,11 @@ void TFme_Painel::MontarPaineis(const Presencas& presentes)
             };
             posicao.matriz->AoComecarEdicao = [this](EditKind tipo) { ComecarEdicao(tipo); };
             posicao.matriz->AoTerminarEdicao = [this] { TerminarEdicao(); };
+            posicao.matriz->AoFaltarGlifo = [this](unsigned char codigo, TTipoFonte fonte) {
+                if (OnGlifoAusente) {
+                    OnGlifoAusente(codigo, fonte);
+                }
+            };
         } else {
             delete posicao.rotulo;
             posicao.rotulo = nullptr;

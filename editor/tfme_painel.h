@@ -10,6 +10,7 @@
 #include "editkind.h"
 #include "editorsnapshot.h"
 #include "flexledtipos.h"
+#include "tipofonte.h"
 #include "tcfgrotativo.h"
 
 class LedMatrixWidget;
@@ -50,6 +51,9 @@ public:
     std::function<void(bool)> OnRotativoCarregado;
     // "Gravar Animação": the owner writes the simulation of the number shown.
     std::function<void(TFme_Painel&)> OnGravarAnimacao;
+    // A character typed on a matrix that its font has no glyph for
+    // (Windows-1252 code, the font): the owner says so to the user.
+    std::function<void(unsigned char, TTipoFonte)> OnGlifoAusente;
     // When set, a matrix that gets the focus or changes a property becomes
     // the active one and the tool frames follow it. The owner clears it
     // while it loads a destination.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "fitrules.h"
+#include "plainform.h"
 
 void TFlexLed::AtivarDigitacao()
 {
@@ -105,8 +106,16 @@ void TFlexLed::SeguirCursor(int passo)
 
 void TFlexLed::DigitarCaractere(char caractere, bool horario)
 {
+    const auto codigo = static_cast<unsigned char>(caractere);
+    if (codigo == kSoftHyphen || !DigitacaoAtiva()) {
+        return;
+    }
     std::string glifo;
-    if (!LerGlifo(mFonte, static_cast<unsigned char>(caractere), glifo) || !DigitacaoAtiva()) {
+    if (!LerGlifo(mFonte, codigo, glifo)) {
+        // Control characters are no letters the user meant to see.
+        if (mHost && codigo >= 0x20 && codigo != 0x7F) {
+            mHost->MissingGlyph(codigo, mFonte);
+        }
         return;
     }
     int h = 0;

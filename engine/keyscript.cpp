@@ -65,13 +65,25 @@ Passo Comando(const std::string& nome)
     throw KeyScriptError("unknown key {" + nome + "}");
 }
 
-Passo Caractere(char c, const std::function<void(char)>& semGlifo)
+Passo Caractere(char c, const MissingGlyphReport& semGlifo)
 {
     return [c, &semGlifo](TFlexLed& m) {
-        std::string glifo;
-        if (semGlifo
-            && !TFlexLed::LerGlifo(m.FonteUtilizada(), static_cast<unsigned char>(c), glifo)) {
-            semGlifo(c);
+        const TTipoFonte fonte = m.FonteUtilizada();
+        const TypedForm forma = FormInFont(static_cast<unsigned char>(c), [fonte](unsigned char k) {
+            std::string glifo;
+            return TFlexLed::LerGlifo(fonte, k, glifo);
+        });
+        if (forma.choice == GlyphChoice::Plain) {
+            if (semGlifo) {
+                semGlifo({c, forma.choice, forma.text});
+            }
+            for (char letra : forma.text) {
+                m.CaracterePressionado(letra);
+            }
+            return;
+        }
+        if (forma.choice == GlyphChoice::LeftOut && semGlifo) {
+            semGlifo({c, forma.choice, {}});
         }
         m.CaracterePressionado(c);
     };
@@ -79,7 +91,7 @@ Passo Caractere(char c, const std::function<void(char)>& semGlifo)
 
 } // namespace
 
-void PlayKeys(TFlexLed& matriz, std::string_view script, const std::function<void(char)>& semGlifo,
+void PlayKeys(TFlexLed& matriz, std::string_view script, const MissingGlyphReport& semGlifo,
               CursorTimer temporizador)
 {
     std::vector<Passo> passos;

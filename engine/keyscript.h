@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "plainform.h"
+
 class TFlexLed;
 
 class KeyScriptError : public std::invalid_argument {
@@ -19,12 +21,19 @@ class KeyScriptError : public std::invalid_argument {
 // {Narrower} (spacing over the whole text), {AlignLeft} {AlignRight}
 // {AlignCenter}, {Font:N}; "{{" and "}}" are literal braces. The whole line
 // is checked before the first key, so a bad one changes nothing.
-// `semGlifo`, when given, hears of every character key that the current font
-// has no glyph for (the matrix ignores such a key, as the keyboard does).
+// A character key that the current font has no glyph for is typed as its
+// plain form when the font draws all of that (ú as u, € as EUR), else left
+// out, as the matrix ignores such a key; `semGlifo`, when given, hears of
+// each. The soft hyphen types nothing and is not reported.
 // With `temporizador` on, the cursor timer keeps the cursor on the panel
 // after every key, as it does in the designer between two key presses, so
 // the same keys give what the designer gives.
 enum class CursorTimer { Off, BetweenKeys };
-void PlayKeys(TFlexLed& matriz, std::string_view script,
-              const std::function<void(char)>& semGlifo = {},
+struct MissingGlyphKey {
+    char character;
+    GlyphChoice choice; // Plain or LeftOut
+    std::string typed;  // the plain form typed in its place; empty when left out
+};
+using MissingGlyphReport = std::function<void(const MissingGlyphKey&)>;
+void PlayKeys(TFlexLed& matriz, std::string_view script, const MissingGlyphReport& semGlifo = {},
               CursorTimer temporizador = CursorTimer::Off);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flexledtipos.h"
+#include "tipofonte.h"
 
 class TLed;
 
@@ -24,6 +25,9 @@ class MatrixHost {
     virtual void RepaintOverlays() {}
 
     virtual void Beep() {}
+    // A typed character that `font` has no glyph for: nothing was recorded,
+    // and the user should hear which character and which font.
+    virtual void MissingGlyph(unsigned char /*code*/, TTipoFonte /*font*/) {}
 
     // The keyboard sink: an invisible edit box that takes the keys while
     // text is entered. The widget calls AtivarDigitacao and

@@ -106,7 +106,8 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
 // destinations have, at their sizes.
 std::vector<import::RouteLine> ReadExtras(const std::string& path,
                                           const std::vector<PositionLayout>& layout,
-                                          std::vector<std::string>& warnings)
+                                          std::vector<std::string>& warnings,
+                                          CharacterCounts& counts)
 {
     const std::string text = import::ReadRouteListFile(path);
     import::RouteListReader reader(path);
@@ -136,7 +137,13 @@ std::vector<import::RouteLine> ReadExtras(const std::string& path,
                                           + std::to_string(panel->columns));
         }
     }
-    warnings.insert(warnings.end(), reader.Warnings().begin(), reader.Warnings().end());
+    // The reader's warnings quote the file in UTF-8; the feed's are
+    // Windows-1252, as the texts typed are.
+    for (const std::string& warning : reader.Warnings()) {
+        warnings.push_back(platform::Utf8ToCp1252WithCodes(warning));
+    }
+    counts.plainLetters += reader.PlainLetters();
+    counts.leftOut += reader.LeftOut();
     return lines;
 }
 
@@ -157,7 +164,7 @@ FeedImport ImportFeed(const FeedImportOptions& options)
     }
     std::vector<import::RouteLine> extras;
     if (!options.extras.empty()) {
-        extras = ReadExtras(options.extras, result.layout, result.warnings);
+        extras = ReadExtras(options.extras, result.layout, result.warnings, result.characters);
     }
 
     // The font file is looked at once for every panel typed, not at each.
@@ -190,7 +197,8 @@ FeedImport ImportFeed(const FeedImportOptions& options)
                 }
                 break;
             }
-            result.lines.push_back(fitter.Fit(n, left, main, division, result.warnings));
+            result.lines.push_back(
+                fitter.Fit(n, left, main, division, result.warnings, result.characters));
         }
     }
     std::set<int> extraNumbers;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modeloonibus.h"
+#include "panelfitting.h"
 #include "routeline.h"
 #include "signlayout.h"
 #include "transitfeed.h"
@@ -24,7 +25,8 @@ struct FeedImport {
     std::vector<PositionLayout> layout;
     std::vector<import::RouteLine> lines; // every panel of every destination, then the extras
     int extras = 0;                       // extra numbers
-    std::vector<std::string> warnings;    // characters left out, texts cut
+    std::vector<std::string> warnings;    // characters typed plain or left out, texts cut
+    CharacterCounts characters;           // characters typed plain or left out
 };
 
 // Reads the feed, lays every destination out on every panel of the layout

@@ -42,24 +42,44 @@ int GlyphTable::Width(int font, std::string_view text) const noexcept
     return width;
 }
 
+TypedForm GlyphTable::Form(int font, unsigned char character) const
+{
+    return FormInFont(character, [this, font](unsigned char c) { return Has(font, c); });
+}
+
 std::string GlyphTable::Missing(int font, std::string_view text) const
 {
     std::string missing;
     for (char c : text) {
-        if (!Has(font, static_cast<unsigned char>(c)) && missing.find(c) == std::string::npos) {
+        if (missing.find(c) == std::string::npos
+            && Form(font, static_cast<unsigned char>(c)).choice == GlyphChoice::LeftOut) {
             missing += c;
         }
     }
     return missing;
 }
 
+std::string GlyphTable::Plain(int font, std::string_view text) const
+{
+    std::string plain;
+    for (char c : text) {
+        if (plain.find(c) == std::string::npos
+            && Form(font, static_cast<unsigned char>(c)).choice == GlyphChoice::Plain) {
+            plain += c;
+        }
+    }
+    return plain;
+}
+
 std::string GlyphTable::Typeable(int font, std::string_view text) const
 {
     std::string typeable;
-    for (char c : text) {
-        const bool blankAfterBlank = c == ' ' && (typeable.empty() || typeable.back() == ' ');
-        if (Has(font, static_cast<unsigned char>(c)) && !blankAfterBlank) {
-            typeable += c;
+    for (char original : text) {
+        for (char c : Form(font, static_cast<unsigned char>(original)).text) {
+            const bool blankAfterBlank = c == ' ' && (typeable.empty() || typeable.back() == ' ');
+            if (!blankAfterBlank) {
+                typeable += c;
+            }
         }
     }
     while (!typeable.empty() && typeable.back() == ' ') {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "plainform.h"
 #include "tipofonte.h"
 
 namespace gtfs {
@@ -20,11 +21,18 @@ class GlyphTable final {
     int Width(int font, unsigned char character) const noexcept;
     // Columns the text takes in the font, its characters without a glyph left out.
     int Width(int font, std::string_view text) const noexcept;
-    // The characters of the text the font has no glyph for, each once, in
-    // the order they come.
+    // What the font shows for the character: itself, its plain form, or
+    // nothing.
+    TypedForm Form(int font, unsigned char character) const;
+    // The characters of the text the font shows neither as themselves nor
+    // as their plain form, each once, in the order they come.
     std::string Missing(int font, std::string_view text) const;
-    // The text as the font can show it: the characters without a glyph left
-    // out, and the blanks they leave beside each other run into one.
+    // The characters of the text the font shows as their plain form, each
+    // once, in the order they come.
+    std::string Plain(int font, std::string_view text) const;
+    // The text as the font can show it: characters without a glyph typed as
+    // their plain form or left out, and the blanks left beside each other
+    // run into one.
     std::string Typeable(int font, std::string_view text) const;
 
   private:

@@ -30,6 +30,12 @@ std::string Repeated(const char* key, int times)
     return keys;
 }
 
+// The warnings are Windows-1252, as the texts typed are.
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
 std::string FontName(int font)
 {
     std::string name;
@@ -69,13 +75,16 @@ PanelFitter::PanelFitter(const PositionLayout& layout, const GlyphTable& glyphs)
 
 std::vector<int> PanelFitter::BestFonts(const std::string& text) const
 {
-    std::size_t fewest = text.size() + 1;
+    auto losses = [&](int font) {
+        return std::make_pair(mGlyphs.Missing(font, text).size(), mGlyphs.Plain(font, text).size());
+    };
+    auto fewest = losses(mLayout.fonts.front());
     for (int font : mLayout.fonts) {
-        fewest = std::min(fewest, mGlyphs.Missing(font, text).size());
+        fewest = std::min(fewest, losses(font));
     }
     std::vector<int> best;
     for (int font : mLayout.fonts) {
-        if (mGlyphs.Missing(font, text).size() == fewest) {
+        if (losses(font) == fewest) {
             best.push_back(font);
         }
     }
@@ -143,7 +152,8 @@ PanelFitter::Typed PanelFitter::Type(int number, int firstFont, int division, bo
     line.division = division;
     line.scroll = scroll;
     // Characters without a glyph are reported from the table, per text.
-    const int beeps = import::TypeRouteLine(line, script, [](char, const std::string&) {});
+    const int beeps =
+        import::TypeRouteLine(line, script, [](const MissingGlyphKey&, const std::string&) {});
     // The last lit column guards a fit check that measures from the end of
     // the text rather than from the cursor.
     typed.fits = beeps == 0 && (scroll || line.lastLit <= mLayout.columns);
@@ -151,23 +161,35 @@ PanelFitter::Typed PanelFitter::Type(int number, int firstFont, int division, bo
 }
 
 void PanelFitter::ReportDrops(int number, const SignText& text, int font,
-                              std::vector<std::string>& warnings) const
+                              std::vector<std::string>& warnings, CharacterCounts& counts) const
 {
-    const std::string where = " it is left out of destination " + std::to_string(number) + " on "
+    const std::string place = "destination " + std::to_string(number) + " on "
                               + std::string(store::PanelCode(mLayout.position));
+    const std::string where = " it is left out of " + place;
     for (const std::string& code : text.outside) {
+        ++counts.leftOut;
         warnings.push_back(text.origin.Describe() + ": " + code + " is no Windows-1252 character;"
                            + where);
     }
+    auto noGlyph = [&](char c) {
+        return text.origin.Describe() + ": " + Quoted(std::string(1, c)) + " has no glyph in the font "
+               + FontName(font) + ";";
+    };
+    for (char c : mGlyphs.Plain(font, text.text)) {
+        ++counts.plainLetters;
+        warnings.push_back(noGlyph(c) + " typed as "
+                           + Quoted(mGlyphs.Form(font, static_cast<unsigned char>(c)).text) + " in "
+                           + place);
+    }
     for (char c : mGlyphs.Missing(font, text.text)) {
-        warnings.push_back(text.origin.Describe() + ": \"" + std::string(1, c)
-                           + "\" has no glyph in the font " + FontName(font) + ";" + where);
+        ++counts.leftOut;
+        warnings.push_back(noGlyph(c) + where);
     }
 }
 
 RouteLine PanelFitter::Fit(int number, const SignText* left,
                            const std::vector<const SignText*>& main, int division,
-                           std::vector<std::string>& warnings) const
+                           std::vector<std::string>& warnings, CharacterCounts& counts) const
 {
     const std::string leftText = left && division > 0 ? left->text : std::string();
     const int leftFont = leftText.empty() ? 0 : LeftFont(leftText, division - 1);
@@ -181,10 +203,10 @@ RouteLine PanelFitter::Fit(int number, const SignText* left,
     };
     auto report = [&](int font) {
         if (leftFont != 0) {
-            ReportDrops(number, *left, leftFont, warnings);
+            ReportDrops(number, *left, leftFont, warnings, counts);
         }
         for (const SignText* part : main) {
-            ReportDrops(number, *part, font, warnings);
+            ReportDrops(number, *part, font, warnings, counts);
         }
     };
     // A text wider than the room it is typed into would beep for certain:

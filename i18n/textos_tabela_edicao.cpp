@@ -10,6 +10,10 @@ using V = VarianteTexto;
 // clang-format off
 const std::vector<EntradaTexto> kTabelaEdicao = {
     // Undo and redo, and the name of each kind of step.
+    // The status bar when a typed character has no glyph in its font:
+    // %1 the font, %2 the character.
+    {"GLIFO_AUSENTE_PRINCIPAL", V::Comum,
+     {"A fonte %1 não tem '%2'", "La fuente %1 no tiene '%2'", "The font %1 has no '%2'"}},
     {"DESFAZER_PRINCIPAL", V::Comum, {"Desfazer", "Deshacer", "Undo"}},
     {"REFAZER_PRINCIPAL", V::Comum, {"Refazer", "Rehacer", "Redo"}},
     {"EDICAO_DIGITACAO_PRINCIPAL", V::Comum, {"Digitação", "Escritura", "Typing"}},

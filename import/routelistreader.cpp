@@ -236,18 +236,30 @@ void RouteListReader::Type(RouteLine& line, const std::string& text)
 {
     // The matrix types Windows-1252: say what cannot go on the sign at all.
     const std::string keys = platform::Utf8ToCp1252(text, [&](char32_t codePoint) {
+        ++mLeftOut;
         mWarnings.push_back(mPath + ": line " + std::to_string(line.line)
                             + ", column text: " + platform::DescribeCodePoint(codePoint)
                             + " has no Windows-1252 code; it is left out");
     });
+    const std::string where = std::string(line.extra ? "extra " : "destination ")
+                              + std::to_string(line.number) + " on "
+                              + std::string(store::PanelCode(line.position));
     int beeps = 0;
     try {
-        // Say what the matrix leaves out, or it would vanish from the sign unseen.
-        beeps = TypeRouteLine(line, keys, [&](char c, const std::string& font) {
-            mWarnings.push_back(mPath + ": line " + std::to_string(line.line) + ", column text: "
-                                + Quoted(std::string(1, c)) + " has no glyph in the font "
-                                + (font.empty() ? std::string("chosen") : font)
-                                + "; it is left out");
+        // Say what the matrix types in a character's place or leaves out, or
+        // it would change on the sign unseen.
+        beeps = TypeRouteLine(line, keys, [&](const MissingGlyphKey& key, const std::string& font) {
+            std::string warning = mPath + ": line " + std::to_string(line.line) + ", column text: "
+                                  + Quoted(std::string(1, key.character)) + " has no glyph in the font "
+                                  + (font.empty() ? std::string("chosen") : font);
+            if (key.choice == GlyphChoice::Plain) {
+                ++mPlainLetters;
+                warning += "; typed as " + Quoted(key.typed) + " in " + where;
+            } else {
+                ++mLeftOut;
+                warning += "; it is left out of " + where;
+            }
+            mWarnings.push_back(warning);
         });
     } catch (const KeyScriptError& e) {
         throw ImportError(mPath, line.line, "text", platform::Cp1252ToUtf8(e.what()));

@@ -43,6 +43,10 @@ class RouteListReader final {
 
     // What the import leaves out or had to assume, line by line.
     const std::vector<std::string>& Warnings() const noexcept { return mWarnings; }
+    // Characters typed as their plain form, and characters left out of the
+    // signs, each one named in Warnings().
+    int PlainLetters() const noexcept { return mPlainLetters; }
+    int LeftOut() const noexcept { return mLeftOut; }
     // Every bad line, with keep-going (one problem per line).
     const std::vector<ImportError>& Problems() const noexcept { return mProblems; }
 
@@ -61,6 +65,8 @@ class RouteListReader final {
     std::string mPath;
     bool mKeepGoing = false;
     std::vector<std::string> mWarnings;
+    int mPlainLetters = 0;
+    int mLeftOut = 0;
     std::vector<ImportError> mProblems;
     std::set<int> mBadLines;
     // The numbers of each kind and the positions with destinations that were

@@ -6,8 +6,9 @@
 #include "keyscript.h"
 
 namespace import {
-int TypeRouteLine(RouteLine& line, const std::string& keys,
-                  const std::function<void(char character, const std::string& font)>& missingGlyph)
+int TypeRouteLine(
+    RouteLine& line, const std::string& keys,
+    const std::function<void(const MissingGlyphKey& key, const std::string& font)>& missingGlyph)
 {
     // The font file is looked at once for the line, not at every key.
     const FontFileSnapshot fonts;
@@ -22,10 +23,10 @@ int TypeRouteLine(RouteLine& line, const std::string& keys,
     matrix.AtivarDigitacao();
     PlayKeys(
         matrix, keys,
-        [&](char c) {
+        [&](const MissingGlyphKey& key) {
             std::string font;
             TFlexLed::NomeFonte(matrix.FonteUtilizada(), font);
-            missingGlyph(c, font);
+            missingGlyph(key, font);
         },
         CursorTimer::BetweenKeys);
     line.content = matrix.EmpacotarConteudo(line.rows, line.columns);

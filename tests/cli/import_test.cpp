@@ -163,17 +163,24 @@ TEST(ImportCommand, ALongScrollingTextIsRefusedAndTheProjectKept)
 
 TEST(ImportCommand, SaysWhichCharactersItsFontsLeaveOut)
 {
-    // 16-row panels type in 16x7, whose capital Á the user's font file has
-    // emptied: the sign shows "RODOVIRIA", and the user must hear of it.
+    // A font file whose 16x7 has no capital Á and no '#': the sign shows
+    // "RODOVIARIA 5", and the user must hear of both.
+    TempDir program;
+    WriteFile(program.File("FONTES17.INI"), "[Lumivaria 16x7]\r\n193=\r\n35=\r\n");
     TempDir dir;
-    WriteFile(dir.File("FONTES17.INI"), "[Lumivaria 16x7]\r\n193=\r\n");
-    WriteFile(dir.File("r.csv"), "kind,number,position,rows,cols,text\nD,1,F,16,128,RODOVIÁRIA\n");
-    const auto result = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")}, dir.Path());
+    WriteFile(dir.File("r.csv"),
+              "kind,number,position,rows,cols,text\nD,1,F,16,128,RODOVIÁRIA #5\n");
+    const auto result = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")}, program.Path());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(Has(result.err, "line 2, column text: \"Á\" has no glyph in the font Lumivaria "
-                                "16x7; it is left out"))
+                                "16x7; typed as \"A\" in destination 1 on F"))
         << result.err;
-    EXPECT_TRUE(Has(RunCli({"list", dir.File("r.ov1")}).out, "RODOVIRIA"));
+    EXPECT_TRUE(Has(result.err, "line 2, column text: \"#\" has no glyph in the font Lumivaria "
+                                "16x7; it is left out of destination 1 on F"))
+        << result.err;
+    EXPECT_TRUE(Has(result.out, "; 1 character typed as its plain letter, 1 left out\n"))
+        << result.out;
+    EXPECT_TRUE(Has(RunCli({"list", dir.File("r.ov1")}).out, "RODOVIARIA 5"));
 }
 
 TEST(ImportCommand, StoresRowsAsTheDesignerDoes)
@@ -306,9 +313,11 @@ TEST(ImportCommand, CountsInWords)
     TempDir dir;
     WriteFile(dir.File("r.csv"), "kind,number,position,rows,cols,text\nD,1,F,8,128,A\n");
     const auto one = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")});
-    EXPECT_EQ(one.out, "imported 1 line into 1 panel: " + dir.File("r.ov1") + "\n");
+    EXPECT_EQ(one.out, "imported 1 line into 1 panel: " + dir.File("r.ov1")
+                           + "; 0 characters typed as their plain letter, 0 left out\n");
     WriteFile(dir.File("r.csv"),
               "kind,number,position,rows,cols,text\nD,1,F,8,128,A\nD,1,T,8,128,B\n");
     const auto two = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--force"});
-    EXPECT_EQ(two.out, "imported 2 lines into 2 panels: " + dir.File("r.ov1") + "\n");
+    EXPECT_EQ(two.out, "imported 2 lines into 2 panels: " + dir.File("r.ov1")
+                           + "; 0 characters typed as their plain letter, 0 left out\n");
 }

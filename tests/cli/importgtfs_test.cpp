@@ -136,8 +136,8 @@ const std::vector<ExpectedPanel> kExpected = {
     {4, "F", 16, 128, "Q5", 13, "Estação Rodoviária Intermunicipal", 12, true},
     {4, "L", 8, 80, "", 0, "Q5 Estação Rodoviária Intermunicipal", 7, true},
     {4, "T", 13, 32, "", 0, "Q5", 12, false},
-    {5, "F", 16, 128, "Q5", 13, "Sade", 13, false},
-    {5, "L", 8, 80, "", 0, "Q5 Sade", 7, false},
+    {5, "F", 16, 128, "Q5", 13, "Saude", 13, false},
+    {5, "L", 8, 80, "", 0, "Q5 Saude", 7, false},
 };
 
 Picture ExpectedPicture(const ExpectedPanel& p, int division)
@@ -198,7 +198,8 @@ TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
                   "3,R10,10,Terminal Sul,Viação Um\r\n"
                   "4,RQ,Q5,Estação Rodoviária Intermunicipal,Viação Um\r\n"
                   "5,RQ,Q5,Saúde,Viação Um\r\n");
-        // Every character left out is named with its line, column and font.
+        // Every character left out or typed as its plain letter is named
+        // with its line, column and font.
         const std::string base = dir.File(feed) + "/";
         for (const std::string& drop :
              {base
@@ -206,10 +207,10 @@ TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
                     "Lumivaria 11x6; it is left out of destination 2 on F",
               base
                   + "trips.txt: line 7, column trip_headsign: \"ú\" has no glyph in the font "
-                    "Lumivaria 16x7; it is left out of destination 5 on F",
+                    "Lumivaria 16x7; typed as \"u\" in destination 5 on F",
               base
                   + "trips.txt: line 7, column trip_headsign: \"ú\" has no glyph in the font "
-                    "Lumivaria 8x7; it is left out of destination 5 on L"}) {
+                    "Lumivaria 8x7; typed as \"u\" in destination 5 on L"}) {
             EXPECT_TRUE(Has(imported.err, drop)) << drop << "\nin\n" << imported.err;
         }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "matrixhost.h"
 
@@ -12,6 +14,10 @@ class FakeHost final : public MatrixHost {
     void RepaintAll() override { ++fullRepaints; }
     void RepaintOverlays() override { ++overlayRepaints; }
     void Beep() override { ++beeps; }
+    void MissingGlyph(unsigned char code, TTipoFonte font) override
+    {
+        missingGlyphs.emplace_back(code, font);
+    }
     void EnableKeyboardSink(bool enabled) override
     {
         sinkEnabled = enabled;
@@ -38,6 +44,7 @@ class FakeHost final : public MatrixHost {
     int fullRepaints = 0;
     int overlayRepaints = 0;
     int beeps = 0;
+    std::vector<std::pair<unsigned char, TTipoFonte>> missingGlyphs;
     bool sinkEnabled = false;
     bool focused = false;
     bool enabled = true;
