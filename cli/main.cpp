@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "command.h"
+#include "letreiro_version.h"
 #include "textosfixos.h"
 #include "usererror.h"
 
@@ -11,7 +12,8 @@ namespace {
 void PrintHelp(std::ostream& out)
 {
     out << "letreiro-cli - batch work on LED destination sign projects\n\n"
-           "Usage: letreiro-cli COMMAND [ARGS...]\n\nCommands:\n";
+           "Usage: letreiro-cli COMMAND [ARGS...]\n"
+           "       letreiro-cli --version\n\nCommands:\n";
     for (const auto& command : CliCommands()) {
         out << "  " << command.usage << "\n      " << command.summary << "\n";
     }
@@ -56,6 +58,10 @@ int Run(const CliCommand& command, const std::vector<std::string>& args)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--version" || args[0] == "-V")) {
+        std::cout << "letreiro-cli " LETREIRO_VERSION_TEXT "\n";
+        return 0;
+    }
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(std::cout);
         return args.empty() ? 2 : 0;
