@@ -13,10 +13,29 @@ void PrintHelp(std::ostream& out)
 {
     out << "letreiro-cli - batch work on LED destination sign projects\n\n"
            "Usage: letreiro-cli COMMAND [ARGS...]\n"
+           "       letreiro-cli COMMAND --help\n"
            "       letreiro-cli --version\n\nCommands:\n";
     for (const auto& command : CliCommands()) {
         out << "  " << command.usage << "\n      " << command.summary << "\n";
     }
+    // The manual page is made from this text: a heading stands alone and
+    // ends in ':', its entries are indented by four.
+    out << "\nExit status:\n"
+           "    0  the command did its work\n"
+           "    1  the command could not do its work; the reason is on standard error\n"
+           "    2  bad arguments, with the command's usage\n"
+           "    check and inspect say what their own statuses mean\n"
+           "\nFiles:\n"
+           "    FONTES17.INI, IDIOMAS93.INI, CONFIG_GRIDS.INI, CONFIG_EDITOR.INI\n"
+           "        the fonts, the language texts (the language of the messages), the grid widths\n"
+           "        and the designer's settings: beside the program in a portable folder; for an\n"
+           "        installed copy in ~/.config/letreiro/ ($XDG_CONFIG_HOME/letreiro/), copied\n"
+           "        from PREFIX/share/letreiro/ the first time\n"
+           "\nExamples:\n"
+           "    letreiro-cli import rotas.csv -o linha.ov1\n"
+           "    letreiro-cli check linha.ov1\n"
+           "    letreiro-cli export linha.ov1 -o /media/PENDRIVE/PAINEL.ovn\n"
+           "    letreiro-cli inspect /media/PENDRIVE/PAINEL.ovn\n";
 }
 
 // "--help" anywhere; "-h" only alone, so that `type` can still type "-h".
