@@ -64,7 +64,8 @@ std::vector<std::string> Lines(const std::string& text)
 std::string Trim(const std::string& text)
 {
     const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 size_t Indent(const std::string& line)
@@ -110,7 +111,8 @@ std::vector<Section> Sections(const std::vector<std::string>& lines)
 {
     std::vector<Section> sections(1);
     for (const std::string& line : lines) {
-        if (!line.empty() && line[0] != ' ' && line.back() == ':' && line.find(": ") == std::string::npos) {
+        if (!line.empty() && line[0] != ' ' && line.back() == ':'
+            && line.find(": ") == std::string::npos) {
             sections.push_back({line.substr(0, line.size() - 1), {}});
         } else {
             sections.back().lines.push_back(line);
@@ -140,12 +142,14 @@ void WriteEntries(std::ostream& out, const std::vector<std::string>& lines, bool
         }
         const size_t gap = line.find("  ");
         if (gap != std::string::npos) {
-            out << ".TP\n\\fB" << Roff(line.substr(0, gap)) << "\\fR\n" << Roff(Trim(line.substr(gap))) << "\n";
+            out << ".TP\n\\fB" << Roff(line.substr(0, gap)) << "\\fR\n"
+                << Roff(Trim(line.substr(gap))) << "\n";
             continue;
         }
         std::string body;
         const size_t termIndent = Indent(lines[i]);
-        while (i + 1 < lines.size() && !Trim(lines[i + 1]).empty() && Indent(lines[i + 1]) > termIndent) {
+        while (i + 1 < lines.size() && !Trim(lines[i + 1]).empty()
+               && Indent(lines[i + 1]) > termIndent) {
             body += (body.empty() ? "" : " ") + Trim(lines[++i]);
         }
         if (body.empty()) {
@@ -159,8 +163,10 @@ void WriteEntries(std::ostream& out, const std::vector<std::string>& lines, bool
 void WriteHeader(std::ostream& out, const std::string& name, const std::string& what)
 {
     out << ".\\\" Made by helpdocs from " << name << " --help; edit the program's help, not this.\n"
-        << ".TH " << Upper(name) << " 1 \"\" \"letreiro " LETREIRO_VERSION_TEXT "\" \"User Commands\"\n"
-        << ".SH NAME\n" << Roff(name) << " \\- " << Roff(what) << "\n";
+        << ".TH " << Upper(name)
+        << " 1 \"\" \"letreiro " LETREIRO_VERSION_TEXT "\" \"User Commands\"\n"
+        << ".SH NAME\n"
+        << Roff(name) << " \\- " << Roff(what) << "\n";
 }
 
 void WriteSynopsis(std::ostream& out, const std::string& usage)
@@ -231,12 +237,14 @@ void WriteCliPage(const std::string& program, std::ostream& out)
     WriteHeader(out, "letreiro-cli", title.substr(title.find(" - ") + 3));
     std::string usage;
     for (const std::string& line : sections[0].lines) {
-        if (line.rfind("Usage: ", 0) == 0 || (!usage.empty() && Indent(line) > 0 && !Trim(line).empty())) {
+        if (line.rfind("Usage: ", 0) == 0
+            || (!usage.empty() && Indent(line) > 0 && !Trim(line).empty())) {
             usage += (usage.empty() ? line.substr(7) : Trim(line)) + "\n";
         }
     }
     WriteSynopsis(out, usage);
-    out << ".SH DESCRIPTION\n\\fBletreiro\\-cli\\fR does " << Roff(title.substr(title.find(" - ") + 3))
+    out << ".SH DESCRIPTION\n\\fBletreiro\\-cli\\fR does "
+        << Roff(title.substr(title.find(" - ") + 3))
         << ", one command at a time, on the same core as the designer, letreiro(1).\n";
     out << ".SH COMMANDS\n";
     for (const Command& command : Commands(sections)) {
@@ -247,14 +255,16 @@ void WriteCliPage(const std::string& program, std::ostream& out)
         for (size_t i = 2; i < help.size(); ++i) {
             summary += (summary.empty() ? "" : " ") + Trim(help[i]);
         }
-        out << ".SS " << Roff(command.name) << "\n.B letreiro\\-cli " << Roff(help.at(0).substr(20)) << "\n.PP\n"
+        out << ".SS " << Roff(command.name) << "\n.B letreiro\\-cli " << Roff(help.at(0).substr(20))
+            << "\n.PP\n"
             << Roff(summary) << "\n";
         const auto options = Options(command.usage);
         if (!options.empty()) {
             out << ".PP\nOptions:";
             for (size_t i = 0; i < options.size(); ++i) {
                 out << (i ? "," : "") << " \\fB" << Roff(options[i].first) << "\\fR"
-                    << (options[i].second.empty() ? "" : " \\fI" + Roff(options[i].second) + "\\fR");
+                    << (options[i].second.empty() ? ""
+                                                  : " \\fI" + Roff(options[i].second) + "\\fR");
             }
             out << ", \\fB\\-\\-help\\fR.\n";
         }
@@ -277,7 +287,8 @@ void WriteDesignerPage(const std::string& program, const std::string& folder, st
     if (link(program.c_str(), linked.c_str()) != 0) {
         Output("cp " + ShellQuote(program) + " " + ShellQuote(linked));
     }
-    std::ofstream(folder + "/IDIOMAS93.INI", std::ios::binary) << "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n";
+    std::ofstream(folder + "/IDIOMAS93.INI", std::ios::binary)
+        << "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n";
     const std::vector<std::string> lines = Lines(Output(ShellQuote(linked) + " --help"));
     const std::vector<Section> sections = Sections(lines);
     WriteHeader(out, "letreiro", "design LED destination signs of buses");
@@ -287,7 +298,8 @@ void WriteDesignerPage(const std::string& program, const std::string& folder, st
     for (const std::string& line : sections[0].lines) {
         if (line.rfind("Usage: ", 0) == 0) {
             usage += line.substr(7) + "\n";
-        } else if (!usage.empty() && description.empty() && Indent(line) > 0 && !Trim(line).empty()) {
+        } else if (!usage.empty() && description.empty() && Indent(line) > 0
+                   && !Trim(line).empty()) {
             usage += Trim(line) + "\n";
         } else if (!Trim(line).empty()) {
             description += (description.empty() ? "" : " ") + Trim(line);
@@ -321,7 +333,8 @@ std::vector<std::string> Alternatives(const std::string& value)
 std::string Extension(const std::string& placeholder)
 {
     const size_t dot = placeholder.rfind('.');
-    return dot == std::string::npos || dot + 1 == placeholder.size() ? std::string() : placeholder.substr(dot + 1);
+    return dot == std::string::npos || dot + 1 == placeholder.size() ? std::string()
+                                                                     : placeholder.substr(dot + 1);
 }
 
 // What completes the value of an option: a word list, files by extension,
@@ -403,7 +416,8 @@ void WriteCompletion(const std::string& program, std::ostream& out)
         for (const auto& [name, value] : options) {
             flags += name + " ";
             if (!value.empty()) {
-                out << "        " << name << ") " << ValueCompletion(name, value) << "; return ;;\n";
+                out << "        " << name << ") " << ValueCompletion(name, value)
+                    << "; return ;;\n";
             }
         }
         // The first word after the command names what it works on.
@@ -443,7 +457,8 @@ int main(int argc, char** argv)
             WriteCompletion(args[1], text);
             target = args[2];
         } else {
-            std::cerr << "usage: helpdocs man|completion PROGRAM OUT | man-designer PROGRAM DIR OUT\n";
+            std::cerr
+                << "usage: helpdocs man|completion PROGRAM OUT | man-designer PROGRAM DIR OUT\n";
             return 2;
         }
         std::ofstream(target, std::ios::binary) << text.str();

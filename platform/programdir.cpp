@@ -95,8 +95,8 @@ State& Current()
 const ProgramFolders& RunningFolders()
 {
     static const ProgramFolders folders = [] {
-        ProgramFolders chosen = ChooseProgramFolders(ExecutableDirectory(),
-                                                     Environment("XDG_CONFIG_HOME"), HomeDirectory());
+        ProgramFolders chosen = ChooseProgramFolders(
+            ExecutableDirectory(), Environment("XDG_CONFIG_HOME"), HomeDirectory());
         if (!chosen.defaults.empty() && !Current().userConfigDirectory.empty()) {
             chosen.settings = Current().userConfigDirectory;
         }
@@ -203,4 +203,4 @@ void SetProgramDirectory(const std::string& directory)
     Current().overrideDirectory = directory.empty() ? std::string() : WithSlash(directory);
 }
 
-}  // namespace platform
+} // namespace platform

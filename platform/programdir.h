@@ -60,4 +60,4 @@ void SetUserConfigDirectory(const std::string& directory);
 // goes back to the executable's own folders.
 void SetProgramDirectory(const std::string& directory);
 
-}  // namespace platform
+} // namespace platform

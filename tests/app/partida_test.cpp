@@ -75,7 +75,10 @@ TEST(StartWithAFile, AProjectOpensWithoutTheWizard)
     testsupport::TempDir dados;
     testsupport::WriteFile(dados.File("rotas.csv"), "kind,number,position,rows,cols,text\r\n"
                                                     "D,1,F,13,128,CENTRO\r\nD,1,T,8,40,101\r\n");
-    ASSERT_EQ(testsupport::RunCli({"import", dados.File("rotas.csv"), "-o", dados.File("linha.ov1")}).status, 0);
+    ASSERT_EQ(
+        testsupport::RunCli({"import", dados.File("rotas.csv"), "-o", dados.File("linha.ov1")})
+            .status,
+        0);
     testsupport::ScopedProgramDirectory pasta;
     TFrm_Principal janela;
     janela.resize(1024, 740);
@@ -94,4 +97,4 @@ TEST(StartWithAFile, AProjectOpensWithoutTheWizard)
     EXPECT_TRUE(janela.windowTitle().contains(ToQString(dados.File("linha.ov1"))));
 }
 
-}  // namespace
+} // namespace

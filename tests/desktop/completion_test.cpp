@@ -11,8 +11,10 @@ using desktoptest::Quote;
 // completed), one a line, sorted, run in `folder`.
 std::string Complete(const std::string& folder, const std::string& line)
 {
-    const std::string script = "cd " + Quote(folder) + " && source " + Quote(LETREIRO_BUILD_DIR "/desktop/completion/letreiro-cli")
-                               + " && COMP_WORDS=(" + line + ") && COMP_CWORD=$((${#COMP_WORDS[@]} - 1))"
+    const std::string script = "cd " + Quote(folder) + " && source "
+                               + Quote(LETREIRO_BUILD_DIR "/desktop/completion/letreiro-cli")
+                               + " && COMP_WORDS=(" + line
+                               + ") && COMP_CWORD=$((${#COMP_WORDS[@]} - 1))"
                                + " && _letreiro_cli && printf '%s\\n' \"${COMPREPLY[@]}\" | sort";
     const auto result = desktoptest::Shell(script);
     EXPECT_EQ(result.status, 0) << result.err;
@@ -49,4 +51,4 @@ TEST(Completion, CommandsOptionsValuesAndFilesByExtension)
     }
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,8 @@ TEST(DesignerCommandLine, VersionHelpAndUsageErrors)
 {
     testsupport::TempDir dir;
     // A portable folder of its own, in English.
-    const auto copied = desktoptest::Shell("cp " + Quote(LETREIRO_DESIGNER) + " " + Quote(dir.Path()));
+    const auto copied =
+        desktoptest::Shell("cp " + Quote(LETREIRO_DESIGNER) + " " + Quote(dir.Path()));
     ASSERT_EQ(copied.status, 0);
     testsupport::WriteFile(dir.File("IDIOMAS93.INI"), "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n");
     const std::string designer = "QT_QPA_PLATFORM=offscreen " + Quote(dir.File("letreiro"));
@@ -38,11 +39,13 @@ TEST(DesignerCommandLine, VersionHelpAndUsageErrors)
     for (const auto& c : wrong) {
         const auto result = desktoptest::Shell(designer + " " + c.arguments);
         EXPECT_EQ(result.status, 2) << c.arguments;
-        EXPECT_TRUE(Has(result.err, std::string("letreiro: unknown option or one file too many: ") + c.named + "\n"
-                                        "Usage: letreiro [PROJECT.ov1]"))
+        EXPECT_TRUE(Has(result.err, std::string("letreiro: unknown option or one file too many: ")
+                                        + c.named
+                                        + "\n"
+                                          "Usage: letreiro [PROJECT.ov1]"))
             << result.err;
         EXPECT_EQ(result.out, "");
     }
 }
 
-}  // namespace
+} // namespace

@@ -18,8 +18,9 @@ std::string Quote(const std::string& text)
 testsupport::CliResult Shell(const std::string& command)
 {
     testsupport::TempDir outputs;
-    const std::string line = "timeout 60 bash -c " + Quote(command) + " >" + Quote(outputs.File("out"))
-                             + " 2>" + Quote(outputs.File("err")) + " </dev/null";
+    const std::string line = "timeout 60 bash -c " + Quote(command) + " >"
+                             + Quote(outputs.File("out")) + " 2>" + Quote(outputs.File("err"))
+                             + " </dev/null";
     const int raw = std::system(line.c_str());
     testsupport::CliResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -39,4 +40,4 @@ void MakeProject(const testsupport::TempDir& dir, const std::string& path)
     }
 }
 
-}  // namespace desktoptest
+} // namespace desktoptest

@@ -15,4 +15,4 @@ std::string Quote(const std::string& text);
 // A real project with one destination, made by the build's letreiro-cli.
 void MakeProject(const testsupport::TempDir& dir, const std::string& path);
 
-}  // namespace desktoptest
+} // namespace desktoptest

@@ -32,8 +32,9 @@ std::set<std::string> FilesIn(const std::string& folder)
 TEST(InstalledCopy, KeepsItsSettingsInTheUsersFolderAndExportsAsTheBuildDoes)
 {
     TempDir stage;
-    const auto installed = Shell("DESTDIR=" + Quote(stage.Path()) + " " CMAKE_COMMAND_PATH " --install "
-                                 + Quote(LETREIRO_BUILD_DIR) + " --prefix /usr");
+    const auto installed =
+        Shell("DESTDIR=" + Quote(stage.Path()) + " " CMAKE_COMMAND_PATH " --install "
+              + Quote(LETREIRO_BUILD_DIR) + " --prefix /usr");
     ASSERT_EQ(installed.status, 0) << installed.err;
     const std::string bin = stage.File("usr/bin");
     EXPECT_EQ(FilesIn(bin), (std::set<std::string>{"letreiro", "letreiro-cli"}));
@@ -44,28 +45,33 @@ TEST(InstalledCopy, KeepsItsSettingsInTheUsersFolderAndExportsAsTheBuildDoes)
 
     TempDir work;
     desktoptest::MakeProject(work, work.File("linha.ov1"));
-    const auto built = testsupport::RunCli({"export", work.File("linha.ov1"), "-o", work.File("build.ovn")});
+    const auto built =
+        testsupport::RunCli({"export", work.File("linha.ov1"), "-o", work.File("build.ovn")});
     ASSERT_EQ(built.status, 0) << built.err;
 
-    const std::string user = "HOME=" + Quote(work.File("home")) + " XDG_CONFIG_HOME=" + Quote(work.File("config")) + " ";
+    const std::string user =
+        "HOME=" + Quote(work.File("home")) + " XDG_CONFIG_HOME=" + Quote(work.File("config")) + " ";
     const auto version = Shell(user + Quote(bin + "/letreiro-cli") + " --version");
     EXPECT_EQ(version.out, "letreiro-cli 2.1\n");
-    const auto exported = Shell(user + Quote(bin + "/letreiro-cli") + " export " + Quote(work.File("linha.ov1"))
-                                + " -o " + Quote(work.File("installed.ovn")));
+    const auto exported =
+        Shell(user + Quote(bin + "/letreiro-cli") + " export " + Quote(work.File("linha.ov1"))
+              + " -o " + Quote(work.File("installed.ovn")));
     ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(ReadFile(work.File("installed.ovn")), ReadFile(work.File("build.ovn")));
 
     // The glyphs came from the installed defaults into the user's folder.
-    EXPECT_EQ(ReadFile(work.File("config/letreiro/FONTES17.INI")), ReadFile(share + "/FONTES17.INI"));
+    EXPECT_EQ(ReadFile(work.File("config/letreiro/FONTES17.INI")),
+              ReadFile(share + "/FONTES17.INI"));
     EXPECT_EQ(FilesIn(bin), (std::set<std::string>{"letreiro", "letreiro-cli"}));
     EXPECT_TRUE(FilesIn(work.File("home")).empty()) << "XDG_CONFIG_HOME is the user's folder";
 
     // The manual pages, the menu entry, the icon and the file type are in place.
-    for (const char* file : {"man/man1/letreiro-cli.1.gz", "man/man1/letreiro.1.gz", "applications/letreiro.desktop",
-                             "icons/hicolor/scalable/apps/letreiro.svg", "icons/hicolor/48x48/apps/letreiro.png",
-                             "mime/packages/letreiro.xml", "bash-completion/completions/letreiro-cli"}) {
+    for (const char* file :
+         {"man/man1/letreiro-cli.1.gz", "man/man1/letreiro.1.gz", "applications/letreiro.desktop",
+          "icons/hicolor/scalable/apps/letreiro.svg", "icons/hicolor/48x48/apps/letreiro.png",
+          "mime/packages/letreiro.xml", "bash-completion/completions/letreiro-cli"}) {
         EXPECT_FALSE(ReadFile(stage.File("usr/share/") + file).empty()) << file;
     }
 }
 
-}  // namespace
+} // namespace

@@ -17,9 +17,10 @@ TEST(UserFolder, TheDesignersToolkitAndTheCoreNameTheSameFolder)
     for (const char* xdg : homes) {
         SCOPED_TRACE(xdg);
         setenv("XDG_CONFIG_HOME", xdg, 1);
-        const std::string qt = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString() + "/";
+        const std::string qt =
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString() + "/";
         EXPECT_EQ(platform::UserConfigDirectory(xdg, std::getenv("HOME")), qt);
     }
 }
 
-}  // namespace
+} // namespace

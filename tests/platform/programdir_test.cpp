@@ -101,7 +101,8 @@ TEST(ProgramFolders, TheDefaultsAreCopiedOnlyWhereTheUserHasNoFileYet)
     WriteFile(prefix.share + "FONTES17.INI", "[Lumivaria 8x7]\r\n65=default\r\n");
     WriteFile(prefix.share + "IDIOMAS93.INI", "[CONFIG]\r\nIDIOMAUTILIZADO=E\r\n");
     const std::string xdg = prefix.root.File("config");
-    const platform::ProgramFolders folders = platform::ChooseProgramFolders(prefix.bin, xdg, prefix.home);
+    const platform::ProgramFolders folders =
+        platform::ChooseProgramFolders(prefix.bin, xdg, prefix.home);
     ASSERT_EQ(folders.settings, xdg + "/letreiro/");
 
     platform::PrepareSettingsFolder(folders);
@@ -119,4 +120,4 @@ TEST(ProgramFolders, TheDefaultsAreCopiedOnlyWhereTheUserHasNoFileYet)
     EXPECT_NE(stat((prefix.bin + "FONTES17.INI").c_str(), &st), 0);
 }
 
-}  // namespace
+} // namespace
