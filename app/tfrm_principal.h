@@ -80,6 +80,9 @@ class TFrm_Principal final : public QMainWindow {
     ConjuntoPaineis& Paineis() noexcept { return mPaineis; }
     ModeloOnibus ModeloOnibusAtual = ModeloOnibus::moArquivoExistente;
     std::string ArquivoParaAbrir;
+    // A project named on the command line: the start-up timer opens it in
+    // place of the wizard's choice, which comes only when it is refused.
+    std::string ArquivoNaPartida;
 
     // Long operations show their progress text in the bottom bar while they run.
     void MostrarProgresso(const std::string& chave);

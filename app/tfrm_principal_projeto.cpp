@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include <utility>
 
 #include "aosair.h"
 #include "dtm_destino.h"
@@ -24,6 +25,7 @@
 #include "mensagem.h"
 #include "qtext.h"
 #include "qttranslation.h"
+#include "readfile.h"
 #include "rpt_listagemdestinos.h"
 #include "textos.h"
 #include "textosfixos.h"
@@ -147,6 +149,10 @@ int TFrm_Principal::ExecutarAssistenteAteAbrir()
 void TFrm_Principal::Timer1Timer()
 {
     mTimer1->stop();
+    if (!ArquivoNaPartida.empty()) {
+        AbrirRecente(std::exchange(ArquivoNaPartida, {}));
+        return;
+    }
     const int resultado = ExecutarAssistenteAteAbrir();
     if (resultado == kResultadoAceito || resultado == kResultadoAbrirArquivo) {
         return;
@@ -538,6 +544,11 @@ void TFrm_Principal::AbrirRecente(const std::string& caminho)
 {
     ArquivoParaAbrir = caminho;
     try {
+        // Gone since it was opened last, or a name on the command line that
+        // is no file: the open project stays as it is.
+        if (!platform::RegularFileExists(caminho)) {
+            throw platform::UserError(Texto("ARQUIVO_NAO_ENCONTRADO_PRINCIPAL") + " " + caminho);
+        }
         Act_AbrirProjetoExecute();
     } catch (const platform::UserError& erro) {
         TMensagem::Mostrar(ErrorReportText(erro.what()), TMensagem::kErro);

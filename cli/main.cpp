@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "command.h"
+#include "letreiro_version.h"
 #include "textosfixos.h"
 #include "usererror.h"
 
@@ -11,10 +12,30 @@ namespace {
 void PrintHelp(std::ostream& out)
 {
     out << "letreiro-cli - batch work on LED destination sign projects\n\n"
-           "Usage: letreiro-cli COMMAND [ARGS...]\n\nCommands:\n";
+           "Usage: letreiro-cli COMMAND [ARGS...]\n"
+           "       letreiro-cli COMMAND --help\n"
+           "       letreiro-cli --version\n\nCommands:\n";
     for (const auto& command : CliCommands()) {
         out << "  " << command.usage << "\n      " << command.summary << "\n";
     }
+    // The manual page is made from this text: a heading stands alone and
+    // ends in ':', its entries are indented by four.
+    out << "\nExit status:\n"
+           "    0  the command did its work\n"
+           "    1  the command could not do its work; the reason is on standard error\n"
+           "    2  bad arguments, with the command's usage\n"
+           "    check and inspect say what their own statuses mean\n"
+           "\nFiles:\n"
+           "    FONTES17.INI, IDIOMAS93.INI, CONFIG_GRIDS.INI, CONFIG_EDITOR.INI\n"
+           "        the fonts, the language texts (the language of the messages), the grid widths\n"
+           "        and the designer's settings: beside the program in a portable folder; for an\n"
+           "        installed copy in ~/.config/letreiro/ ($XDG_CONFIG_HOME/letreiro/), copied\n"
+           "        from PREFIX/share/letreiro/ the first time\n"
+           "\nExamples:\n"
+           "    letreiro-cli import rotas.csv -o linha.ov1\n"
+           "    letreiro-cli check linha.ov1\n"
+           "    letreiro-cli export linha.ov1 -o /media/PENDRIVE/PAINEL.ovn\n"
+           "    letreiro-cli inspect /media/PENDRIVE/PAINEL.ovn\n";
 }
 
 // "--help" anywhere; "-h" only alone, so that `type` can still type "-h".
@@ -56,6 +77,10 @@ int Run(const CliCommand& command, const std::vector<std::string>& args)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--version" || args[0] == "-V")) {
+        std::cout << "letreiro-cli " LETREIRO_VERSION_TEXT "\n";
+        return 0;
+    }
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(std::cout);
         return args.empty() ? 2 : 0;

@@ -48,3 +48,5 @@ const std::vector<EntradaTexto>& TabelaTextos();
 // The rows of undo, the recent projects and the buttons' hints, kept apart;
 // TabelaTextos holds them too.
 const std::vector<EntradaTexto>& TabelaTextosEdicao();
+// The rows of the designer's command line, kept apart; TabelaTextos holds them too.
+const std::vector<EntradaTexto>& TabelaTextosPrograma();

@@ -290,6 +290,8 @@ const std::vector<EntradaTexto>& TabelaTextos()
         std::vector<EntradaTexto> juntas = kTabela;
         const std::vector<EntradaTexto>& edicao = TabelaTextosEdicao();
         juntas.insert(juntas.end(), edicao.begin(), edicao.end());
+        const std::vector<EntradaTexto>& programa = TabelaTextosPrograma();
+        juntas.insert(juntas.end(), programa.begin(), programa.end());
         return juntas;
     }();
     return todas;

@@ -21,6 +21,9 @@ LETREIRO_PACKAGES=(
   libgif-dev
   # the scale benchmark compares the commands with sqlite3 reading the same file
   sqlite3
+  # installing as a desktop program: the icon drawn at each size, and the
+  # checks of the menu entry, the metainfo, the file type and the manual pages
+  librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db
 )
 
 install_packages() {

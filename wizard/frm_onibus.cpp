@@ -217,7 +217,7 @@ void TFrm_Onibus::CarregarImagem()
     const std::string arquivo = store::ArquivoImagem(mContexto.modeloOnibus);
     if (arquivo.empty())
         return;
-    const QString caminho = QFile::decodeName((platform::ProgramDirectory() + arquivo).c_str());
+    const QString caminho = QFile::decodeName((platform::DataDirectory() + arquivo).c_str());
     QImageReader leitor(caminho);
     const QImage imagem = leitor.read();
     if (!imagem.isNull()) {
