@@ -8,9 +8,11 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sqlite3.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <tuple>
 #include <vector>
 
 #include "batchedwritesvfs.h"
@@ -697,7 +699,35 @@ std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
     }
 
     ProjectFile::Streams streams(static_cast<std::size_t>(table.FieldCount()));
+    // One row per kind, number and panel: with two, the pictures would draw
+    // one and the controller file get the other. Placeholders are never shown.
+    const int extraField = table.RequireField("EXTRA");
+    const int numberField = table.RequireField("NRO_DESTINO");
+    const int panelField = table.RequireField("PAINEL");
+    const int placeholderField = table.RequireField("NOVO");
+    std::set<std::tuple<bool, std::int32_t, std::int32_t>> panelsSeen;
     long row = 0;
+    auto refuseDuplicate = [&] {
+        const auto* number = std::get_if<std::int32_t>(&table.Get(numberField));
+        const auto* panel = std::get_if<std::int32_t>(&table.Get(panelField));
+        const auto* placeholder = std::get_if<bool>(&table.Get(placeholderField));
+        if (!number || !panel || (placeholder && *placeholder)) {
+            return;
+        }
+        const auto* extra = std::get_if<bool>(&table.Get(extraField));
+        const bool isExtra = extra && *extra;
+        if (panelsSeen.emplace(isExtra, *number, *panel).second) {
+            return;
+        }
+        std::string name = std::string(isExtra ? "extra " : "destination ")
+                           + std::to_string(*number) + " has two rows for panel "
+                           + std::to_string(*panel);
+        if (const auto position = PanelPositionFromNumber(*panel)) {
+            name += ", " + std::string(PanelCode(*position));
+        }
+        reader.Refuse(name + "; the second is row " + std::to_string(row)
+                      + ": delete one of them in an SQLite tool, then open the file here");
+    };
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) {
@@ -733,8 +763,10 @@ std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
         };
         if (!wanted) {
             readColumns(Columns::All);
+            refuseDuplicate();
         } else {
             readColumns(Columns::Others);
+            refuseDuplicate();
             if (wanted(table)) {
                 readColumns(Columns::Contents);
             } else {
