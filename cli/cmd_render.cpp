@@ -90,10 +90,11 @@ int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, 
     const int only = position ? store::PanelNumber(*position) : 0;
     const bool force = args.Flag("force");
     TDtm_Destino dados;
-    const std::string project = OpenTheProject(args, dados, extras, err);
+    const std::string project =
+        OpenTheProject(args, dados, extras, err, RowsDrawn(dados, asked, extras));
     StartOffscreenPainting();
     if (!asked.Several()) {
-        const std::string file = WithDefaultExtension(output, ".png");
+        const std::string file = output;
         CheckOutputFile(file, {project}, force);
         const QImage picture = OpenSignPicture(dados, asked.first, ledSize, true, only)->Draw(slot);
         WritePng(picture, file);
