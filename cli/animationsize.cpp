@@ -21,11 +21,10 @@ void CheckAnimationSize(SignPicture& picture, int pacingPanel, int lengthMs)
     const std::uint64_t frameBytes = one.Finish().size();
     const std::uint64_t bytes = frames * frameBytes;
     if (bytes > kLargestAnimationBytes) {
-        throw CommandError("the GIF would take about " + std::to_string(bytes / 1000000)
-                           + " MB (" + std::to_string(frames) + " frames of "
+        throw CommandError("the GIF would take about " + std::to_string(bytes / 1000000) + " MB ("
+                           + std::to_string(frames) + " frames of "
                            + std::to_string(picture.Size().width()) + " x "
-                           + std::to_string(picture.Size().height())
-                           + " pixels), more than the "
+                           + std::to_string(picture.Size().height()) + " pixels), more than the "
                            + std::to_string(kLargestAnimationBytes / 1000000)
                            + " MB written at the most; nothing written (a shorter --seconds or a "
                              "smaller --led-size makes it smaller)");

@@ -1,6 +1,8 @@
 #include "command.h"
 
+#include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include <optional>
@@ -211,6 +213,18 @@ std::string TakeOutputOption(std::vector<std::string>& args)
         }
     }
     return {};
+}
+
+void MakeOutputFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw platform::WriteError(folder, error.value());
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw platform::WriteError(folder, ENOTDIR);
+    }
 }
 
 bool IsRegularFile(const std::string& path)

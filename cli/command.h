@@ -66,6 +66,11 @@ std::string TakeOutputOption(std::vector<std::string>& args);
 
 bool IsRegularFile(const std::string& path);
 
+// Makes the folder a command writes its files in, with the folders above
+// it; one that cannot be made raises platform::WriteError naming the folder
+// and the reason ("Read-only file system", "Not a directory").
+void MakeOutputFolder(const std::string& folder);
+
 // The rule of every command that writes a file: an existing `output` is
 // kept (CommandError) unless `force`, and the output is never one of the
 // command's `inputs`, not even with `force`. Files are compared by what they

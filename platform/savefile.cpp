@@ -329,8 +329,20 @@ void SaveFile::Commit()
     }
 }
 
+namespace {
+std::optional<std::uint64_t> gFreeBytesForTests;
+} // namespace
+
+void SetFreeBytesForTests(std::optional<std::uint64_t> bytes) noexcept
+{
+    gFreeBytesForTests = bytes;
+}
+
 std::optional<std::uint64_t> FreeBytesFor(const std::string& path)
 {
+    if (gFreeBytesForTests) {
+        return gFreeBytesForTests;
+    }
     struct statvfs st {};
     if (statvfs(FolderOf(FinalTarget(path)).c_str(), &st) != 0) {
         return std::nullopt;

@@ -296,6 +296,13 @@ class Reader final {
         sqlite3_stmt* statement = nullptr;
         const int rc = sqlite3_prepare_v2(mDb.get(), sql.c_str(), -1, &statement, nullptr);
         if (rc != SQLITE_OK) {
+            // A damaged byte in the table definitions, which SQLite reads
+            // at the first statement, is no error of the statement's.
+            if (rc == SQLITE_ERROR
+                && std::string(sqlite3_errmsg(mDb.get())).rfind("malformed database schema", 0)
+                       == 0) {
+                Refuse("the file is damaged or incomplete: its table definitions cannot be read");
+            }
             if (missingTableRefuses && rc == SQLITE_ERROR) {
                 Refuse(std::string("it holds no ") + kDestinationTableName + " table");
             }
@@ -559,6 +566,12 @@ bool CheckHeader(const Reader& reader)
         reader.Refuse("changes to it wait in " + reader.Path()
                       + "-wal, the log of a program that has it open or was stopped: close that "
                         "program, or open the file once in sqlite3, then open it here");
+    }
+    // SQLite knows the schema formats 1 to 4 (0 in a file with no table yet);
+    // any other is a damaged byte, which SQLite would call a logic error.
+    if (const std::uint32_t schemaFormat = BigEndian(header + 44, 4); schemaFormat > 4) {
+        reader.Refuse("the file is damaged: its schema format number is "
+                      + std::to_string(schemaFormat) + ", where SQLite writes 1 to 4");
     }
     const std::uint32_t pageSize =
         BigEndian(header + 16, 2) == 1 ? 65536 : BigEndian(header + 16, 2);

@@ -383,6 +383,14 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
              testsupport::WriteFile(p, bytes);
          },
          "damaged"},
+        // One byte of the header's schema format spoiled.
+        {"schema.ov1",
+         [&](const std::string& p) {
+             std::string bytes = whole;
+             bytes[47] = '\x05';
+             testsupport::WriteFile(p, bytes);
+         },
+         "the file is damaged: its schema format number is 5, where SQLite writes 1 to 4"},
         {"page.ov1",
          [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 4096)); },
          "incomplete"},
