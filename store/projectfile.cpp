@@ -102,6 +102,7 @@ class Writer final {
     void Open(const std::string& file)
     {
         sqlite3* db = nullptr;
+        TakeCloseFailure(mCloseErrno); // an earlier writer's, not ours
         // A large project's hundred thousand pages go out in large writes.
         const int rc =
             sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, BatchedWritesVfs());
@@ -134,9 +135,18 @@ class Writer final {
         }
     }
 
-    void Close() { Check(sqlite3_close(mDb.release())); }
+    void Close()
+    {
+        Check(sqlite3_close(mDb.release()));
+        // Writes held back until the close that failed then: SQLite drops that result.
+        if (const int failure = TakeCloseFailure(mCloseErrno); failure != SQLITE_OK) {
+            throw platform::WriteError(
+                mPath, (failure & 0xFF) == SQLITE_FULL ? ENOSPC : mCloseErrno, mReplacing);
+        }
+    }
 
   private:
+    int mCloseErrno = 0;
     std::string mPath;
     bool mReplacing;
     Database mDb;
