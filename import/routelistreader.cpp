@@ -57,7 +57,7 @@ std::string ParseWholeNumber(const std::string& text, int minimum, int maximum, 
     }
     if (parsed < minimum || parsed > maximum) {
         return "must lie between " + std::to_string(minimum) + " and " + std::to_string(maximum)
-               + ", not " + text;
+               + ", not " + (text.size() <= 60 ? text : QuotedValue(text));
     }
     value = static_cast<int>(parsed);
     return {};

@@ -69,6 +69,14 @@ TEST(Bounds, HostileFeedsAndRouteListsAreRefusedAtTheirLimit)
          {"import", dir.File("header.csv")},
          [&] { WriteFile(dir.File("header.csv"), std::string(8 << 20, ',') + "\n"); },
          "header.csv: line 1: the line has more than 64 fields"},
+        {"a huge value, quoted short",
+         {"import", dir.File("value.csv")},
+         [&] {
+             WriteFile(dir.File("value.csv"), "kind,number,position,rows,cols,text\nD,"
+                                                  + std::string(500000, '9') + ",F,8,128,X\n");
+         },
+         "value.csv: line 2, column number: must lie between 1 and 9999, not \""
+             + std::string(60, '9') + "\xE2\x80\xA6\" (500000 bytes)"},
         {"a route list line beyond 1 MiB",
          {"import", dir.File("line.csv")},
          [&] {
