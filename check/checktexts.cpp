@@ -285,3 +285,51 @@ CheckTexts::Words CheckTexts::SlowScroll(int passMs, int columns, int stepMs, in
                           {N((passMs + 999) / 1000), N(columns), N(stepMs), N(longestMs / 1000)}),
             TextoNoIdioma(mIdioma, {"Encurte o texto.", "Acorte el texto.", "Shorten the text."})};
 }
+
+std::string CheckTexts::SlotList(const std::vector<int>& slots) const
+{
+    // Runs of three or more are written as a range.
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < slots.size();) {
+        std::size_t j = i;
+        while (j + 1 < slots.size() && slots[j + 1] == slots[j] + 1) {
+            ++j;
+        }
+        if (j >= i + 2) {
+            parts.push_back(std::to_string(slots[i]) + "\x96" + std::to_string(slots[j]));
+        } else {
+            for (std::size_t k = i; k <= j; ++k) {
+                parts.push_back(std::to_string(slots[k]));
+            }
+        }
+        i = j + 1;
+    }
+    std::string list;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == parts.size() ? TextoNoIdioma(mIdioma, {" e ", " y ", " and "})
+                                          : std::string(", ");
+        }
+        list += parts[i];
+    }
+    return list;
+}
+
+CheckTexts::Words CheckTexts::SlotGap(const std::string& empty, const std::string& withText,
+                                      int blankFrames) const
+{
+    return {TextoNoIdioma(mIdioma,
+                          {"os rotativos %1 estão vazios enquanto %2 têm texto; o controlador "
+                           "recebe %3 quadros apagados",
+                           "los rotativos %1 están vacíos mientras %2 tienen texto; el "
+                           "controlador recibe %3 cuadros apagados",
+                           "slots %1 are empty while %2 hold text; the controller gets %3 blank "
+                           "frames"},
+                          {empty, withText, std::to_string(blankFrames)}),
+            TextoNoIdioma(mIdioma, {"Abra o número e digite os rotativos a partir do primeiro, "
+                                    "sem deixar rotativos vazios entre eles.",
+                                    "Abra el número y escriba los rotativos desde el primero, sin "
+                                    "dejar rotativos vacíos entre ellos.",
+                                    "Open the number and type its texts from the first slot on, "
+                                    "with no empty slot between them."})};
+}

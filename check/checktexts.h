@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The check's own words, in the language chosen when it starts: what a
 // finding means on the bus, and what the user can do about it. Like the
@@ -40,6 +41,10 @@ class CheckTexts final {
     Words StillSlot(int slot) const;
     Words Empty(bool extra, int number) const;
     Words SlowScroll(int passMs, int columns, int stepMs, int longestMs) const;
+    // `empty` and `withText` are lists of slot numbers, as SlotList writes them.
+    Words SlotGap(const std::string& empty, const std::string& withText, int blankFrames) const;
+    // "1–3, 5", "4 and 7".
+    std::string SlotList(const std::vector<int>& slots) const;
 
   private:
     int mIdioma;

@@ -25,6 +25,7 @@ enum class Rule {
     StillSlot,         // W-STILL
     EmptyNumber,       // W-EMPTY
     SlowScroll,        // W-SLOW
+    SlotGap,           // W-GAP
 };
 
 // Errors: the export refuses the project, or the sign would show something

@@ -50,6 +50,7 @@ struct ProjectChecker::State {
         // The file moves a destination sideways when its first slot says so.
         const bool scrolls =
             !row.extra && RolagemDoCodigoArquivo(line.Inteiro(fields.sentido)) == tsEsquerda;
+        std::vector<int> lit;
         for (int slot = 1; slot <= store::kSlotCount; ++slot) {
             const std::optional<std::string_view> text = slotText(slot);
             if (!text) {
@@ -57,6 +58,9 @@ struct ProjectChecker::State {
             }
             scan.Read(*text, bits);
             row.shown = row.shown || scan.anyLit;
+            if (scan.anyLit) {
+                lit.push_back(slot);
+            }
             if (!scan.error.empty()) {
                 context.Add(Rule::UnreadableContent, row, slot,
                             texts.UnreadableContent(scan.error));
@@ -67,6 +71,26 @@ struct ProjectChecker::State {
                                           {scrolls, slotsWithText, seconds});
             }
         }
+        CheckGaps(row, lit);
+    }
+
+    // The file holds a frame for every slot up to the last with a stream,
+    // the texts first and then a blank frame for each slot that lights
+    // nothing: a gap the designer skips still shows on the sign.
+    void CheckGaps(const CheckedRow& row, const std::vector<int>& lit)
+    {
+        const int blankFrames = row.rotatingTexts - static_cast<int>(lit.size());
+        if (!scope.warnings || lit.empty() || blankFrames <= 0) {
+            return;
+        }
+        std::vector<int> empty;
+        for (int slot = 1; slot <= row.rotatingTexts; ++slot) {
+            if (!std::binary_search(lit.begin(), lit.end(), slot)) {
+                empty.push_back(slot);
+            }
+        }
+        context.Add(Rule::SlotGap, row, 0,
+                    texts.SlotGap(texts.SlotList(empty), texts.SlotList(lit), blankFrames));
     }
 
     // The rows in the table's order, each with its own findings, which the

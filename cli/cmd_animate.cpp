@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "animationsize.h"
 #include "command.h"
 #include "dtm_destino.h"
 #include "savefile.h"
@@ -37,15 +38,18 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     if (positional.size() != 1 || output.empty()) {
         throw UsageError("needs one project file and -o OUT.gif");
     }
-    const std::string file = WithDefaultExtension(output, ".gif");
+    const std::string file = output;
     CheckOutputFile(file, {positional[0]}, force);
     TDtm_Destino dados;
-    OpenProjectFile(dados, positional[0], err);
+    // Only this number's streams are read, however large the project.
+    OpenProjectFileToLook(dados, positional[0], err,
+                          RowsDrawn(dados, NumbersAsked{false, number, number}, extras));
     dados.DefinirExtra(extras);
     StartOffscreenPainting();
     const auto picture = OpenSignPicture(dados, number, ledSize, false);
     // Without a chosen panel the slots follow the first one's times, as in
     // the designer before a panel is clicked.
+    CheckAnimationSize(*picture, 1, seconds * 1000);
     const animation::Result gif = animation::EncodeAnimation(*picture, 1, seconds * 1000);
     platform::WriteFileAtomically(file, gif.bytes);
     char length[32];

@@ -21,18 +21,21 @@ int RunCheck(const std::vector<std::string>& rawArgs, std::ostream& out, std::os
 {
     CliArgs args(rawArgs);
     const bool json = args.Flag("json");
+    const bool destinations = args.Flag("destinations");
     const bool extras = args.Flag("extras");
     const bool all = args.Flag("all");
     const auto positional = args.Finish();
     if (positional.size() != 1) {
         throw UsageError("needs one project file");
     }
-    if (extras && all) {
-        throw UsageError("--extras and --all exclude each other");
+    if ((extras || destinations) && all) {
+        throw UsageError(std::string(extras ? "--extras" : "--destinations")
+                         + " and --all exclude each other");
     }
+    // Both kinds unless narrowed: what the export refuses, the check finds.
     CheckScope scope;
-    scope.destinations = !extras;
-    scope.extras = extras || all;
+    scope.destinations = destinations || !extras;
+    scope.extras = extras || !destinations;
 
     TDtm_Destino dados;
     // Each row's streams are checked as the file is read and not kept.
@@ -67,8 +70,9 @@ int RunCheck(const std::vector<std::string>& rawArgs, std::ostream& out, std::os
 } // namespace
 
 LETREIRO_CLI_COMMAND(
-    "check", "check PROJECT.ov1 [--json] [--extras|--all]",
+    "check", "check PROJECT.ov1 [--json] [--destinations] [--extras]",
     "checks a project before it goes to the bus: one line per error (E-...) or warning (W-...) "
-    "of the destinations (the extras with --extras, both with --all), then a count; exit status "
+    "of the destinations and the extras (only those with --destinations or --extras), then a "
+    "count; exit status "
     "0 when clean, 1 with warnings only, 2 with errors or a project that cannot be read",
     RunCheck);

@@ -38,7 +38,7 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         throw UsageError("needs one project file and -o FILE");
     }
     const std::string& project = positional[0];
-    const std::string file = WithDefaultExtension(output, ".ovn");
+    const std::string file = output;
     CheckOutputFile(file, {project}, force);
     TDtm_Destino dados;
     TGeracaoArquivo gerador;

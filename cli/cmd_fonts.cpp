@@ -120,9 +120,9 @@ void WriteSheet(TTipoFonte font, const std::string& path)
         const auto& glyph = glyphs[i].glyph;
         const int advance = TFlexLed::ColunasGlifo(glyph, height);
         painter.setPen(QColor(180, 180, 180));
-        painter.drawText(x0, y0 + 11,
-                         QString::fromStdString(CharacterName(glyphs[i].code) + " "
-                                                + std::to_string(advance)));
+        painter.drawText(
+            x0, y0 + 11,
+            QString::fromStdString(CharacterName(glyphs[i].code) + " " + std::to_string(advance)));
         painter.setPen(Qt::NoPen);
         const std::vector<int> offsets = GlyphColumnOffsets(glyph, height);
         for (size_t c = 0; c < offsets.size(); ++c) {
@@ -150,8 +150,8 @@ void WriteSheet(TTipoFonte font, const std::string& path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     sheet.save(&buffer, "PNG");
-    platform::WriteFileAtomically(path, std::string_view(png.constData(),
-                                                         static_cast<std::size_t>(png.size())));
+    platform::WriteFileAtomically(
+        path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err)
@@ -173,7 +173,7 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     const int last = only ? only : kUltimaFonteUsavel;
 
     if (png) {
-        mkdir(pngFolder.c_str(), 0755);
+        MakeOutputFolder(pngFolder);
         for (int f = first; f <= last; ++f) {
             CheckOutputFile(SheetPath(static_cast<TTipoFonte>(f), pngFolder), {}, force);
         }
@@ -193,7 +193,7 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LETREIRO_CLI_COMMAND("fonts", "fonts [--font N] [CHARACTERS] [--png DIR [--force]]",
                      "prints the glyphs of the fonts as pictures with their advance widths, or "

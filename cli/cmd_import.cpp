@@ -24,7 +24,6 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         throw UsageError("needs one route list and -o PROJECT.ov1");
     }
     const std::string& routes = positional[0];
-    output = WithDefaultExtension(output, ".ov1");
     CheckOutputFile(output, {routes}, force);
     const std::string text = import::ReadRouteListFile(routes);
 
@@ -50,6 +49,9 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         throw CommandError(
             Counted(static_cast<long long>(reader.Problems().size()), "bad line", "bad lines")
             + "; nothing written");
+    }
+    if (const std::uint64_t bytes = import::EstimatedProjectBytes(lines); bytes > 1000000000) {
+        Warning(err) << "the project takes about " << import::DescribeBytes(bytes) << "\n";
     }
     const int panels = import::WriteProject(
         lines, store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle)), output);

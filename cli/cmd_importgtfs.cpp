@@ -1,6 +1,7 @@
 // letreiro-cli import-gtfs: a whole project from a transit feed. One
 // destination per route and headsign, laid out on the vehicle's panels and
 // typed on real matrices, so the project holds what the designer would make.
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -15,8 +16,9 @@ namespace {
 
 constexpr const char* kUsage =
     "import-gtfs FEED -o PROJECT.ov1 [--vehicle CODE] [--layout LAYOUT.ini] [--routes R1,R2,...] "
-    "[--map MAP.csv] [--extras EXTRAS.csv] [--force] [--strict]";
+    "[--agency ID[,ID...]] [--map MAP.csv] [--extras EXTRAS.csv] [--force] [--strict]";
 
+// "2290-10, 2002-10" as a shell passes it: each item without its blanks.
 std::vector<std::string> SplitList(const std::string& text)
 {
     std::vector<std::string> items;
@@ -24,10 +26,13 @@ std::vector<std::string> SplitList(const std::string& text)
     for (char c : text + ",") {
         if (c != ',') {
             item += c;
-        } else if (!item.empty()) {
-            items.push_back(item);
-            item.clear();
+            continue;
         }
+        const auto first = item.find_first_not_of(" \t");
+        if (first != std::string::npos) {
+            items.push_back(item.substr(first, item.find_last_not_of(" \t") - first + 1));
+        }
+        item.clear();
     }
     return items;
 }
@@ -43,7 +48,11 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
     args.Value("layout", options.layout);
     std::string routes;
     if (args.Value("routes", routes)) {
-        options.routes = SplitList(routes);
+        options.routes.routes = SplitList(routes);
+    }
+    std::string agencies;
+    if (args.Value("agency", agencies)) {
+        options.routes.agencies = SplitList(agencies);
     }
     std::string map;
     args.Value("map", map);
@@ -55,19 +64,17 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
         throw UsageError("needs one feed (a zip file or a folder) and -o PROJECT.ov1");
     }
     options.feed = positional[0];
-    output = WithDefaultExtension(output, ".ov1");
     // A folder's files are the feed's inputs, as a zip file is.
     std::vector<std::string> inputs = {options.feed, options.layout, options.extras};
-    for (const char* file : {"/routes.txt", "/trips.txt", "/agency.txt"}) {
-        inputs.push_back(options.feed + file);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(options.feed, error)) {
+        inputs.push_back(entry.path().string());
     }
-    CheckOutputFile(output, inputs, force);
+    std::vector<std::string> outputs = {output};
     if (!map.empty()) {
-        if (map == output) {
-            throw UsageError("the map and the project need two files");
-        }
-        CheckOutputFile(map, inputs, force);
+        outputs.push_back(map);
     }
+    CheckOutputFiles(outputs, inputs, force);
 
     gtfs::FeedImport imported = gtfs::ImportFeed(options);
     for (const std::string& warning : imported.warnings) {
@@ -78,6 +85,10 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
     if (!map.empty()) {
         mapFile.emplace(map);
         mapFile->Write(gtfs::DestinationMapCsv(imported.feed));
+    }
+    if (const std::uint64_t bytes = import::EstimatedProjectBytes(imported.lines);
+        bytes > 1000000000) {
+        Warning(err) << "the project takes about " << import::DescribeBytes(bytes) << "\n";
     }
     const int panels =
         import::WriteProject(imported.lines, store::TipoOnibusGravado(options.vehicle), output);

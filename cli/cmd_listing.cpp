@@ -46,7 +46,7 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
         throw UsageError("needs one project file and -o FILE");
     }
     const std::string& project = positional[0];
-    const std::string file = WithDefaultExtension(output, ".PDF");
+    const std::string file = output;
     CheckOutputFile(file, {project}, force);
     TDtm_Destino dados;
     // The listing reads labels; with pictures, the front panels' streams too.

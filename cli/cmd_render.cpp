@@ -78,6 +78,11 @@ std::string OpenTheProject(CliArgs& args, TDtm_Destino& dados, bool extras, std:
     return positional[0];
 }
 
+std::string NameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
 // One PNG of the number, or, for several numbers, one per number in the
 // folder `output` (0001.png, ...).
 int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, std::ostream& err)
@@ -90,10 +95,11 @@ int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, 
     const int only = position ? store::PanelNumber(*position) : 0;
     const bool force = args.Flag("force");
     TDtm_Destino dados;
-    const std::string project = OpenTheProject(args, dados, extras, err);
+    const std::string project =
+        OpenTheProject(args, dados, extras, err, RowsDrawn(dados, asked, extras));
     StartOffscreenPainting();
     if (!asked.Several()) {
-        const std::string file = WithDefaultExtension(output, ".png");
+        const std::string file = output;
         CheckOutputFile(file, {project}, force);
         const QImage picture = OpenSignPicture(dados, asked.first, ledSize, true, only)->Draw(slot);
         WritePng(picture, file);
@@ -101,11 +107,7 @@ int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, 
             << " pixels\n";
         return 0;
     }
-    std::error_code error;
-    std::filesystem::create_directories(output, error);
-    if (error || !std::filesystem::is_directory(output)) {
-        throw platform::UserError("cannot make the folder " + output);
-    }
+    MakeOutputFolder(output);
     // Every picture is checked before the first is written: a refusal
     // leaves the folder as it was.
     std::vector<std::pair<int, std::string>> pictures;
@@ -122,7 +124,18 @@ int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, 
     }
     int written = 0;
     for (const auto& [number, file] : pictures) {
-        WritePng(OpenSignPicture(dados, number, ledSize, true, only)->Draw(slot), file);
+        try {
+            WritePng(OpenSignPicture(dados, number, ledSize, true, only)->Draw(slot), file);
+        } catch (const platform::UserError& e) {
+            // A disk that fills mid-range: the user learns which pictures are whole.
+            throw CommandError(
+                e.Utf8() + "; "
+                + (written == 0
+                       ? std::string("no picture was written")
+                       : Counted(written, "picture", "pictures") + " written before it, "
+                             + NameOf(pictures.front().second) + " to "
+                             + NameOf(pictures[static_cast<std::size_t>(written - 1)].second)));
+        }
         ++written;
     }
     out << "wrote " << written << (written == 1 ? " picture" : " pictures") << " into " << output;

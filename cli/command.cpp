@@ -1,14 +1,18 @@
 #include "command.h"
 
+#include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <sys/stat.h>
 
+#include <optional>
 #include <ostream>
 
 #include "cp1252.h"
 #include "dtm_destino.h"
 #include "idiomas.h"
 #include "readfile.h"
+#include "savefile.h"
 #include "textosfixos.h"
 #include "usererror.h"
 
@@ -21,11 +25,6 @@ std::vector<CliCommand>& Registry()
 }
 
 const CliCommand* gRunning = nullptr;
-
-bool SameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 } // namespace
 
@@ -223,11 +222,16 @@ std::string TakeOutputOption(std::vector<std::string>& args)
     return {};
 }
 
-std::string WithDefaultExtension(const std::string& path, const std::string& extension)
+void MakeOutputFolder(const std::string& folder)
 {
-    const auto slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return name.find('.') == std::string::npos ? path + extension : path;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw platform::WriteError(folder, error.value());
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw platform::WriteError(folder, ENOTDIR);
+    }
 }
 
 bool IsRegularFile(const std::string& path)
@@ -236,22 +240,91 @@ bool IsRegularFile(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs, bool force)
-{
-    struct stat target {};
-    if (stat(output.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) {
-        return; // a new file, or a folder or device the writer says it cannot replace
+namespace {
+
+// What a path names: an existing file by its device and inode; a file still
+// to be made by its folder's device and inode and its name, so that two
+// spellings of one new file are the same file too.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name; // empty for an existing file
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && name == other.name;
     }
-    for (const std::string& input : inputs) {
-        struct stat source {};
-        if (stat(input.c_str(), &source) == 0 && SameFile(source, target)) {
-            throw CommandError(output + " is the input file " + input
-                               + "; nothing written (write to another file)");
+};
+
+std::optional<FileIdentity> IdentityOf(const std::string& path)
+{
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0) {
+        return FileIdentity{st.st_dev, st.st_ino, {}};
+    }
+    std::string final;
+    try {
+        final = platform::SavedPath(path);
+    } catch (const platform::UserError&) {
+        return std::nullopt; // a loop of links: the writer says so
+    }
+    const auto slash = final.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : final.substr(0, slash));
+    const std::string name = slash == std::string::npos ? final : final.substr(slash + 1);
+    if (name.empty() || name == "." || name == ".." || stat(folder.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{st.st_dev, st.st_ino, name};
+}
+
+} // namespace
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    const auto first = IdentityOf(a);
+    const auto second = IdentityOf(b);
+    return first && second && *first == *second;
+}
+
+void CheckOutputFiles(const std::vector<std::string>& outputs,
+                      const std::vector<std::string>& inputs, bool force)
+{
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const auto target = IdentityOf(outputs[i]);
+        if (!target) {
+            continue; // the writer says why it cannot make it
+        }
+        for (const std::string& input : inputs) {
+            const auto source = IdentityOf(input);
+            if (source && *source == *target) {
+                throw CommandError(outputs[i] + " is the input file " + input
+                                   + "; nothing written (write to another file)");
+            }
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto other = IdentityOf(outputs[j]);
+            if (other && *other == *target) {
+                throw CommandError(outputs[j] + " and " + outputs[i]
+                                   + " are one file; nothing written (write two files)");
+            }
         }
     }
-    if (!force) {
-        throw CommandError(output + " exists; nothing written (--force replaces it)");
+    if (force) {
+        return;
     }
+    for (const std::string& output : outputs) {
+        if (IsRegularFile(output)) {
+            throw CommandError(output + " exists; nothing written (--force replaces it)");
+        }
+    }
+}
+
+void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs, bool force)
+{
+    CheckOutputFiles({output}, inputs, force);
 }
 
 namespace {

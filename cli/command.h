@@ -64,17 +64,25 @@ class CliArgs {
 // Takes "-o FILE" or "--output FILE" out of the arguments; empty when absent.
 std::string TakeOutputOption(std::vector<std::string>& args);
 
-// A file name given without an extension gets `extension` (".ovn"), as the
-// designer's save dialogs give it.
-std::string WithDefaultExtension(const std::string& path, const std::string& extension);
-
 bool IsRegularFile(const std::string& path);
+
+// Makes the folder a command writes its files in, with the folders above
+// it; one that cannot be made raises platform::WriteError naming the folder
+// and the reason ("Read-only file system", "Not a directory").
+void MakeOutputFolder(const std::string& folder);
 
 // The rule of every command that writes a file: an existing `output` is
 // kept (CommandError) unless `force`, and the output is never one of the
 // command's `inputs`, not even with `force`. Files are compared by what they
 // are, not by name, so another path to the same file counts as the same.
 void CheckOutputFile(const std::string& output, const std::vector<std::string>& inputs, bool force);
+// The same for a command that writes several files, which must also be
+// files of their own.
+void CheckOutputFiles(const std::vector<std::string>& outputs,
+                      const std::vector<std::string>& inputs, bool force);
+// Two paths name one file: an existing one, or the same new name in the
+// same folder, however each is spelt (./, links, hard links).
+bool IsSameFile(const std::string& a, const std::string& b);
 
 class TDtm_Destino;
 // Opens a project file given on the command line into `dados`; a path that

@@ -90,6 +90,20 @@ std::vector<int> ListNumbers(const NumbersAsked& asked, TDtm_Destino& dados)
     return numbers;
 }
 
+store::ProjectFile::ContentWanted RowsDrawn(TDtm_Destino& dados, const NumbersAsked& asked,
+                                            bool extras)
+{
+    const store::MemTable& table = dados.Cds_DestinosExtras();
+    const int numberField = table.RequireField("NRO_DESTINO");
+    const int extraField = table.RequireField("EXTRA");
+    return [=](const store::MemTable& row) {
+        const auto* number = std::get_if<std::int32_t>(&row.Get(numberField));
+        const auto* extra = std::get_if<bool>(&row.Get(extraField));
+        return (extra && *extra) == extras
+               && (asked.all || (number && *number >= asked.first && *number <= asked.last));
+    };
+}
+
 int LedSizeOption(CliArgs& args)
 {
     return args.Integer("led-size", kDefaultLedSize, 1, kLargestLedSize);

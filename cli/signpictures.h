@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "projectfile.h"
+
 class SignPicture;
 class TDtm_Destino;
 class CliArgs;
@@ -25,6 +27,11 @@ struct NumbersAsked {
 NumbersAsked ReadNumbersAsked(CliArgs& args);
 // The numbers themselves; --all gives every number of the shown kind that
 // has a label.
+// The rows whose content streams a picture of the numbers asked for needs:
+// those of the kind shown, with a number in the range (every one for --all),
+// so that a picture of one number never reads a whole large project.
+store::ProjectFile::ContentWanted RowsDrawn(TDtm_Destino& dados, const NumbersAsked& asked,
+                                            bool extras);
 std::vector<int> ListNumbers(const NumbersAsked& asked, TDtm_Destino& dados);
 
 // The panels of `number` of the shown kind under their captions, with LEDs

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace gtfs {
+
+// The most bytes one file of a feed may unpack to: a large city's trips.txt
+// has tens of megabytes.
+inline constexpr std::uint64_t kMaxFeedFileBytes = std::uint64_t{512} << 20;
 
 // The files of a transit feed, in a zip file or a folder. A file is read in
 // pieces, so a feed's large files never sit in memory whole; the files the
@@ -32,6 +37,9 @@ class FeedFiles final {
 
   private:
     struct Archive;
+    void FindFeed();
+    // The message for a file the feed lacks, with what it holds instead.
+    std::string MissingFile(const std::string& file) const;
 
     std::string mPath;
     std::unique_ptr<Archive> mArchive; // null for a folder

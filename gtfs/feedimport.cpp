@@ -16,7 +16,6 @@ namespace gtfs {
 namespace {
 
 // The destination table numbers each kind from 1 to this.
-constexpr int kMostDestinations = 9999;
 
 // The texts one destination offers its panels.
 struct DestinationTexts {
@@ -155,13 +154,8 @@ FeedImport ImportFeed(const FeedImportOptions& options)
     result.layout = ReadSignLayout(options.vehicle, options.layout);
     const FeedFiles files(options.feed);
     result.feed = ReadTransitFeed(files, options.routes);
+    result.warnings = result.feed.warnings;
     const int count = static_cast<int>(result.feed.destinations.size());
-    if (count > kMostDestinations) {
-        throw platform::UserError(files.PathOf("trips.txt") + ": the selected routes make "
-                                  + std::to_string(count) + " destinations, more than the "
-                                  + std::to_string(kMostDestinations)
-                                  + " a project holds; choose routes with --routes");
-    }
     std::vector<import::RouteLine> extras;
     if (!options.extras.empty()) {
         extras = ReadExtras(options.extras, result.layout, result.warnings, result.characters);

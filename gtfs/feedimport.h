@@ -14,9 +14,9 @@ namespace gtfs {
 struct FeedImportOptions {
     std::string feed; // a zip file or a folder
     ModeloOnibus vehicle = ModeloOnibus::moAvulso;
-    std::string layout;              // INI file; empty for the default layout
-    std::vector<std::string> routes; // ids or short names; empty for all
-    std::string extras;              // a route list of extras; empty for none
+    std::string layout;    // INI file; empty for the default layout
+    RouteSelection routes; // ids or short names, agency ids; empty for all
+    std::string extras;    // a route list of extras; empty for none
 };
 
 // A project's lines made from a feed, ready for import::WriteProject.

@@ -1,5 +1,8 @@
 #include "feedtable.h"
 
+#include <algorithm>
+
+#include "cp1252.h"
 #include "csvrecords.h"
 #include "feedfiles.h"
 #include "routelistreader.h"
@@ -41,9 +44,7 @@ class FeedTableReader final {
             }
             value = record.fields[static_cast<std::size_t>(at)];
             TrimInPlace(value);
-            if (!import::IsUtf8(value)) {
-                mRow.Fail(c, "the value is not UTF-8 text");
-            }
+            Decode(c, value);
         }
         mOnRow(mRow);
     }
@@ -55,7 +56,38 @@ class FeedTableReader final {
         }
     }
 
+    // The first line that was not UTF-8, when the file is read as Windows-1252.
+    std::int64_t Windows1252Line() const noexcept { return mWindows1252Line; }
+
   private:
+    // A spreadsheet on a Brazilian PC saves Windows-1252: the first value
+    // that is not UTF-8 turns the file to it, unless an earlier value was
+    // UTF-8 beyond ASCII, which would make the file two encodings at once.
+    void Decode(std::size_t column, std::string& value)
+    {
+        const bool ascii = std::all_of(value.begin(), value.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) {
+            return;
+        }
+        if (mWindows1252Line == 0 && import::IsUtf8(value)) {
+            if (mFirstUtf8Line == 0) {
+                mFirstUtf8Line = mRow.mLine;
+            }
+            return;
+        }
+        if (mWindows1252Line == 0) {
+            if (mFirstUtf8Line != 0) {
+                mRow.Fail(column, "the value is not UTF-8, though line "
+                                      + std::to_string(mFirstUtf8Line)
+                                      + " is: the file mixes two encodings; save it again as "
+                                        "UTF-8");
+            }
+            mWindows1252Line = mRow.mLine;
+        }
+        value = platform::Cp1252ToUtf8(value);
+    }
+
     static void TrimInPlace(std::string& value)
     {
         const auto last = value.find_last_not_of(" \t");
@@ -75,6 +107,10 @@ class FeedTableReader final {
                 }
             }
             if (mIndex[c] < 0 && mColumns[c].required) {
+                if (record.fields.size() == 1 && record.fields[0].find(';') != std::string::npos) {
+                    throw platform::UserError(mRow.mPath
+                                              + " is separated by ';'; GTFS files use ','");
+                }
                 throw import::ImportError(mRow.mPath, record.line, mColumns[c].name,
                                           "the header lacks this column");
             }
@@ -85,17 +121,20 @@ class FeedTableReader final {
     const std::function<void(const FeedRow&)>& mOnRow;
     std::vector<int> mIndex; // empty until the header is read
     FeedRow mRow;
+    std::int64_t mFirstUtf8Line = 0;
+    std::int64_t mWindows1252Line = 0;
 };
 
 void ReadFeedTable(const FeedFiles& feed, const std::string& file,
-                   const std::vector<FeedColumn>& columns,
+                   std::vector<std::string>& warnings, const std::vector<FeedColumn>& columns,
                    const std::function<void(const FeedRow&)>& onRow)
 {
     const std::string path = feed.PathOf(file);
     FeedTableReader reader(path, columns, onRow);
-    import::CsvRecordParser parser(',',
-                                   [&](const import::CsvRecord& record) { reader.Record(record);
-});
+    import::CsvRecordParser parser(
+        ',', [&](const import::CsvRecord& record) { reader.Record(record);
+}, path,
+        {kMaxFeedFieldBytes, kMaxFeedLineBytes, SIZE_MAX});
 // The byte-order mark may be cut across the first pieces.
 std::string start;
 bool started = false;
@@ -116,6 +155,10 @@ if (!started) {
 }
 parser.Finish(path);
 reader.Finish();
+if (const std::int64_t line = reader.Windows1252Line()) {
+    warnings.push_back(path + ": read as Windows-1252: line " + std::to_string(line)
+                       + " is not UTF-8");
+}
 } // namespace gtfs
 
 } // namespace gtfs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ struct FeedColumn {
 // One row of a feed file, holding only the columns that were asked for.
 class FeedRow final {
   public:
-    int Line() const noexcept { return mLine; }
+    std::int64_t Line() const noexcept { return mLine; }
     // The value of the i-th column asked for, trimmed; empty when the file
     // has no such column or the row is short.
     const std::string& Field(std::size_t column) const { return mValues[column]; }
@@ -29,17 +30,26 @@ class FeedRow final {
     friend class FeedTableReader;
     std::string mPath;
     const std::vector<FeedColumn>* mColumns = nullptr;
-    int mLine = 0;
+    std::int64_t mLine = 0;
     std::vector<std::string> mValues;
 };
+
+// The most one field and one line of a feed's file may hold: the values
+// the importer reads are names and ids of a few dozen characters.
+inline constexpr std::size_t kMaxFeedFieldBytes = 16 * 1024;
+inline constexpr std::size_t kMaxFeedLineBytes = 64 * 1024;
 
 // Reads `file` as the transit feed format writes it: UTF-8 with or without
 // a byte-order mark, "," between fields, quoted fields, a header line naming
 // the columns in any order; columns not asked for are skipped. Calls `onRow`
-// for every row, in file order. A missing required column, or a value that
-// is not UTF-8, raises the user's error naming file, line and column.
+// for every row, in file order, with values in UTF-8. A file whose values
+// are not UTF-8 but Windows-1252, as a spreadsheet saves it, is read as
+// such and says so once in `warnings`; one that mixes both is refused. A
+// missing required column, a header separated by ';', a quote that ends a
+// field early, or a field or line beyond the limits above raises the user's
+// error naming file, line and column.
 void ReadFeedTable(const FeedFiles& feed, const std::string& file,
-                   const std::vector<FeedColumn>& columns,
+                   std::vector<std::string>& warnings, const std::vector<FeedColumn>& columns,
                    const std::function<void(const FeedRow&)>& onRow);
 
 } // namespace gtfs

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "cp1252.h"
+#include "csvrecords.h"
 #include "feedfiles.h"
 #include "feedtable.h"
 #include "naturalorder.h"
@@ -17,18 +18,18 @@ namespace {
 // A value of the feed quoted in a message, which is Windows-1252 text.
 std::string Quoted(const std::string& utf8)
 {
-    return "\"" + platform::Utf8ToCp1252(utf8) + "\"";
+    return platform::Utf8ToCp1252(import::QuotedValue(utf8));
 }
 
 enum RouteColumn : std::size_t { kRouteId, kAgencyId, kShortName, kLongName };
 enum TripColumn : std::size_t { kTripRoute, kTripHeadsign };
 enum AgencyColumn : std::size_t { kAgencyIdColumn, kAgencyName };
 
-std::vector<FeedRoute> ReadRoutes(const FeedFiles& feed)
+std::vector<FeedRoute> ReadRoutes(const FeedFiles& feed, std::vector<std::string>& warnings)
 {
     std::vector<FeedRoute> routes;
-    std::unordered_map<std::string, int> lines;
-    ReadFeedTable(feed, "routes.txt",
+    std::unordered_map<std::string, std::int64_t> lines;
+    ReadFeedTable(feed, "routes.txt", warnings,
                   {{"route_id", true},
                    {"agency_id", false},
                    {"route_short_name", false},
@@ -59,7 +60,8 @@ std::vector<FeedRoute> ReadRoutes(const FeedFiles& feed)
 // agency.txt matters only when routes name several agencies: it gives the
 // names that tell their routes apart in the map.
 std::map<std::string, std::string> ReadAgencies(const FeedFiles& feed,
-                                                const std::vector<FeedRoute>& routes)
+                                                const std::vector<FeedRoute>& routes,
+                                                std::vector<std::string>& warnings)
 {
     std::set<std::string> named;
     for (const FeedRoute& route : routes) {
@@ -71,7 +73,7 @@ std::map<std::string, std::string> ReadAgencies(const FeedFiles& feed,
     if (named.size() < 2) {
         return names;
     }
-    ReadFeedTable(feed, "agency.txt", {{"agency_id", true}, {"agency_name", false}},
+    ReadFeedTable(feed, "agency.txt", warnings, {{"agency_id", true}, {"agency_name", false}},
                   [&](const FeedRow& row) {
                       names.emplace(row.Field(kAgencyIdColumn), row.Field(kAgencyName));
                   });
@@ -84,17 +86,41 @@ std::map<std::string, std::string> ReadAgencies(const FeedFiles& feed,
     return names;
 }
 
-// Which routes the user asked for, by id or short name.
+// Which routes the user asked for, by id or short name, and by agency.
 std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRoute>& routes,
-                               const std::vector<std::string>& selected)
+                               const RouteSelection& selection)
 {
+    const std::vector<std::string>& selected = selection.routes;
     std::vector<bool> chosen(routes.size(), selected.empty());
+    for (const std::string& agency : selection.agencies) {
+        bool found = false;
+        for (const FeedRoute& route : routes) {
+            found = found || route.agencyId == agency;
+        }
+        if (!found) {
+            throw platform::UserError(feed.PathOf("routes.txt") + ": no route has the agency_id "
+                                      + Quoted(agency) + " asked for with --agency");
+        }
+    }
+    if (!selection.agencies.empty()) {
+        for (std::size_t r = 0; r < routes.size(); ++r) {
+            const auto& agencies = selection.agencies;
+            if (std::find(agencies.begin(), agencies.end(), routes[r].agencyId) == agencies.end()) {
+                chosen[r] = false;
+            } else if (selected.empty()) {
+                chosen[r] = true;
+            }
+        }
+    }
     for (const std::string& wanted : selected) {
         bool found = false;
         for (std::size_t r = 0; r < routes.size(); ++r) {
             if (routes[r].id == wanted || routes[r].shortName == wanted) {
-                chosen[r] = true;
+                const auto& agencies = selection.agencies;
                 found = true;
+                chosen[r] = agencies.empty()
+                            || std::find(agencies.begin(), agencies.end(), routes[r].agencyId)
+                                   != agencies.end();
             }
         }
         if (!found) {
@@ -113,11 +139,11 @@ std::string FeedOrigin::Describe() const
     return path + ": line " + std::to_string(line) + ", column " + column;
 }
 
-TransitFeed ReadTransitFeed(const FeedFiles& feed, const std::vector<std::string>& selected)
+TransitFeed ReadTransitFeed(const FeedFiles& feed, const RouteSelection& selected)
 {
     TransitFeed result;
-    result.routes = ReadRoutes(feed);
-    result.agencyNames = ReadAgencies(feed, result.routes);
+    result.routes = ReadRoutes(feed, result.warnings);
+    result.agencyNames = ReadAgencies(feed, result.routes, result.warnings);
     const std::vector<bool> chosen = SelectRoutes(feed, result.routes, selected);
 
     std::unordered_map<std::string, std::size_t> routeIndex;
@@ -127,8 +153,8 @@ TransitFeed ReadTransitFeed(const FeedFiles& feed, const std::vector<std::string
     // Each route's headsigns seen so far; a trip costs two look-ups.
     std::vector<std::unordered_map<std::string, std::size_t>> headsigns(result.routes.size());
     const std::string tripsPath = feed.PathOf("trips.txt");
-    ReadFeedTable(feed, "trips.txt", {{"route_id", true}, {"trip_headsign", false}},
-                  [&](const FeedRow& row) {
+    ReadFeedTable(feed, "trips.txt", result.warnings,
+                  {{"route_id", true}, {"trip_headsign", false}}, [&](const FeedRow& row) {
                       const auto route = routeIndex.find(row.Field(kTripRoute));
                       if (route == routeIndex.end()) {
                           row.Fail(kTripRoute,
@@ -145,6 +171,16 @@ TransitFeed ReadTransitFeed(const FeedFiles& feed, const std::vector<std::string
                       auto& seen = headsigns[route->second];
                       if (seen.count(shown)) {
                           return;
+                      }
+                      // Stopped here, not after the file: a feed of a million
+                      // distinct headsigns never sits in memory.
+                      if (result.destinations.size() >= kMostFeedDestinations) {
+                          throw import::ImportError(
+                              tripsPath, row.Line(), "",
+                              "the selected routes make more than "
+                                  + std::to_string(kMostFeedDestinations)
+                                  + " destinations, the most a project holds; choose routes "
+                                    "with --routes or --agency");
                       }
                       seen.emplace(shown, result.destinations.size());
                       FeedDestination destination;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ class FeedFiles;
 // line 12, column trip_headsign".
 struct FeedOrigin {
     std::string path;
-    int line = 0;
+    std::int64_t line = 0;
     std::string column;
 
     std::string Describe() const;
@@ -41,7 +42,18 @@ struct TransitFeed {
     std::vector<FeedRoute> routes;
     std::map<std::string, std::string> agencyNames; // agency_id to agency_name
     std::vector<FeedDestination> destinations;
-    long trips = 0; // trips of the selected routes
+    long long trips = 0; // trips of the selected routes
+    // Files read as Windows-1252 because they are not UTF-8, one line each.
+    std::vector<std::string> warnings;
+};
+
+// The most destinations a project holds: reading stops at the next one.
+inline constexpr std::size_t kMostFeedDestinations = 9999;
+
+// Which routes to read: ids or short names, and agency ids; empty takes all.
+struct RouteSelection {
+    std::vector<std::string> routes;
+    std::vector<std::string> agencies;
 };
 
 // Reads routes.txt, trips.txt and, when the routes name several agencies,
@@ -50,7 +62,8 @@ struct TransitFeed {
 // headsign) pairs, not with the trips. `selected` holds route ids or short
 // names; empty selects every route. Bad input raises the user's error
 // naming the file, the line and the column.
-TransitFeed ReadTransitFeed(const FeedFiles& feed, const std::vector<std::string>& selected);
+// Reading stops at the distinct pair after the kMostFeedDestinations-th.
+TransitFeed ReadTransitFeed(const FeedFiles& feed, const RouteSelection& selected);
 
 // The table of destination numbers for drivers: number, route id, short
 // name and headsign (and agency name when there are several), as CSV in UTF-8.

@@ -16,7 +16,7 @@ std::string Escolher(int idioma, const char* portugues, const char* espanhol, co
     return platform::Utf8ToCp1252(texto);
 }
 
-}  // namespace
+} // namespace
 
 std::string NomeModeloPainel(int idioma, int linhas, int colunas)
 {
@@ -125,8 +125,22 @@ std::string MotivoFalhaGravacao(int idioma, int erro, bool substituindo)
         motivo = Escolher(idioma, "Não é um diretório", "No es un directorio", "Not a directory");
         break;
     case ENAMETOOLONG:
-        motivo = Escolher(idioma, "Nome de arquivo muito longo", "Nombre de archivo demasiado largo",
-                          "File name too long");
+        motivo = Escolher(idioma, "Nome de arquivo muito longo",
+                          "Nombre de archivo demasiado largo", "File name too long");
+        break;
+    case EEXIST:
+        motivo = Escolher(idioma,
+                          "o arquivo passou a existir: outro programa o criou durante a gravação, "
+                          "e ele foi mantido",
+                          "el archivo ahora existe: otro programa lo creó durante la grabación, "
+                          "y se ha conservado",
+                          "the file exists now: another program made it while this one was "
+                          "written, and it is kept");
+        break;
+    case ENOTSUP:
+        motivo = Escolher(idioma, "não é um arquivo comum (é um dispositivo ou um canal)",
+                          "no es un archivo común (es un dispositivo o un canal)",
+                          "not a regular file (a device or a pipe); it is never replaced");
         break;
     case EIO:
         motivo = Escolher(idioma, "Erro de entrada/saída", "Error de entrada/salida",

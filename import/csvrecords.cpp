@@ -34,16 +34,36 @@ bool IsUtf8(std::string_view text)
     return true;
 }
 
-CsvRecordParser::CsvRecordParser(char separator, RecordHandler onRecord)
-    : mSeparator(separator), mOnRecord(std::move(onRecord))
+CsvRecordParser::CsvRecordParser(char separator, RecordHandler onRecord, std::string path,
+                                 CsvLimits limits)
+    : mSeparator(separator), mOnRecord(std::move(onRecord)), mPath(std::move(path)), mLimits(limits)
 {
+}
+
+void CsvRecordParser::Refuse(const std::string& what) const
+{
+    throw ImportError(mPath, mRecord.line, "", what);
+}
+
+void CsvRecordParser::Add(char c)
+{
+    if (mField.size() >= mLimits.fieldBytes) {
+        Refuse("field " + std::to_string(mRecord.fields.size() + 1) + " is longer than "
+               + std::to_string(mLimits.fieldBytes) + " bytes, more than such a file holds");
+    }
+    mField += c;
 }
 
 void CsvRecordParser::EndField()
 {
+    if (mRecord.fields.size() >= mLimits.fields) {
+        Refuse("the line has more than " + std::to_string(mLimits.fields)
+               + " fields, more than such a file holds");
+    }
     mRecord.fields.push_back(mField);
     mField.clear();
     mWasQuoted = false;
+    mClosed = false;
 }
 
 void CsvRecordParser::EndRecord()
@@ -55,25 +75,31 @@ void CsvRecordParser::EndRecord()
     }
     mRecord.line = mLine;
     mRecord.fields.clear();
+    mRecordSize = 0;
 }
 
 void CsvRecordParser::Feed(std::string_view piece)
 {
     for (const char c : piece) {
+        if (++mRecordSize > mLimits.recordBytes) {
+            Refuse("the line is longer than " + std::to_string(mLimits.recordBytes)
+                   + " bytes, more than such a file holds");
+        }
         if (mQuotePending) {
             mQuotePending = false;
             if (c == '"') {
-                mField += '"';
+                Add('"');
                 continue;
             }
             mQuoted = false;
+            mClosed = true;
         }
         if (mQuoted) {
             if (c == '"') {
                 mQuotePending = true;
             } else {
                 mLine += c == '\n' ? 1 : 0;
-                mField += c;
+                Add(c);
             }
         } else if (c == '"' && mField.empty() && !mWasQuoted) {
             mQuoted = mWasQuoted = true;
@@ -82,8 +108,17 @@ void CsvRecordParser::Feed(std::string_view piece)
         } else if (c == '\n') {
             ++mLine;
             EndRecord();
-        } else if (c != '\r') {
-            mField += c;
+        } else if (c == '\r') {
+            continue;
+        } else if (mClosed) {
+            // "Metrô Belém,"0", ...: the quote meant to be part of the text
+            // would silently join two fields.
+            throw ImportError(mPath, mLine, std::to_string(mRecord.fields.size() + 1),
+                              "a quote closes the field " + QuotedValue(mField)
+                                  + " before its end; write a quote inside a quoted field "
+                                    "as two (\"\")");
+        } else {
+            Add(c);
         }
     }
 }
@@ -93,18 +128,41 @@ void CsvRecordParser::Finish(const std::string& path)
     if (mQuoted && !mQuotePending) {
         throw ImportError(path, mRecord.line, "", "a quoted field is not closed");
     }
+    if (mQuotePending) {
+        mClosed = true;
+    }
     mQuoted = mQuotePending = false;
     EndRecord();
 }
 
 std::vector<CsvRecord> ReadCsvRecords(const std::string& text, char separator,
-                                      const std::string& path)
+                                      const std::string& path, CsvLimits limits)
 {
     std::vector<CsvRecord> records;
-    CsvRecordParser parser(separator, [&](const CsvRecord& record) { records.push_back(record); });
+    CsvRecordParser parser(
+        separator, [&](const CsvRecord& record) { records.push_back(record); }, path, limits);
     parser.Feed(text);
     parser.Finish(path);
     return records;
+}
+
+std::string QuotedValue(std::string_view utf8)
+{
+    constexpr std::size_t kShown = 60;
+    std::size_t end = 0;
+    std::size_t characters = 0;
+    while (end < utf8.size() && characters < kShown) {
+        ++end;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+        ++characters;
+    }
+    if (end >= utf8.size()) {
+        return "\"" + std::string(utf8) + "\"";
+    }
+    return "\"" + std::string(utf8.substr(0, end)) + "\xE2\x80\xA6\" ("
+           + std::to_string(utf8.size()) + " bytes)";
 }
 
 std::string Trimmed(std::string text)

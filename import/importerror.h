@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "usererror.h"
@@ -12,13 +13,13 @@ namespace import {
 // what() names the characters Windows-1252 lacks by their code.
 class ImportError final : public platform::UserError {
   public:
-    ImportError(const std::string& path, int line, const std::string& column,
+    ImportError(const std::string& path, std::int64_t line, const std::string& column,
                 const std::string& what);
 
-    int Line() const noexcept { return mLine; }
+    std::int64_t Line() const noexcept { return mLine; }
 
   private:
-    int mLine;
+    std::int64_t mLine;
 };
 
 } // namespace import

@@ -10,7 +10,7 @@ LineEncodings ReadLineEncodings(const std::string& text)
 {
     LineEncodings result;
     result.utf8.reserve(text.size());
-    int line = 1;
+    std::int64_t line = 1;
     for (std::size_t start = 0; start <= text.size(); ++line) {
         std::size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end + 1;

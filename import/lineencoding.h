@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@ struct LineEncodings {
     // taken as Windows-1252.
     std::string utf8;
     // The lines (counted from 1) that are not UTF-8.
-    std::vector<int> notUtf8;
+    std::vector<std::int64_t> notUtf8;
     // The first line that holds UTF-8 beyond ASCII, 0 when none does.
-    int firstUtf8 = 0;
+    std::int64_t firstUtf8 = 0;
 };
 
 LineEncodings ReadLineEncodings(const std::string& text);

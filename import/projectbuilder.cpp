@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <tuple>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "flexled.h"
 #include "gravacaopainel.h"
 #include "panelposition.h"
+#include "savefile.h"
 
 namespace import {
 namespace {
@@ -113,8 +115,37 @@ class SlotContents final {
 
 } // namespace
 
+std::uint64_t EstimatedProjectBytes(const std::vector<RouteLine>& lines)
+{
+    // A row's other fields, its labels and SQLite's pages: well under this.
+    constexpr std::uint64_t kPerSlot = 1024;
+    std::uint64_t bytes = 64 * 1024;
+    for (const RouteLine& line : lines) {
+        bytes += line.content.Size() + kPerSlot;
+    }
+    // Large values span overflow pages, which keep a few bytes of each for links.
+    return bytes + bytes / 32;
+}
+
+std::string DescribeBytes(std::uint64_t bytes)
+{
+    char text[32];
+    if (bytes >= 1000000000) {
+        std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes) / 1e9);
+    } else {
+        std::snprintf(text, sizeof text, "%.0f MB", static_cast<double>(bytes) / 1e6);
+    }
+    return text;
+}
+
 int WriteProject(const std::vector<RouteLine>& lines, int tipoOnibus, const std::string& path)
 {
+    const std::uint64_t needed = EstimatedProjectBytes(lines);
+    if (const auto free = platform::FreeBytesFor(path); free && *free < needed) {
+        throw platform::UserError("Unable to write to " + path + ": the project takes about "
+                                  + DescribeBytes(needed) + " and the disk has "
+                                  + DescribeBytes(*free) + " free; nothing written");
+    }
     TDtm_Destino dados;
     dados.AbrirTabela("");
     SlotContents contents(dados.Cds_DestinosExtras());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,17 @@ namespace import {
 // it as the project file `path`. Each slot's content text is made from its
 // line's packed content only as its row is written, so the text of a large
 // list is never held whole. Returns the number of panels stored.
+// The project is first held against the free space of the disk it goes to
+// (EstimatedProjectBytes against the folder's free bytes): one that cannot
+// fit is refused with both figures before anything is written.
 int WriteProject(const std::vector<RouteLine>& lines, int tipoOnibus, const std::string& path);
+
+// About how many bytes the project file of `lines` takes: each slot's
+// content text, and the other fields and the database's own share of each
+// row. A little above the file a save makes, never below.
+std::uint64_t EstimatedProjectBytes(const std::vector<RouteLine>& lines);
+
+// "12.2 GB", "830 MB": a size as a message gives it.
+std::string DescribeBytes(std::uint64_t bytes);
 
 } // namespace import

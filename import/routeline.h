@@ -11,7 +11,7 @@ namespace import {
 // One slot of one panel of a number: where it goes, how it is typed, and,
 // once typed, what the matrix holds.
 struct RouteLine {
-    int line = 0; // where it came from, for messages
+    std::int64_t line = 0; // where it came from, for messages
     bool extra = false;
     int number = 0;
     PanelPosition position = PanelPosition::F;

@@ -39,7 +39,7 @@ std::string ParseWholeNumber(const std::string& text, int minimum, int maximum, 
         negative = text[0] == '-';
         i = 1;
     }
-    const std::string notANumber = "needs a whole number, not \"" + text + "\"";
+    const std::string notANumber = "needs a whole number, not " + QuotedValue(text);
     if (i >= text.size()) {
         return notANumber;
     }
@@ -57,7 +57,7 @@ std::string ParseWholeNumber(const std::string& text, int minimum, int maximum, 
     }
     if (parsed < minimum || parsed > maximum) {
         return "must lie between " + std::to_string(minimum) + " and " + std::to_string(maximum)
-               + ", not " + text;
+               + ", not " + (text.size() <= 60 ? text : QuotedValue(text));
     }
     value = static_cast<int>(parsed);
     return {};
@@ -104,7 +104,8 @@ std::vector<RouteLine> RouteListReader::Read(std::string text)
     CheckEncodings(encodings.notUtf8, encodings.firstUtf8);
     text = std::move(encodings.utf8);
 
-    const std::vector<CsvRecord> records = ReadCsvRecords(text, CsvSeparator(text), mPath);
+    const std::vector<CsvRecord> records =
+        ReadCsvRecords(text, CsvSeparator(text), mPath, kRouteListLimits);
     if (records.empty()) {
         throw ImportError(mPath, 1, "", "the file has no header line");
     }
@@ -129,7 +130,8 @@ std::vector<RouteLine> RouteListReader::Read(std::string text)
 
 // A file that is not UTF-8 anywhere is a Windows-1252 one; one that mixes
 // both cannot be read without guessing which is which, line by line.
-void RouteListReader::CheckEncodings(const std::vector<int>& notUtf8, int firstUtf8)
+void RouteListReader::CheckEncodings(const std::vector<std::int64_t>& notUtf8,
+                                     std::int64_t firstUtf8)
 {
     if (notUtf8.empty()) {
         return;
@@ -139,7 +141,7 @@ void RouteListReader::CheckEncodings(const std::vector<int>& notUtf8, int firstU
                             + " is not UTF-8");
         return;
     }
-    for (int line : notUtf8) {
+    for (const std::int64_t line : notUtf8) {
         Report(ImportError(mPath, line, "",
                            "not UTF-8, though line " + std::to_string(firstUtf8)
                                + " is: the file mixes two encodings; save it again as UTF-8"));
@@ -157,7 +159,7 @@ void RouteListReader::ReadHeader(const CsvRecord& header)
                        [](unsigned char c) { return std::tolower(c); });
         if (!kKnown.count(name)) {
             throw ImportError(mPath, header.line, std::to_string(i + 1),
-                              "unknown column \"" + name + "\"");
+                              "unknown column " + QuotedValue(name));
         }
         if (mColumns.count(name)) {
             throw ImportError(mPath, header.line, name, "the column is named twice");
@@ -203,7 +205,7 @@ void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
     const std::string kind = Upper(Field(record, "kind"));
     if (kind != "D" && kind != "E") {
         throw ImportError(mPath, record.line, "kind",
-                          "D (destination) or E (extra), not \"" + kind + "\"");
+                          "D (destination) or E (extra), not " + QuotedValue(kind));
     }
     s.extra = kind == "E";
     s.number = Number(record, "number", -1, 1, store::kHighestNumber);
@@ -211,8 +213,8 @@ void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
     const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
     if (!position) {
         throw ImportError(mPath, record.line, "position",
-                          "unknown position \"" + Field(record, "position")
-                              + "\" (F, L, T, A, LA1..LA4, I1..I3)");
+                          "unknown position " + QuotedValue(Field(record, "position"))
+                              + " (F, L, T, A, LA1..LA4, I1..I3)");
     }
     s.position = *position;
     if (!s.extra) {

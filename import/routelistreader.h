@@ -15,6 +15,9 @@ namespace import {
 // The largest route list read: room for every slot of every panel of 9,999
 // destinations and as many extras, each with a short text.
 inline constexpr std::size_t kMaxRouteListBytes = 64 * 1024 * 1024;
+// One line of a route list: eleven columns at the most, and a text in key
+// notation as long as the longest scrolling text with a key per column.
+inline constexpr CsvLimits kRouteListLimits{1024 * 1024, 1024 * 1024, 64};
 
 // The bytes of the route list at `path`. Only a regular file of at most
 // kMaxRouteListBytes is read; anything else raises platform::ReadError
@@ -52,7 +55,7 @@ class RouteListReader final {
 
   private:
     void Report(const ImportError& problem);
-    void CheckEncodings(const std::vector<int>& notUtf8, int firstUtf8);
+    void CheckEncodings(const std::vector<std::int64_t>& notUtf8, std::int64_t firstUtf8);
     void ReadHeader(const CsvRecord& header);
     std::string Field(const CsvRecord& record, const std::string& column) const;
     int Number(const CsvRecord& record, const std::string& column, int fallback, int minimum,
@@ -68,7 +71,7 @@ class RouteListReader final {
     int mPlainLetters = 0;
     int mLeftOut = 0;
     std::vector<ImportError> mProblems;
-    std::set<int> mBadLines;
+    std::set<std::int64_t> mBadLines;
     // The numbers of each kind and the positions with destinations that were
     // read, bad lines included when they got that far, so that one bad line
     // does not make its number or its panel look missing as well.

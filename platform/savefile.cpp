@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -75,8 +76,8 @@ bool IsOurTemporary(const std::string& name, const std::string& target)
 }
 
 // Removes the temporaries that interrupted saves of the same file left
-// behind. A save still running holds a lock on its temporary, and one just
-// made is left alone for a moment before it can take it.
+// behind: a save still running holds a lock on its temporary, so one that
+// can be locked has lost its writer.
 void RemoveStaleTemporaries(const std::string& target)
 {
     const std::string folder = FolderOf(target);
@@ -85,7 +86,6 @@ void RemoveStaleTemporaries(const std::string& target)
     if (!dir) {
         return;
     }
-    const std::time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(dir)) {
         if (!IsOurTemporary(entry->d_name, name)) {
             continue;
@@ -96,13 +96,43 @@ void RemoveStaleTemporaries(const std::string& target)
             continue;
         }
         struct stat st {};
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > 5
-            && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) {
             unlink(path.c_str());
         }
         close(fd);
     }
     closedir(dir);
+}
+
+// Moves the finished temporary to its name. A new file never replaces one
+// that another program made meanwhile: of two saves of one new name,
+// exactly one wins, and the other fails with EEXIST.
+bool PutInPlace(const std::string& temp, const std::string& target, bool replacing)
+{
+    if (replacing) {
+        return std::rename(temp.c_str(), target.c_str()) == 0;
+    }
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without that rename: a hard link fails as well on an existing name.
+    if (link(temp.c_str(), target.c_str()) == 0) {
+        unlink(temp.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return false;
+    }
+    // Neither (a FAT pen drive on an old system): the closest is to look first.
+    struct stat st {};
+    if (lstat(target.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(temp.c_str(), target.c_str()) == 0;
 }
 
 // A rename reaches the disk with its folder: without this a pen drive pulled
@@ -154,11 +184,29 @@ void SetWriteCallForTests(WriteCall call) noexcept
     gWriteCall = call;
 }
 
+namespace {
+
+// Why `access` refused: a read-only mount is named as such.
+int AccessRefusal()
+{
+    return errno == EROFS ? EROFS : EACCES;
+}
+
+} // namespace
+
 int UnwritableReason(const std::string& path)
 {
     struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && (!HasWriteBit(st) || access(path.c_str(), W_OK) != 0)) {
-        return EACCES;
+    if (stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+            return ENOTSUP; // a device, a pipe or a socket is never replaced by a file
+        }
+        if (access(path.c_str(), W_OK) != 0) {
+            return AccessRefusal();
+        }
+        if (!HasWriteBit(st)) {
+            return EACCES;
+        }
     }
     const std::string folder = FolderOf(path);
     if (stat(folder.c_str(), &st) != 0) {
@@ -167,7 +215,10 @@ int UnwritableReason(const std::string& path)
     if (!S_ISDIR(st.st_mode)) {
         return ENOTDIR;
     }
-    if (!HasWriteBit(st) || access(folder.c_str(), W_OK) != 0) {
+    if (access(folder.c_str(), W_OK) != 0) {
+        return AccessRefusal();
+    }
+    if (!HasWriteBit(st)) {
         return EACCES;
     }
     return 0;
@@ -185,14 +236,27 @@ SaveFile::SaveFile(std::string target)
         throw WriteError(mTarget, reason);
     }
     RemoveStaleTemporaries(mFinal);
-    std::string pattern = mFinal + kTempMark + std::string(kTempLetters, 'X');
-    mFd = mkstemp(pattern.data());
-    if (mFd < 0) {
-        throw WriteError(mTarget, errno, mReplacing);
+    // The lock tells other saves that this temporary is still being
+    // written. Another save may remove the file between its making and the
+    // lock: then the name no longer leads to it, and a new one is made.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string pattern = mFinal + kTempMark + std::string(kTempLetters, 'X');
+        const int fd = mkstemp(pattern.data());
+        if (fd < 0) {
+            throw WriteError(mTarget, errno, mReplacing);
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0
+            && lstat(pattern.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+            && opened.st_ino == named.st_ino) {
+            mFd = fd;
+            mTemp = pattern;
+            return;
+        }
+        close(fd);
     }
-    mTemp = pattern;
-    // Tells a later save that this temporary is still being written.
-    flock(mFd, LOCK_EX | LOCK_NB);
+    throw WriteError(mTarget, EAGAIN, mReplacing);
 }
 
 SaveFile::~SaveFile()
@@ -256,13 +320,39 @@ void SaveFile::Commit()
             Fail(errno);
         }
     }
-    if (std::rename(mTemp.c_str(), mFinal.c_str()) != 0) {
+    if (!PutInPlace(mTemp, mFinal, mReplacing)) {
         Fail(errno);
     }
     mCommitted = true;
     if (const int failure = SyncFolder(FolderOf(mFinal))) {
         Fail(failure);
     }
+}
+
+namespace {
+std::optional<std::uint64_t> gFreeBytesForTests;
+} // namespace
+
+void SetFreeBytesForTests(std::optional<std::uint64_t> bytes) noexcept
+{
+    gFreeBytesForTests = bytes;
+}
+
+std::optional<std::uint64_t> FreeBytesFor(const std::string& path)
+{
+    if (gFreeBytesForTests) {
+        return gFreeBytesForTests;
+    }
+    struct statvfs st {};
+    if (statvfs(FolderOf(FinalTarget(path)).c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+}
+
+std::string SavedPath(const std::string& path)
+{
+    return FinalTarget(path);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +74,17 @@ class SaveFile final {
     int mFd = -1;
     bool mCommitted = false;
 };
+
+// The file a save of `path` writes: the end of its chain of symbolic
+// links, also when that file is not made yet.
+std::string SavedPath(const std::string& path);
+
+// The bytes this user may still write on the disk a file at `path` would go
+// to (its folder's); nullopt when the system cannot tell.
+std::optional<std::uint64_t> FreeBytesFor(const std::string& path);
+// Makes FreeBytesFor give `bytes` whatever the disk, as a nearly full disk
+// would; nullopt puts the system's answer back.
+void SetFreeBytesForTests(std::optional<std::uint64_t> bytes) noexcept;
 
 // Writes a whole file through a SaveFile.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);

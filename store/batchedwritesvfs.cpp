@@ -1,6 +1,7 @@
 #include "batchedwritesvfs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -9,6 +10,12 @@
 
 namespace store {
 namespace {
+
+// SQLite ignores what closing and unlocking a file return: a flush that
+// fails there is kept for the writer to ask (TakeCloseFailure).
+thread_local int gCloseFailure = SQLITE_OK;
+thread_local int gCloseErrno = 0;
+sqlite3_vfs* gBelowForTests = nullptr;
 
 // What a database file holds back: the bytes of each write, and where they
 // go, in the order of the file.
@@ -85,6 +92,10 @@ class HeldWrites final {
         send();
         mAt.clear();
         mBytes.clear();
+        if (rc != SQLITE_OK && gCloseFailure == SQLITE_OK) {
+            gCloseErrno = errno;
+            gCloseFailure = rc;
+        }
         return rc;
     }
 
@@ -116,7 +127,7 @@ struct BatchedFile {
 sqlite3_vfs* SystemVfs()
 {
     static sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
-    return system;
+    return gBelowForTests ? gBelowForTests : system;
 }
 
 constexpr std::size_t kSystemFileAt = (sizeof(BatchedFile) + 15) / 16 * 16;
@@ -137,6 +148,8 @@ int Flush(sqlite3_file* file)
     return batched.held && !batched.held->Empty() ? batched.held->Flush(batched.system) : SQLITE_OK;
 }
 
+// SQLite ignores what xClose returns: a flush that fails there is kept
+// for the writer to ask after closing (CloseFailure).
 int Close(sqlite3_file* file)
 {
     const int flushed = Flush(file);
@@ -169,6 +182,13 @@ int Write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset)
         }
         if (held->Take(bytes, size, offset)) {
             return SQLITE_OK;
+        }
+    }
+    // A write too large to hold goes straight on, after any held one it
+    // meets: those are older, and would otherwise land over it later.
+    if (held && held->Meets(offset, size)) {
+        if (const int rc = held->Flush(System(file)); rc != SQLITE_OK) {
+            return rc;
         }
     }
     return System(file)->pMethods->xWrite(System(file), bytes, size, offset);
@@ -287,6 +307,20 @@ sqlite3_vfs* Register()
 }
 
 } // namespace
+
+int TakeCloseFailure(int& errorNumber) noexcept
+{
+    const int failure = gCloseFailure;
+    errorNumber = gCloseErrno;
+    gCloseFailure = SQLITE_OK;
+    gCloseErrno = 0;
+    return failure;
+}
+
+void SetBatchedWritesBelowForTests(sqlite3_vfs* below) noexcept
+{
+    gBelowForTests = below;
+}
 
 const char* BatchedWritesVfs()
 {

@@ -8,9 +8,11 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sqlite3.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <tuple>
 #include <vector>
 
 #include "batchedwritesvfs.h"
@@ -100,6 +102,7 @@ class Writer final {
     void Open(const std::string& file)
     {
         sqlite3* db = nullptr;
+        TakeCloseFailure(mCloseErrno); // an earlier writer's, not ours
         // A large project's hundred thousand pages go out in large writes.
         const int rc =
             sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, BatchedWritesVfs());
@@ -132,9 +135,18 @@ class Writer final {
         }
     }
 
-    void Close() { Check(sqlite3_close(mDb.release())); }
+    void Close()
+    {
+        Check(sqlite3_close(mDb.release()));
+        // Writes held back until the close that failed then: SQLite drops that result.
+        if (const int failure = TakeCloseFailure(mCloseErrno); failure != SQLITE_OK) {
+            throw platform::WriteError(
+                mPath, (failure & 0xFF) == SQLITE_FULL ? ENOSPC : mCloseErrno, mReplacing);
+        }
+    }
 
   private:
+    int mCloseErrno = 0;
     std::string mPath;
     bool mReplacing;
     Database mDb;
@@ -294,6 +306,13 @@ class Reader final {
         sqlite3_stmt* statement = nullptr;
         const int rc = sqlite3_prepare_v2(mDb.get(), sql.c_str(), -1, &statement, nullptr);
         if (rc != SQLITE_OK) {
+            // A damaged byte in the table definitions, which SQLite reads
+            // at the first statement, is no error of the statement's.
+            if (rc == SQLITE_ERROR
+                && std::string(sqlite3_errmsg(mDb.get())).rfind("malformed database schema", 0)
+                       == 0) {
+                Refuse("the file is damaged or incomplete: its table definitions cannot be read");
+            }
             if (missingTableRefuses && rc == SQLITE_ERROR) {
                 Refuse(std::string("it holds no ") + kDestinationTableName + " table");
             }
@@ -558,6 +577,12 @@ bool CheckHeader(const Reader& reader)
                       + "-wal, the log of a program that has it open or was stopped: close that "
                         "program, or open the file once in sqlite3, then open it here");
     }
+    // SQLite knows the schema formats 1 to 4 (0 in a file with no table yet);
+    // any other is a damaged byte, which SQLite would call a logic error.
+    if (const std::uint32_t schemaFormat = BigEndian(header + 44, 4); schemaFormat > 4) {
+        reader.Refuse("the file is damaged: its schema format number is "
+                      + std::to_string(schemaFormat) + ", where SQLite writes 1 to 4");
+    }
     const std::uint32_t pageSize =
         BigEndian(header + 16, 2) == 1 ? 65536 : BigEndian(header + 16, 2);
     const std::uint32_t changeCounter = BigEndian(header + 24, 4);
@@ -697,7 +722,35 @@ std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
     }
 
     ProjectFile::Streams streams(static_cast<std::size_t>(table.FieldCount()));
+    // One row per kind, number and panel: with two, the pictures would draw
+    // one and the controller file get the other. Placeholders are never shown.
+    const int extraField = table.RequireField("EXTRA");
+    const int numberField = table.RequireField("NRO_DESTINO");
+    const int panelField = table.RequireField("PAINEL");
+    const int placeholderField = table.RequireField("NOVO");
+    std::set<std::tuple<bool, std::int32_t, std::int32_t>> panelsSeen;
     long row = 0;
+    auto refuseDuplicate = [&] {
+        const auto* number = std::get_if<std::int32_t>(&table.Get(numberField));
+        const auto* panel = std::get_if<std::int32_t>(&table.Get(panelField));
+        const auto* placeholder = std::get_if<bool>(&table.Get(placeholderField));
+        if (!number || !panel || (placeholder && *placeholder)) {
+            return;
+        }
+        const auto* extra = std::get_if<bool>(&table.Get(extraField));
+        const bool isExtra = extra && *extra;
+        if (panelsSeen.emplace(isExtra, *number, *panel).second) {
+            return;
+        }
+        std::string name = std::string(isExtra ? "extra " : "destination ")
+                           + std::to_string(*number) + " has two rows for panel "
+                           + std::to_string(*panel);
+        if (const auto position = PanelPositionFromNumber(*panel)) {
+            name += ", " + std::string(PanelCode(*position));
+        }
+        reader.Refuse(name + "; the second is row " + std::to_string(row)
+                      + ": delete one of them in an SQLite tool, then open the file here");
+    };
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) {
@@ -733,8 +786,10 @@ std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
         };
         if (!wanted) {
             readColumns(Columns::All);
+            refuseDuplicate();
         } else {
             readColumns(Columns::Others);
+            refuseDuplicate();
             if (wanted(table)) {
                 readColumns(Columns::Contents);
             } else {

@@ -179,6 +179,14 @@ const std::vector<CheckCase>& Cases()
          {"--extras"},
          {"E-NODEST extra 1 I1(14)"},
          "I1 (endere\xC3\xA7o 14) tem extras mas nenhum destino"},
+        // What the export refuses, the check finds without being asked.
+        {"extras on a panel without destinations, checked by default",
+         {{1, 1, "CENTRO"}, {14, 1, "PROXIMA PARADA", true, 8, 96}},
+         nullptr,
+         "",
+         {},
+         {"E-NODEST extra 1 I1(14)", "E-REACH extra 1 I1(14)"},
+         "I1 (endere\xC3\xA7o 14) tem extras mas nenhum destino"},
         {"departure-time font without its colon",
          {{1, 1, "CENTRO"}, {1, 1, "SAIDA", true}},
          SetField(true, 1, 1, "FONTE_HORARIO", 7),
@@ -254,6 +262,17 @@ const std::vector<CheckCase>& Cases()
          {"--extras"},
          {"W-EMPTY extra 1"},
          "o extra 1 est\xC3\xA1 vazio em todos os pain\xC3\xA9is"},
+        // The file holds the texts first, then a blank frame for each gap.
+        {"slots with gaps",
+         {{1, 1, "CENTRO"},
+          {2, 1, "", false, 8, 128, false, false, {"", "", "LAT4", "", "", "LAT7"}}},
+         nullptr,
+         "",
+         {},
+         {"W-GAP destination 1 L(2,5)"},
+         "os rotativos 1\xE2\x80\x93"
+         "3, 5 e 6 est\xC3\xA3o vazios enquanto 4 e 7 t\xC3\xAAm "
+         "texto; o controlador recebe 5 quadros apagados"},
         {"a scrolling pass longer than a minute",
          {{1, 1, "CENTRO", false, 8, 128, false, true}},
          [](const std::string& project) {
@@ -355,8 +374,12 @@ TEST(CheckCommand, SummaryCountsInWordsAndOptionsChooseTheKinds)
         int status;
     };
     for (const Case& c :
-         {Case{{}, "0 errors, 1 warning in 2 destinations\n", 1},
+         {Case{{}, "0 errors, 2 warnings in 2 destinations and 1 extra\n", 1},
+          Case{{"--destinations"}, "0 errors, 1 warning in 2 destinations\n", 1},
           Case{{"--extras"}, "0 errors, 1 warning in 1 extra\n", 1},
+          Case{{"--destinations", "--extras"},
+               "0 errors, 2 warnings in 2 destinations and 1 extra\n",
+               1},
           Case{{"--all"}, "0 errors, 2 warnings in 2 destinations and 1 extra\n", 1},
           Case{{"--extras", "--all"}, "exclude each other", 2},
           Case{{"--bogus"}, "unknown option --bogus", 2}}) {

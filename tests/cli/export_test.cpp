@@ -37,7 +37,7 @@ TEST(ExportCommand, WritesEveryAddressOfThePositionsInUse)
                            {2, 2, "SUL"},
                            {1, 3, "", false, 8, 128, true},
                            {1, 1, "EXPRESSO", true}});
-    const auto result = RunCli({"export", project, "-o", dir.File("PAINEL")});
+    const auto result = RunCli({"export", project, "-o", dir.File("PAINEL.ovn")});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(Has(result.out, dir.File("PAINEL.ovn"))) << result.out;
 

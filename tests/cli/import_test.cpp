@@ -51,7 +51,7 @@ TEST(ImportCommand, ImportedTextsExportOnTheirAddresses)
                                      "\r\n"
                                      "D,2,F,8,128,\"DIZ \"\"OI\"\"\"\r\n"
                                      "E,1,f,8,128,{AlignCenter}S\xC3\x83O JOS\xC3\x89\r\n");
-    const auto imported = RunCli({"import", dir.File("rotas.csv"), "-o", dir.File("rotas")});
+    const auto imported = RunCli({"import", dir.File("rotas.csv"), "-o", dir.File("rotas.ov1")});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_TRUE(Has(imported.out, dir.File("rotas.ov1"))) << imported.out;
 

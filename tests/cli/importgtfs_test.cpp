@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <unistd.h>
 
 #include "cp1252.h"
@@ -9,11 +10,11 @@
 #include "testsupport.h"
 #include "zipwriter.h"
 
-using testsupport::Has;
 using smallfeed::kAgencies;
 using smallfeed::kRoutes;
 using smallfeed::kTrips;
 using smallfeed::WriteFeedFolder;
+using testsupport::Has;
 using testsupport::RunCli;
 using testsupport::TempDir;
 using testsupport::WriteFile;
@@ -299,9 +300,12 @@ TEST(ImportGtfsCommand, ABadFeedNamesFileLineAndColumnAndWritesNothing)
          {},
          "feed/trips.txt: line 2: a quoted field is not closed"},
         {kRoutes,
-         header + "R10,S,t1,S\xE3o Paulo\n",
+         header
+             + "R10,S,t1,Sa\xC3\xBA"
+               "de\nR10,S,t2,S\xE3o Paulo\n",
          {},
-         "feed/trips.txt: line 2, column trip_headsign: the value is not UTF-8 text"},
+         "feed/trips.txt: line 3, column trip_headsign: the value is not UTF-8, though line 2 "
+         "is: the file mixes two encodings"},
         {kRoutes, "", {}, "feed/trips.txt: the file has no header line"},
         {kRoutes + "3,Outra,11,R10,A1,\r\n",
          kTrips,
@@ -521,4 +525,211 @@ TEST(ImportGtfsCommand, APanelShowsTheOtherNameOfARouteThatLacksOne)
     EXPECT_TRUE(Has(listed.out,
                     "\n1\tBairro\tBairro\tCircular\n2\tCircular\tCircular\tCircular\n3\t7\t7\t7\n"))
         << listed.out;
+}
+
+namespace {
+
+// How many times `piece` stands in `text`.
+int Count(const std::string& text, const std::string& piece)
+{
+    int count = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A zip's bytes with its first member's deflated data spoiled near its start.
+std::string SpoiledEarly(std::string zip)
+{
+    const auto word = [&zip](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(zip[at]))
+               | static_cast<std::size_t>(static_cast<unsigned char>(zip[at + 1])) << 8;
+    };
+    const std::size_t data = 30 + word(26) + word(28);
+    for (std::size_t i = data + 2; i < data + 10; ++i) {
+        zip[i] = static_cast<char>(zip[i] ^ 0x5A);
+    }
+    return zip;
+}
+
+} // namespace
+
+// Feeds as operators' PCs and spreadsheets save them, each with what the
+// import makes of it: read as meant, or refused with a message that says
+// what the file is.
+TEST(ImportGtfsCommand, OperatorsOwnFilesAreReadOrNamedForWhatTheyAre)
+{
+    TempDir dir;
+    const std::string tripsHeader = "route_id,service_id,trip_id,trip_headsign\n";
+    const std::string cp1252Routes = "route_id,agency_id,route_short_name,route_long_name\r\n"
+                                     "R10,A1,10,Pra\xE7"
+                                     "a\r\nR2,A2,2,Vila Nova\r\n";
+    const std::string cp1252Trips = tripsHeader + "R10,S,t1,S\xE3o Paulo\nR2,S,t2,Bel\xE9m\n";
+    const std::string trips = tripsHeader + "R10,S,t1,Sul\nR2,S,t2,Lapa\nRQ,S,t3,Centro\n";
+    std::string plainZip;
+    {
+        testsupport::WriteZip(
+            dir.File("plain.zip"),
+            {{"trips.txt", trips}, {"routes.txt", kRoutes}, {"agency.txt", kAgencies}});
+        plainZip = testsupport::ReadFile(dir.File("plain.zip"));
+    }
+    struct Case {
+        const char* what;
+        std::function<std::string()> feed; // makes the feed, gives its path
+        std::vector<std::string> options;
+        int status;
+        std::vector<std::string> said; // on the error stream, or in the output
+        std::string mapHas;            // a line of the map, when one is written
+    };
+    auto folder = [&](const std::string& name, const std::string& routes,
+                      const std::string& tripsText) {
+        return [=, &dir]() {
+            WriteFeedFolder(dir.File(name), routes, tripsText);
+            return dir.File(name);
+        };
+    };
+    auto zip = [&](const std::string& name,
+                   std::vector<std::pair<std::string, std::string>> files) {
+        return [=, &dir]() {
+            testsupport::WriteZip(dir.File(name), files);
+            return dir.File(name);
+        };
+    };
+    auto bytes = [&](const std::string& name, const std::string& content) {
+        return [=, &dir]() {
+            WriteFile(dir.File(name), content);
+            return dir.File(name);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"Windows-1252 files",
+         folder("cp1252", cp1252Routes, cp1252Trips),
+         {},
+         0,
+         {"cp1252/routes.txt: read as Windows-1252: line 2 is not UTF-8",
+          "cp1252/trips.txt: read as Windows-1252: line 2 is not UTF-8"},
+         "2,R10,10,S\xC3\xA3o Paulo,Via\xC3\xA7\xC3\xA3o Um"},
+        {"';' between fields",
+         folder("semicolon", kRoutes, "route_id;service_id;trip_id;trip_headsign\nR10;S;t1;Sul\n"),
+         {},
+         1,
+         {"semicolon/trips.txt is separated by ';'; GTFS files use ','"},
+         ""},
+        {"a stray quote inside a field",
+         folder("quote", kRoutes,
+                tripsHeader
+                    + "R10,S,t1,Sul\nR2,S,t2,\"Metr\xC3\xB4 Bel\xC3\xA9m,\"0\",\"72285\"\n"),
+         {},
+         1,
+         {"quote/trips.txt: line 3, column 4: a quote closes the field \"Metr\xC3\xB4 "
+          "Bel\xC3\xA9m,\" "
+          "before its end"},
+         ""},
+        {"a zip whose files sit in one folder",
+         zip("folder.zip", {{"gtfs/routes.txt", kRoutes},
+                            {"gtfs/trips.txt", trips},
+                            {"gtfs/agency.txt", kAgencies}}),
+         {},
+         0,
+         {"imported 3 destinations"},
+         "2,R10,10,Sul,Via\xC3\xA7\xC3\xA3o Um"},
+        {"a zip of several feeds",
+         zip("several.zip", {{"norte/routes.txt", kRoutes},
+                             {"norte/trips.txt", trips},
+                             {"sul/routes.txt", kRoutes},
+                             {"sul/trips.txt", trips}}),
+         {},
+         1,
+         {"several.zip holds several feeds (routes.txt in norte/, sul/)"},
+         ""},
+        {"names in upper case",
+         zip("upper.zip", {{"Routes.txt", kRoutes}, {"TRIPS.TXT", trips}}),
+         {},
+         1,
+         {"upper.zip: the feed has no routes.txt; it holds Routes.txt, TRIPS.TXT"},
+         ""},
+        {"names outside the zip",
+         zip("outside.zip", {{"../routes.txt", kRoutes}, {"../trips.txt", trips}}),
+         {},
+         1,
+         {"outside.zip: the feed has no routes.txt; the zip holds ../routes.txt, ../trips.txt"},
+         ""},
+        {"a duplicate entry",
+         [&]() {
+             // Two entries of one name, as no zip tool writes them but a
+             // damaged copy may hold them.
+             testsupport::WriteZip(dir.File("twice.zip"),
+                                   {{"routes.txt", kRoutes},
+                                    {"trips.txt", trips},
+                                    {"trips_txt", tripsHeader + "R10,S,t1,Norte\n"}});
+             std::string zipped = testsupport::ReadFile(dir.File("twice.zip"));
+             for (auto at = zipped.find("trips_txt"); at != std::string::npos;
+                  at = zipped.find("trips_txt", at)) {
+                 zipped[at + 5] = '.';
+             }
+             WriteFile(dir.File("twice.zip"), zipped);
+             return dir.File("twice.zip");
+         },
+         {},
+         1,
+         {"twice.zip is a damaged zip file: it has the entry trips.txt twice (a duplicate "
+          "entry)"},
+         ""},
+        {"a truncated zip",
+         bytes("cut.zip", plainZip.substr(0, plainZip.size() / 2)),
+         {},
+         1,
+         {"cut.zip is a truncated zip file"},
+         ""},
+        {"damage early in deflated data",
+         bytes("spoiled.zip", SpoiledEarly(plainZip)),
+         {},
+         1,
+         {"spoiled.zip/trips.txt: the zip file is damaged"},
+         ""},
+        {"--routes with blanks",
+         folder("spaced", kRoutes, kTrips),
+         {"--routes", " 10 , 2"},
+         0,
+         {"imported 3 destinations"},
+         "1,R2,2,Lapa,Transportes Dois"},
+        {"--agency",
+         folder("agency", kRoutes, kTrips),
+         {"--agency", "A2"},
+         0,
+         {"imported 1 destinations"},
+         "1,R2,2,Lapa,Transportes Dois"},
+        {"--agency with --routes",
+         folder("both", kRoutes, kTrips),
+         {"--agency", "A1, A2", "--routes", "2"},
+         0,
+         {"imported 1 destinations"},
+         "1,R2,2,Lapa,Transportes Dois"},
+        {"an unknown agency",
+         folder("noagency", kRoutes, kTrips),
+         {"--agency", "A9"},
+         1,
+         {"noagency/routes.txt: no route has the agency_id \"A9\" asked for with --agency"},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string feed = c.feed();
+        unlink(dir.File("p.ov1").c_str());
+        unlink(dir.File("map.csv").c_str());
+        std::vector<std::string> args = {"import-gtfs",     feed,    "-o",
+                                         dir.File("p.ov1"), "--map", dir.File("map.csv")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto result = RunCli(args);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        for (const std::string& said : c.said) {
+            EXPECT_EQ(Count(result.out + result.err, said), 1) << said << "\n" << result.err;
+        }
+        EXPECT_EQ(Exists(dir.File("p.ov1")), c.status == 0);
+        if (!c.mapHas.empty()) {
+            EXPECT_TRUE(Has(testsupport::ReadFile(dir.File("map.csv")), c.mapHas + "\r\n"))
+                << testsupport::ReadFile(dir.File("map.csv"));
+        }
+    }
 }

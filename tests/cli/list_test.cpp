@@ -35,3 +35,22 @@ TEST(ListCommand, OneLinePerNumberWithTheLabelOfEachPosition)
     const auto usage = RunCli({"list"});
     EXPECT_EQ(usage.status, 2);
 }
+
+// A panel whose first slots are empty still shows its later ones: the list
+// names them from the first slot that has text, not as an empty panel.
+TEST(ListCommand, APanelWithEmptyFirstSlotsShowsItsFirstSlotWithText)
+{
+    TempDir dir;
+    const std::string project = dir.File("linha.ov1");
+    WriteProject(project,
+                 {{1, 1, "CENTRO"},
+                  {2, 1, "", false, 8, 128, false, false, {"", "", "LAT4", "", "", "LAT7"}},
+                  {1, 2, "BAIRRO"},
+                  {2, 2, "VIA", false, 8, 128, false, false, {"", "SUL"}}});
+    const auto listed = RunCli({"list", project});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out,
+              "N\xC2\xBA Destino\tFrontal (Endere\xC3\xA7o:1)\tLateral (Endere\xC3\xA7os:2 e 5)\n"
+              "1\tCENTRO\tLAT4|LAT7\n"
+              "2\tBAIRRO\tVIA|SUL\n");
+}

@@ -60,8 +60,8 @@ TEST(ListingCommand, WritesTheListingOfAProjectAsPdf)
 
     const auto extras = RunCli({"listing", project, "--extras", "-o", dir.File("extras")});
     ASSERT_EQ(extras.status, 0) << extras.err;
-    EXPECT_EQ(extras.out, "wrote " + dir.File("extras.PDF") + ": 1 page, 1 extra message\n");
-    EXPECT_EQ(PageCount(ReadFile(dir.File("extras.PDF"))), 1);
+    EXPECT_EQ(extras.out, "wrote " + dir.File("extras") + ": 1 page, 1 extra message\n");
+    EXPECT_EQ(PageCount(ReadFile(dir.File("extras"))), 1);
 }
 
 TEST(ListingCommand, RefusesWhatItCannotListAndWritesNothing)

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "projectfixture.h"
+#include "smallfeed.h"
 #include "testsupport.h"
 
 using projectfixture::WriteProject;
@@ -126,6 +127,91 @@ TEST_F(WritingCommands, SayWhyAFileCannotBeWritten)
             const auto inPortuguese = RunCli(args, portuguese.Path());
             EXPECT_TRUE(Has(inPortuguese.err, c.output + ": " + c.portuguese)) << inPortuguese.err;
         }
+    }
+}
+
+TEST_F(WritingCommands, WriteExactlyThePathGiven)
+{
+    for (const Writer& w : Writers()) {
+        SCOPED_TRACE(w.name);
+        const std::string output = dir.File(std::string("plain-") + w.name);
+        const auto written = Run(w.args, output, false);
+        ASSERT_EQ(written.status, 0) << written.err;
+        EXPECT_TRUE(Has(written.out, output + "\n") || Has(written.out, output + ":"))
+            << written.out;
+        EXPECT_NE(ReadFile(output), "");
+        for (const char* extension : {".ov1", ".ovn", ".PDF", ".pdf"}) {
+            EXPECT_NE(access((output + extension).c_str(), F_OK), 0) << extension;
+        }
+    }
+    const std::string png = dir.File("picture");
+    ASSERT_EQ(RunCli({"render", project, "--number", "1", "--png", png}).status, 0);
+    EXPECT_EQ(ReadFile(png).substr(1, 3), "PNG");
+    const std::string gif = dir.File("moving");
+    ASSERT_EQ(RunCli({"animate", project, "--number", "1", "-o", gif, "--seconds", "1"}).status, 0);
+    EXPECT_EQ(ReadFile(gif).substr(0, 3), "GIF");
+}
+
+// A device is never replaced by a project, a listing or a controller file.
+TEST_F(WritingCommands, NeverReplaceADevice)
+{
+    for (const Writer& w : Writers()) {
+        SCOPED_TRACE(w.name);
+        const auto refused = Run(w.args, "/dev/null", true);
+        EXPECT_EQ(refused.status, 1) << refused.out;
+        EXPECT_TRUE(Has(refused.err, "/dev/null")) << refused.err;
+        struct stat st {};
+        ASSERT_EQ(stat("/dev/null", &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+        EXPECT_NE(access((std::string("/dev/null") + ".ov1").c_str(), F_OK), 0);
+    }
+}
+
+// The project and the map of a feed import: each spelling of one file,
+// made or still to be made, is refused before anything is written.
+TEST(ImportGtfsOutputs, TheMapIsNeverTheProjectOrAnInput)
+{
+    TempDir dir;
+    smallfeed::WriteFeedFolder(dir.File("feed"), smallfeed::kRoutes, smallfeed::kTrips);
+    const std::string project = dir.File("rede.ov1");
+    ASSERT_EQ(symlink(project.c_str(), dir.File("link.ov1").c_str()), 0);
+    ASSERT_EQ(symlink(dir.File("new.ov1").c_str(), dir.File("newlink.csv").c_str()), 0);
+    struct Case {
+        const char* what;
+        bool projectExists;
+        std::string output;
+        std::string map;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"another spelling of the project", true, project, dir.Path() + "/./rede.ov1",
+         "are one file"},
+        {"a link to the project", true, project, dir.File("link.ov1"), "are one file"},
+        {"a new project by another spelling", false, dir.File("new.ov1"),
+         dir.Path() + "/../" + dir.Path().substr(dir.Path().find_last_of('/') + 1) + "/new.ov1",
+         "are one file"},
+        {"a link to a project still to be made", false, dir.File("new.ov1"),
+         dir.File("newlink.csv"), "are one file"},
+        {"a file of the feed", true, project, dir.File("feed/./trips.txt"), "is the input file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unlink(dir.File("new.ov1").c_str());
+        WriteFile(project, "older");
+        if (!c.projectExists) {
+            unlink(project.c_str());
+        }
+        const std::string trips = ReadFile(dir.File("feed/trips.txt"));
+        const auto refused =
+            RunCli({"import-gtfs", dir.File("feed"), "-o", c.output, "--map", c.map, "--force"});
+        EXPECT_EQ(refused.status, 1) << refused.out;
+        EXPECT_TRUE(Has(refused.err, c.message)) << refused.err;
+        EXPECT_TRUE(Has(refused.err, "nothing written")) << refused.err;
+        if (c.projectExists) {
+            EXPECT_EQ(ReadFile(project), "older");
+        }
+        EXPECT_NE(access(dir.File("new.ov1").c_str(), F_OK), 0);
+        EXPECT_EQ(ReadFile(dir.File("feed/trips.txt")), trips);
     }
 }
 

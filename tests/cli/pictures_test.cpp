@@ -144,7 +144,7 @@ TEST(PicturesCommand, AnimateWritesOneLoopingCycleOfTheSimulation)
     const auto shorter =
         RunCli({"animate", project, "--number", "1", "-o", dir.File("b"), "--seconds", "3"});
     ASSERT_EQ(shorter.status, 0) << shorter.err;
-    const auto three = testsupport::DecodeGif(dir.File("b.gif"));
+    const auto three = testsupport::DecodeGif(dir.File("b"));
     EXPECT_EQ(std::accumulate(three.delaysCs.begin(), three.delaysCs.end(), 0), 300);
 }
 

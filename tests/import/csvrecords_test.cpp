@@ -58,3 +58,87 @@ TEST(CsvRecordParser, AnUnclosedQuoteNamesTheLineItStartsOn)
         }
     }
 }
+
+// What a record may not be: each is refused at once with its line and
+// place, whatever the pieces, never joined silently or read without end.
+TEST(CsvRecordParser, RefusesStrayQuotesAndRecordsBeyondItsLimits)
+{
+    struct Case {
+        std::string text;
+        import::CsvLimits limits;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a,b\n\"Metr\xC3\xB4 Bel\xC3\xA9m,\"0\",\"72285\"\n",
+         {},
+         "t.csv: line 2, column 1: a quote closes the field \"Metr\xC3\xB4 Bel\xC3\xA9m,\" before "
+         "its end"},
+        {"a,\"b\"c\n",
+         {},
+         "t.csv: line 1, column 2: a quote closes the field \"b\" before its end"},
+        {"a,b\n" + std::string(40, 'x') + "\n",
+         {32, SIZE_MAX, SIZE_MAX},
+         "t.csv: line 2: field 1 is longer than 32 bytes"},
+        {"a,b\n\"" + std::string(40, 'x') + "\"\n",
+         {32, SIZE_MAX, SIZE_MAX},
+         "t.csv: line 2: field 1 is longer than 32 bytes"},
+        {"h\n" + std::string(100, ',') + "\n",
+         {SIZE_MAX, 64, SIZE_MAX},
+         "t.csv: line 2: the line is longer than 64 bytes"},
+        {std::string(100, ',') + "\n",
+         {SIZE_MAX, SIZE_MAX, 11},
+         "t.csv: line 1: the line has more than 11 fields"},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t size : {std::size_t{1}, std::size_t{7}, c.text.size()}) {
+            SCOPED_TRACE(c.message + " in pieces of " + std::to_string(size));
+            CsvRecordParser parser(
+                ',', [](const CsvRecord&) {}, "t.csv", c.limits);
+            try {
+                for (std::size_t at = 0; at < c.text.size(); at += size) {
+                    parser.Feed(std::string_view(c.text).substr(at, size));
+                }
+                parser.Finish("t.csv");
+                ADD_FAILURE() << "accepted";
+            } catch (const platform::UserError& e) {
+                EXPECT_EQ(e.Utf8().rfind(c.message, 0), 0u) << e.Utf8();
+            }
+        }
+    }
+    // A doubled quote, and a quote inside an unquoted field, are the text's own.
+    const auto records = import::ReadCsvRecords("\"a \"\"b\"\"\",c\"d\n", ',', "t.csv");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a \"b\"", "c\"d"}));
+}
+
+TEST(QuotedValue, QuotesAtMostSixtyCharactersAndSaysHowLongTheRestIs)
+{
+    const std::string accented = "\xC3\xA9"; // one character, two bytes
+    struct Case {
+        std::string value;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"Lapa", "\"Lapa\""},
+        {std::string(60, 'x'), "\"" + std::string(60, 'x') + "\""},
+        {std::string(10 * 1024 * 1024, 'x'),
+         "\"" + std::string(60, 'x') + "\xE2\x80\xA6\" (10485760 bytes)"},
+        {[&] {
+             std::string text;
+             for (int i = 0; i < 61; ++i) {
+                 text += accented;
+             }
+             return text;
+         }(),
+         [&] {
+             std::string text = "\"";
+             for (int i = 0; i < 60; ++i) {
+                 text += accented;
+             }
+             return text + "\xE2\x80\xA6\" (122 bytes)";
+         }()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(import::QuotedValue(c.value), c.quoted);
+    }
+}

@@ -88,7 +88,7 @@ TEST(SaveFile, TheNextSaveRemovesTheTemporariesAKilledSaveLeft)
     make("t.ov1.tmp-Zz9999", true);
     make("t.ov1.tmp-abc", true);     // not our pattern
     make("u.ov1.tmp-a1B2c3", true);  // another file's
-    make("t.ov1.tmp-fresh1", false); // may be a save that just began
+    make("t.ov1.tmp-fresh1", false); // killed a moment ago: its age does not keep it
     make("t.ov1.tmp-held99", true);  // a save still running holds it
     const int held = open(dir.File("t.ov1.tmp-held99").c_str(), O_RDONLY);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
@@ -104,9 +104,55 @@ TEST(SaveFile, TheNextSaveRemovesTheTemporariesAKilledSaveLeft)
     }
     closedir(folder);
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"t.ov1", "t.ov1.tmp-abc", "t.ov1.tmp-fresh1",
-                                              "t.ov1.tmp-held99", "u.ov1.tmp-a1B2c3"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"t.ov1", "t.ov1.tmp-abc", "t.ov1.tmp-held99",
+                                              "u.ov1.tmp-a1B2c3"}));
     EXPECT_EQ(ReadFile(path), "saved again");
+}
+
+TEST(SaveFile, ASaveStillWritingKeepsItsTemporaryWhileAnotherSaves)
+{
+    TempDir dir;
+    const std::string path = dir.File("t.ov1");
+    platform::WriteFileAtomically(path, "old");
+    platform::SaveFile first(path);
+    first.Write("first");
+    platform::WriteFileAtomically(path, "second");
+    ASSERT_EQ(access(first.TempPath().c_str(), F_OK), 0) << "a running save lost its temporary";
+    first.Commit();
+    EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_EQ(FilesIn(dir.Path()), 1);
+}
+
+// Two saves of one name that did not exist when they began: exactly one
+// makes the file, the other keeps it and says so.
+TEST(SaveFile, OfTwoSavesOfANewFileExactlyOneWins)
+{
+    TempDir dir;
+    const std::string path = dir.File("new.ov1");
+    for (bool firstCommitsFirst : {true, false}) {
+        SCOPED_TRACE(firstCommitsFirst);
+        unlink(path.c_str());
+        platform::SaveFile first(path);
+        platform::SaveFile second(path);
+        first.Write("first");
+        second.Write("second");
+        platform::SaveFile& winner = firstCommitsFirst ? first : second;
+        platform::SaveFile& loser = firstCommitsFirst ? second : first;
+        winner.Commit();
+        try {
+            loser.Commit();
+            ADD_FAILURE() << "the second save replaced the first";
+        } catch (const platform::WriteError& e) {
+            EXPECT_EQ(e.ErrorNumber(), EEXIST);
+        }
+        EXPECT_EQ(ReadFile(path), firstCommitsFirst ? "first" : "second");
+    }
+    EXPECT_EQ(FilesIn(dir.Path()), 1) << "the loser's temporary is removed";
+    // A save that began with the file there replaces it, as before.
+    platform::SaveFile replacing(path);
+    replacing.Write("replaced");
+    replacing.Commit();
+    EXPECT_EQ(ReadFile(path), "replaced");
 }
 
 namespace {

@@ -383,6 +383,14 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
              testsupport::WriteFile(p, bytes);
          },
          "damaged"},
+        // One byte of the header's schema format spoiled.
+        {"schema.ov1",
+         [&](const std::string& p) {
+             std::string bytes = whole;
+             bytes[47] = '\x05';
+             testsupport::WriteFile(p, bytes);
+         },
+         "the file is damaged: its schema format number is 5, where SQLite writes 1 to 4"},
         {"page.ov1",
          [&](const std::string& p) { testsupport::WriteFile(p, whole.substr(0, 4096)); },
          "incomplete"},
@@ -443,6 +451,19 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
               "INSERT INTO Cds_DestinosExtras VALUES (1, 9999);"
               "INSERT INTO Cds_DestinosExtras VALUES (1, 2147483647)"),
          "row 2, column NRO_DESTINO: the number 2147483647 is above 9999"},
+        // Two rows for one panel of one number: the pictures would draw one
+        // and the controller get the other.
+        {"twice.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, NRO_DESTINO INTEGER, EXTRA "
+              "BOOLEAN, NOVO BOOLEAN);"
+              "INSERT INTO Cds_DestinosExtras VALUES (1, 5, 0, 0), (1, 5, 1, 0), (2, 5, 0, 0),"
+              "(1, 6, 0, 1), (1, 6, 0, 0), (1, 5, 0, 0)"),
+         "destination 5 has two rows for panel 1, F; the second is row 6: delete one of them"},
+        {"extratwice.ov1",
+         Ours("CREATE TABLE Cds_DestinosExtras (PAINEL INTEGER, NRO_DESTINO INTEGER, EXTRA "
+              "BOOLEAN);"
+              "INSERT INTO Cds_DestinosExtras VALUES (3, 2, 1), (3, 2, 1)"),
+         "extra 2 has two rows for panel 3"},
         // Another program's change left half done: reading must not finish
         // or undo it, and says what to do.
         {"hot.ov1", [](const std::string& p) { LeaveUnfinished(p, false); },
