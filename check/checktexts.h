@@ -40,6 +40,8 @@ class CheckTexts final {
     Words StillSlot(int slot) const;
     Words Empty(bool extra, int number) const;
     Words SlowScroll(int passMs, int columns, int stepMs, int longestMs) const;
+    Words SmallLetters(const std::string& line, int fontRows, int partRows,
+                       const std::string& tallerFont, bool scrolls) const;
 
   private:
     int mIdioma;

@@ -25,6 +25,7 @@ constexpr RuleInfo kRules[] = {
     {Rule::StillSlot, "W-STILL", Severity::Warning},
     {Rule::EmptyNumber, "W-EMPTY", Severity::Warning},
     {Rule::SlowScroll, "W-SLOW", Severity::Warning},
+    {Rule::SmallLetters, "W-SMALL", Severity::Warning},
 };
 
 const RuleInfo& Info(Rule rule) noexcept

@@ -25,6 +25,7 @@ enum class Rule {
     StillSlot,         // W-STILL
     EmptyNumber,       // W-EMPTY
     SlowScroll,        // W-SLOW
+    SmallLetters,      // W-SMALL
 };
 
 // Errors: the export refuses the project, or the sign would show something

@@ -88,8 +88,16 @@ std::vector<std::string> DistinctLabels(const std::vector<LabelParts>& parts)
             taken.insert(Prefix(label));
         }
     }
+    // Destinations with the same short name and headsign stay alike: no
+    // shortening tells them apart to a driver.
+    std::map<std::string, std::string> given;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (sharing[Prefix(labels[i])] == 1) {
+            continue;
+        }
+        const auto same = given.find(labels[i]);
+        if (same != given.end()) {
+            labels[i] = same->second;
             continue;
         }
         std::string chosen = labels[i];
@@ -101,6 +109,7 @@ std::vector<std::string> DistinctLabels(const std::vector<LabelParts>& parts)
             }
         }
         taken.insert(Prefix(chosen));
+        given.emplace(labels[i], chosen);
         labels[i] = chosen;
     }
     return labels;

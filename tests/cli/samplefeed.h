@@ -48,8 +48,19 @@ inline Feed Generate(int routeCount)
                                  : std::to_string(r / 100 % 10);
         }
         number += r % 5 == 0 ? "-21" : "-10";
-        const std::string& from = kPlaces[static_cast<std::size_t>(r) % places];
-        const std::string& to = kPlaces[static_cast<std::size_t>(r * 7 + 3) % places];
+        const std::size_t start = static_cast<std::size_t>(r) % places;
+        const std::string& from = kPlaces[start];
+        std::string to = kPlaces[static_cast<std::size_t>(r * 7 + 3) % places];
+        // Every fourth route runs between two places whose names begin alike
+        // ("Metrô Santana" and "Metrô Jabaquara").
+        const std::string firstWord = from.substr(0, from.find(' '));
+        for (std::size_t k = 1; r % 4 == 0 && k < places; ++k) {
+            const std::string& other = kPlaces[(start + k) % places];
+            if (other.substr(0, other.find(' ')) == firstWord) {
+                to = other;
+                break;
+            }
+        }
         const std::string id = "R" + std::to_string(r);
         feed.routes += id + ",SP," + number + ",\"" + from + " - " + to + "\",3\n";
         feed.trips += id + ",U," + id + "a," + from + ",0\n";
