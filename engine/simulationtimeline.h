@@ -13,6 +13,9 @@
 namespace simulation {
 
 inline constexpr int kScrollStepMs = 5; // one column per step
+inline constexpr int kSimulatorColumnsPerSecond = 1000 / kScrollStepMs;
+// About how fast a sign on the street scrolls: a text can be read as it passes.
+inline constexpr int kStreetColumnsPerSecond = 25;
 inline constexpr int kSlotCount = 8;
 // A slot record made for a panel that had none keeps this time.
 inline constexpr int kDefaultExposureSeconds = 2;
