@@ -20,7 +20,7 @@ constexpr const char* kUsage = "animate PROJECT.ov1 --number N [--extras] -o OUT
 // An hour of animation is far past any cycle worth sending.
 constexpr int kLongestSeconds = 3600;
 // The simulator's own pace, a column every 5 ms, is the fastest.
-constexpr int kFastestSpeed = 1000 / simulation::kScrollStepMs;
+constexpr int kFastestSpeed = simulation::kSimulatorColumnsPerSecond;
 
 int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {

@@ -62,12 +62,16 @@ std::string Panel(const PositionLayout& layout)
     return std::string(store::PanelCode(layout.position));
 }
 
+// Blank columns an automatic division adds to the widest short name, so
+// that the number and a headsign beside it do not read as one word.
+constexpr int kNumberMargin = 3;
+
 // The division of a panel that shows both texts apart. Automatic: each
 // short name in the tallest font it fits in left of the panel's middle,
-// the widest of them and a blank column, taken up to the designer's 28 or
+// the widest of them and four blank columns, taken up to the designer's 28 or
 // 32 when that leaves the right half free; a short name that fits no font
 // there is reported and the division grows to hold it in its narrowest
-// font. A given division must hold every short name with a blank column.
+// font, with the same blank columns. A given division must hold every short name with a blank column.
 int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const GlyphTable& glyphs,
                const std::vector<DestinationTexts>& texts, std::vector<std::string>& warnings)
 {
@@ -76,6 +80,7 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
     }
     const bool automatic = layout.division == kAutomaticDivision;
     const int limit = automatic ? layout.columns / 2 - 1 : layout.division - 1;
+    const int margin = automatic ? kNumberMargin : 0;
     int widest = 0;
     const SignText* grown = nullptr;
     int grownNeeds = 0;
@@ -85,9 +90,10 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
         if (name.empty() || !seen.insert(name).second) {
             continue;
         }
-        const int font = fitter.LeftFont(name, limit);
+        const int font = fitter.LeftFont(name, limit - margin);
         if (font != 0) {
-            widest = std::max(widest, glyphs.Width(font, glyphs.Typeable(font, name)) + 1);
+            widest =
+                std::max(widest, glyphs.Width(font, glyphs.Typeable(font, name)) + 1 + margin);
             continue;
         }
         const int needs = fitter.NarrowestWidth(name);
@@ -107,7 +113,7 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
             grown = &t.shortName;
             grownNeeds = needs;
         }
-        widest = std::max(widest, needs);
+        widest = std::max(widest, needs + margin);
     }
     if (!automatic) {
         return layout.division;

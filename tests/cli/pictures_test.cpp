@@ -259,3 +259,29 @@ TEST(PicturesCommand, ListingWithPicturesDrawsTheFrontsAsShapes)
     EXPECT_GT(pdf.size(), testsupport::ReadFile(dir.File("plain.pdf")).size() + 1000);
     EXPECT_FALSE(Has(pdf, "/Subtype /Image"));
 }
+
+TEST(PicturesCommand, ListingDrawsAScrollingFrontWholeAsOneStrip)
+{
+    // The same first 64 columns, "TERMINAL" and the rest of the line: the
+    // front that scrolls brings the 95 columns past its edge into the
+    // picture, LED by LED, where its first frame alone would draw only
+    // what the still front shows.
+    TempDir dir;
+    projectfixture::Panel moving{1, 1, "TERMINAL VILA MARIANA 1"};
+    moving.scrolls = true;
+    moving.columns = 64;
+    projectfixture::Panel still{1, 1, "TERMINAL"};
+    still.columns = 64;
+    WriteProject(dir.File("moving.ov1"), {moving});
+    WriteProject(dir.File("still.ov1"), {still});
+    for (const char* name : {"moving", "still"}) {
+        const auto result = RunCli({"listing", dir.File(std::string(name) + ".ov1"), "-o",
+                                    dir.File(std::string(name) + ".pdf"), "--pictures"});
+        ASSERT_EQ(result.status, 0) << result.err;
+    }
+    const auto sizeOf = [&](const char* name) {
+        return testsupport::ReadFile(dir.File(std::string(name) + ".pdf")).size();
+    };
+    // About 2 kB of LEDs; a longer label alone adds some 150 bytes.
+    EXPECT_GT(sizeOf("moving"), sizeOf("still") + 1000) << sizeOf("still");
+}
