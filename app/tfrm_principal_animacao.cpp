@@ -54,6 +54,9 @@ void TFrm_Principal::GravarAnimacao()
     opcoes.ledSize = tamanhoLed;
     opcoes.smoothText = false;
     SignPicture figura(std::move(paineis), opcoes);
-    const animation::Result gif = animation::EncodeAnimation(figura, editor->NumeroPainelAtivo());
+    const int colunasPorSegundo = editor->ColunasPorSegundoAnimacao();
+    const animation::Result gif =
+        animation::EncodeAnimation(figura, editor->NumeroPainelAtivo(), 0,
+                                   (1000 + colunasPorSegundo / 2) / colunasPorSegundo);
     platform::WriteFileAtomically(escolha.caminho, gif.bytes);
 }

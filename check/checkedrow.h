@@ -25,6 +25,7 @@ struct CheckedRow {
     int columns;
     bool shown;        // some slot lights an LED
     int rotatingTexts; // the last slot that has a stream, 1 when none has
+    int division = 0;  // the column the left part ends at; 0 for none
 };
 
 struct Context {

@@ -238,12 +238,19 @@ CheckTexts::Words CheckTexts::SameFrontLabel(const std::string& label, bool extr
                            "12 characters): the driver cannot tell them apart on the "
                            "controller"},
                           {label, Number(extra, firstNumber)}),
-            TextoNoIdioma(mIdioma, {"Mude o texto do painel frontal de um dos dois nos seus 12 "
-                                    "primeiros caracteres.",
-                                    "Cambie el texto del panel frontal de uno de los dos en sus "
-                                    "12 primeros caracteres.",
-                                    "Change the front text of one of them within its first 12 "
-                                    "characters."})};
+            TextoNoIdioma(mIdioma,
+                          {"Mude o rótulo de um dos dois na lista de destinos, ou o texto do "
+                           "painel frontal nos seus 12 primeiros caracteres. Num projeto feito "
+                           "de um feed de transporte, o mapa de --map dá aos motoristas os "
+                           "números, e um --layout pode mostrar outros textos.",
+                           "Cambie la etiqueta de uno de los dos en la lista de destinos, o el "
+                           "texto del panel frontal en sus 12 primeros caracteres. En un "
+                           "proyecto hecho de un feed de transporte, el mapa de --map da a los "
+                           "conductores los números, y un --layout puede mostrar otros textos.",
+                           "Change the label of one of them in the destination list, or its "
+                           "front text within the first 12 characters. In a project made from a "
+                           "transit feed, the map of --map gives the drivers the numbers, and a "
+                           "--layout can show other texts."})};
 }
 
 CheckTexts::Words CheckTexts::StillSlot(int slot) const
@@ -332,4 +339,26 @@ CheckTexts::Words CheckTexts::SlotGap(const std::string& empty, const std::strin
                                     "dejar rotativos vacíos entre ellos.",
                                     "Open the number and type its texts from the first slot on, "
                                     "with no empty slot between them."})};
+CheckTexts::Words CheckTexts::SmallLetters(const std::string& line, int fontRows, int partRows,
+                                           const std::string& tallerFont, bool scrolls) const
+{
+    const TextosIdiomas still = {
+        "a linha \"%1\" tem letras de %2 linhas numa parte do painel de %3 linhas, e a fonte "
+        "%4 a mostraria inteira sem rolar: de longe ela se lê mal",
+        "la línea \"%1\" tiene letras de %2 filas en una parte del panel de %3 filas, y la "
+        "fuente %4 la mostraría entera sin desplazarse: de lejos se lee mal",
+        "the line \"%1\" has %2-row letters in a %3-row part of the panel, and the font %4 "
+        "would show all of it without scrolling: it is hard to read from afar"};
+    const TextosIdiomas moving = {
+        "a linha \"%1\" rola em letras de %2 linhas numa parte do painel de %3 linhas, e a "
+        "fonte %4 tem todos os seus caracteres: de longe ela se lê mal",
+        "la línea \"%1\" se desplaza en letras de %2 filas en una parte del panel de %3 filas, "
+        "y la fuente %4 tiene todos sus caracteres: de lejos se lee mal",
+        "the line \"%1\" scrolls in %2-row letters in a %3-row part of the panel, and the font "
+        "%4 has all its characters: it is hard to read from afar"};
+    return {TextoNoIdioma(mIdioma, scrolls ? moving : still,
+                          {line, N(fontRows), N(partRows), tallerFont}),
+            TextoNoIdioma(mIdioma, {"Digite a linha na fonte mais alta.",
+                                    "Escriba la línea en la fuente más alta.",
+                                    "Type the line in the taller font."})};
 }

@@ -45,6 +45,8 @@ class CheckTexts final {
     Words SlotGap(const std::string& empty, const std::string& withText, int blankFrames) const;
     // "1–3, 5", "4 and 7".
     std::string SlotList(const std::vector<int>& slots) const;
+    Words SmallLetters(const std::string& line, int fontRows, int partRows,
+                       const std::string& tallerFont, bool scrolls) const;
 
   private:
     int mIdioma;

@@ -26,6 +26,7 @@ constexpr RuleInfo kRules[] = {
     {Rule::EmptyNumber, "W-EMPTY", Severity::Warning},
     {Rule::SlowScroll, "W-SLOW", Severity::Warning},
     {Rule::SlotGap, "W-GAP", Severity::Warning},
+    {Rule::SmallLetters, "W-SMALL", Severity::Warning},
 };
 
 const RuleInfo& Info(Rule rule) noexcept

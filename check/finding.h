@@ -26,6 +26,7 @@ enum class Rule {
     EmptyNumber,       // W-EMPTY
     SlowScroll,        // W-SLOW
     SlotGap,           // W-GAP
+    SmallLetters,      // W-SMALL
 };
 
 // Errors: the export refuses the project, or the sign would show something

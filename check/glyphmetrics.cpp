@@ -26,7 +26,7 @@ GlyphMetrics::GlyphMetrics()
 
 const GlyphMetrics::Glyph& GlyphMetrics::Of(TTipoFonte font, unsigned char character)
 {
-    static const Glyph none{true, false, 0};
+    static const Glyph none{true, false, 0, 0};
     if (!Usable(font)) {
         return none;
     }
@@ -39,6 +39,7 @@ const GlyphMetrics::Glyph& GlyphMetrics::Of(TTipoFonte font, unsigned char chara
     glyph.present = TFlexLed::LerGlifo(font, character, art);
     const int height = Height(font);
     if (glyph.present && height > 0) {
+        glyph.advance = TFlexLed::ColunasGlifo(art, height);
         const auto offsets = GlyphColumnOffsets(art, height);
         const auto h = static_cast<std::size_t>(height);
         for (std::size_t column = 0; column < offsets.size(); ++column) {

@@ -16,6 +16,8 @@ class GlyphMetrics final {
         // matrix draws it (a column ending in '2' is drawn over by the
         // next); 0 for a glyph with nothing lit, such as the space.
         int litColumns = 0;
+        // Columns the glyph moves the next one on, its blank ones included.
+        int advance = 0;
     };
 
     // The font file is completed with the built-in glyphs first, as every

@@ -11,6 +11,7 @@
 #include "exportrules.h"
 #include "glyphmetrics.h"
 #include "idiomas.h"
+#include "legibilityrules.h"
 #include "numberrules.h"
 #include "sentido.h"
 #include "textrules.h"
@@ -69,6 +70,7 @@ struct ProjectChecker::State {
                 const int seconds = line.Inteiro(fields.tempos[static_cast<std::size_t>(slot - 1)]);
                 checkrules::CheckSlotText(context, row, slot, scan,
                                           {scrolls, slotsWithText, seconds});
+                checkrules::CheckLegibility(context, row, slot, scan, scrolls);
             }
         }
         CheckGaps(row, lit);
@@ -126,6 +128,7 @@ struct ProjectChecker::State {
     }
 
     const store::MemTable& table;
+    const int divisionField = table.FieldIndex("DIV_COLUNA");
     const CheckScope scope;
     const CamposExportados fields;
     const CheckTexts texts;
@@ -163,7 +166,8 @@ bool ProjectChecker::Take(const store::MemTable::Values& values, const SlotText&
                    line.Inteiro(state.fields.linhas),
                    line.Inteiro(state.fields.colunas),
                    false,
-                   1};
+                   1,
+                   state.divisionField < 0 ? 0 : line.Inteiro(state.divisionField)};
     // The last slot that has a stream counts the rotating texts, an empty
     // slot before it included, as the export counts them.
     for (int slot = 1; slot <= store::kSlotCount; ++slot) {

@@ -8,12 +8,10 @@
 #include "signanimation.h"
 #include "signpicture.h"
 
-void CheckAnimationSize(SignPicture& picture, int pacingPanel, int lengthMs)
+void CheckAnimationSize(SignPicture& picture, int pacingPanel, int lengthMs, int stepMs)
 {
-    const simulation::SimulationTimeline timeline(picture.Times(),
-                                                  picture.IndexOfPanel(pacingPanel));
-    const int length = std::max(lengthMs > 0 ? lengthMs : timeline.CycleMs(), animation::kFrameMs);
-    const std::uint64_t frames = animation::PlanFrames(timeline, length).size();
+    const std::uint64_t frames =
+        animation::PlanAnimation(picture, pacingPanel, lengthMs, stepMs).frames.size();
     // Every frame of a sign is alike in what it costs: one encoded alone
     // measures them all.
     GifWriter one(picture.Size());

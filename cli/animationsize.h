@@ -12,4 +12,4 @@ inline constexpr std::uint64_t kLargestAnimationBytes = 200'000'000;
 // as its frames times the bytes of one frame encoded, and raises
 // CommandError naming --seconds and --led-size when it passes
 // kLargestAnimationBytes.
-void CheckAnimationSize(SignPicture& picture, int pacingPanel, int lengthMs);
+void CheckAnimationSize(SignPicture& picture, int pacingPanel, int lengthMs, int stepMs);

@@ -16,9 +16,12 @@
 namespace {
 
 constexpr const char* kUsage = "animate PROJECT.ov1 --number N [--extras] -o OUT.gif "
-                               "[--led-size PX] [--seconds S] [--force]";
+                               "[--led-size PX] [--seconds S] [--speed COLUMNS_PER_SECOND] "
+                               "[--force]";
 // An hour of animation is far past any cycle worth sending.
 constexpr int kLongestSeconds = 3600;
+// The simulator's own pace, a column every 5 ms, is the fastest.
+constexpr int kFastestSpeed = simulation::kSimulatorColumnsPerSecond;
 
 int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err)
 {
@@ -33,6 +36,9 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const bool extras = args.Flag("extras");
     const int ledSize = LedSizeOption(args);
     const int seconds = args.Integer("seconds", 0, 1, kLongestSeconds);
+    // Columns per second, as a whole step of milliseconds per column.
+    const int speed = args.Integer("speed", kFastestSpeed, 1, kFastestSpeed);
+    const int stepMs = (1000 + speed / 2) / speed;
     const bool force = args.Flag("force");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
@@ -49,14 +55,21 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const auto picture = OpenSignPicture(dados, number, ledSize, false);
     // Without a chosen panel the slots follow the first one's times, as in
     // the designer before a panel is clicked.
-    CheckAnimationSize(*picture, 1, seconds * 1000);
-    const animation::Result gif = animation::EncodeAnimation(*picture, 1, seconds * 1000);
+    CheckAnimationSize(*picture, 1, seconds * 1000, stepMs);
+    const animation::Result gif = animation::EncodeAnimation(*picture, 1, seconds * 1000, stepMs);
     platform::WriteFileAtomically(file, gif.bytes);
     char length[32];
     std::snprintf(length, sizeof length, "%.2f s", gif.lengthMs / 1000.0);
     out << "wrote " << file << ": " << gif.frames << (gif.frames == 1 ? " frame, " : " frames, ")
         << length << ", " << picture->Size().width() << " x " << picture->Size().height()
         << " pixels, " << gif.bytes.size() << " bytes\n";
+    if (!gif.whole) {
+        char cycle[32];
+        std::snprintf(cycle, sizeof cycle, "%.2f s", static_cast<double>(gif.cycleMs) / 1000.0);
+        out << "the panels start over together only after " << cycle
+            << "; the GIF stops after whole passes of the longest one, and the others jump "
+               "where it loops\n";
+    }
     return 0;
 }
 
@@ -64,5 +77,6 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
 
 LETREIRO_CLI_COMMAND("animate", kUsage,
                      "write what the simulator shows for a destination or extra, on all its "
-                     "panels, as an animated GIF of one whole cycle",
+                     "panels, as an animated GIF that loops without a jump: whole cycles of "
+                     "every scrolling text and rotation",
                      RunAnimate);

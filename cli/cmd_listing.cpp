@@ -78,6 +78,10 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
                                   front)) {
                 return 0;
             }
+            // A scrolling text is drawn whole, as one long strip.
+            if (front.rolagem && front.ultimaColunaAcesa > front.colunas) {
+                front.colunas = front.ultimaColunaAcesa;
+            }
             SignPicture picture({front}, SignPictureOptions{});
             return PaintFittedMatrix(painter, picture.Matrix(0, 1), room).width();
         };
@@ -97,5 +101,6 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
 LETREIRO_CLI_COMMAND(
     "listing", "listing PROJECT.ov1 -o FILE.pdf [--extras] [--pictures] [--force]",
     "write the destination listing of a project (or its extra messages) as a PDF file; "
-    "--pictures draws the front panel's LEDs beside each label",
+    "--pictures draws the front panel's LEDs beside each label (a scrolling text whole, as one "
+    "long strip)",
     RunListing);

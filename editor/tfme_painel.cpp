@@ -1,6 +1,7 @@
 #include "tfme_painel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include "modeloonibus.h"
 #include "projectlimits.h"
 #include "qtext.h"
+#include "simulationtimeline.h"
 #include "spinarrows.h"
 #include "textosfixos.h"
 #include "tfme_coresled.h"
@@ -56,7 +58,9 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
       mSbtColunas(new SpinArrows(QStringLiteral("Sbt_COLUNAS"), mGbxColunas)),
       mLblLinhas(new QLabel(mGbxColunas)), mLblColunas(new QLabel(mGbxColunas)),
       mBtnInicia(new QToolButton(mGbxSimulador)), mBtnFinaliza(new QToolButton(mGbxSimulador)),
-      mBtnGravarAnimacao(new QToolButton(mGbxSimulador)), mTmrSimulador(new QTimer(this)),
+      mBtnGravarAnimacao(new QToolButton(mGbxSimulador)),
+      mActVelocidadeSimulador(new QAction(this)), mActVelocidadeRua(new QAction(this)),
+      mTmrSimulador(new QTimer(this)),
       mPopup(new QMenu(this)), mActCopiarPainel(new QAction(this)),
       mActColarPainel(new QAction(this))
 {
@@ -208,6 +212,18 @@ void TFme_Painel::MontarCabecalho()
     mBtnGravarAnimacao->setFocusPolicy(Qt::NoFocus);
     mBtnGravarAnimacao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     simulador->addWidget(mBtnGravarAnimacao);
+    // The speed is chosen from the button's menu; a click records with the
+    // last one chosen.
+    auto* velocidades = new QActionGroup(this);
+    auto* menuVelocidade = new QMenu(mBtnGravarAnimacao);
+    for (QAction* acao : {mActVelocidadeSimulador, mActVelocidadeRua}) {
+        acao->setCheckable(true);
+        velocidades->addAction(acao);
+        menuVelocidade->addAction(acao);
+    }
+    mActVelocidadeSimulador->setChecked(true);
+    mBtnGravarAnimacao->setMenu(menuVelocidade);
+    mBtnGravarAnimacao->setPopupMode(QToolButton::MenuButtonPopup);
     connect(mBtnGravarAnimacao, &QToolButton::clicked, this, [this] {
         if (OnGravarAnimacao) {
             OnGravarAnimacao(*this);
@@ -258,6 +274,16 @@ void TFme_Painel::AplicarTextos()
     mBtnFinaliza->setToolTip(KeyText("DICA_DESLIGASIMULADOR_PRINCIPAL"));
     mBtnGravarAnimacao->setText(KeyText("GRAVARANIMACAO_PRINCIPAL"));
     mBtnGravarAnimacao->setToolTip(KeyText("DICA_GRAVARANIMACAO_PRINCIPAL"));
+    mActVelocidadeSimulador->setText(
+        KeyText("VELOCIDADE_SIMULADOR_ANIMACAO").arg(simulation::kSimulatorColumnsPerSecond));
+    mActVelocidadeRua->setText(
+        KeyText("VELOCIDADE_RUA_ANIMACAO").arg(simulation::kStreetColumnsPerSecond));
+}
+
+int TFme_Painel::ColunasPorSegundoAnimacao() const
+{
+    return mActVelocidadeRua->isChecked() ? simulation::kStreetColumnsPerSecond
+                                          : simulation::kSimulatorColumnsPerSecond;
 }
 
 void TFme_Painel::DefinirAcoesHistorico(QAction* desfazer, QAction* refazer)

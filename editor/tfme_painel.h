@@ -161,6 +161,12 @@ public:
     QToolButton* Btn_IniciaSimulador() const noexcept { return mBtnInicia; }
     QToolButton* Btn_FinalizaSimulador() const noexcept { return mBtnFinaliza; }
     QToolButton* Btn_GravarAnimacao() const noexcept { return mBtnGravarAnimacao; }
+    // The choices of the button's menu: the simulator's pace, or a sign's
+    // on the street.
+    QAction* Act_VelocidadeSimulador() const noexcept { return mActVelocidadeSimulador; }
+    QAction* Act_VelocidadeRua() const noexcept { return mActVelocidadeRua; }
+    // How fast a scrolling text moves in the animation, in columns a second.
+    int ColunasPorSegundoAnimacao() const;
     QTimer* Tmr_Simulador() const noexcept { return mTmrSimulador; }
     QMenu* PopupMenu1() const noexcept { return mPopup; }
     QLabel* Rotulo(int painel) const;
@@ -252,6 +258,8 @@ private:
     QToolButton* mBtnInicia;
     QToolButton* mBtnFinaliza;
     QToolButton* mBtnGravarAnimacao;
+    QAction* mActVelocidadeSimulador;
+    QAction* mActVelocidadeRua;
     QTimer* mTmrSimulador;
     QMenu* mPopup;
     QAction* mActCopiarPainel;

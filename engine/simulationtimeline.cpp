@@ -9,9 +9,9 @@ int NextViewColumn(int lastLitColumn, int viewColumn) noexcept
     return lastLitColumn < viewColumn ? 1 : viewColumn + 1;
 }
 
-int ScrollPassMs(int lastLitColumn) noexcept
+int ScrollPassMs(int lastLitColumn, int stepMs) noexcept
 {
-    return (std::max(lastLitColumn, 0) + 1) * kScrollStepMs;
+    return (std::max(lastLitColumn, 0) + 1) * stepMs;
 }
 
 std::optional<int> NextSlot(int counter, const std::function<bool(int slot)>& hasSlot)
@@ -36,8 +36,9 @@ int ExposureSeconds(const PanelTimes& panel, int slot) noexcept
     return kDefaultExposureSeconds;
 }
 
-SimulationTimeline::SimulationTimeline(std::vector<PanelTimes> panels, std::size_t pacingPanel)
-    : mPanels(std::move(panels))
+SimulationTimeline::SimulationTimeline(std::vector<PanelTimes> panels, std::size_t pacingPanel,
+                                       int stepMs)
+    : mPanels(std::move(panels)), mStepMs(std::max(stepMs, 1)), mCycleMs(mStepMs)
 {
     const auto rotates = [](const PanelTimes& p) { return !p.scrolls; };
     if (pacingPanel >= mPanels.size() || !rotates(mPanels[pacingPanel])) {
@@ -46,7 +47,7 @@ SimulationTimeline::SimulationTimeline(std::vector<PanelTimes> panels, std::size
     }
     for (const PanelTimes& p : mPanels) {
         if (p.scrolls) {
-            mCycleMs = std::max(mCycleMs, ScrollPassMs(p.lastLitColumn));
+            mCycleMs = std::max(mCycleMs, ScrollPassMs(p.lastLitColumn, mStepMs));
         }
     }
     if (pacingPanel >= mPanels.size()) {
@@ -88,7 +89,7 @@ int SimulationTimeline::ViewColumnAt(std::size_t panel, int ms) const
     }
     // The simulator takes its first step as it starts: the view shows
     // column 2 at once.
-    const long steps = 1 + std::max(ms, 0) / kScrollStepMs;
+    const long steps = 1 + std::max(ms, 0) / mStepMs;
     return 1 + static_cast<int>(steps % (std::max(p.lastLitColumn, 0) + 1));
 }
 
@@ -128,6 +129,17 @@ std::vector<int> SimulationTimeline::SlotChangesBefore(int lengthMs) const
         }
     }
     return changes;
+}
+
+std::vector<int> SimulationTimeline::ScrollPassesMs() const
+{
+    std::vector<int> passes;
+    for (const PanelTimes& p : mPanels) {
+        if (p.scrolls) {
+            passes.push_back(ScrollPassMs(p.lastLitColumn, mStepMs));
+        }
+    }
+    return passes;
 }
 
 bool SimulationTimeline::AnyScrolls() const noexcept

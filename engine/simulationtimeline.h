@@ -13,6 +13,9 @@
 namespace simulation {
 
 inline constexpr int kScrollStepMs = 5; // one column per step
+inline constexpr int kSimulatorColumnsPerSecond = 1000 / kScrollStepMs;
+// About how fast a sign on the street scrolls: a text can be read as it passes.
+inline constexpr int kStreetColumnsPerSecond = 25;
 inline constexpr int kSlotCount = 8;
 // A slot record made for a panel that had none keeps this time.
 inline constexpr int kDefaultExposureSeconds = 2;
@@ -26,7 +29,7 @@ int NextViewColumn(int lastLitColumn, int viewColumn) noexcept;
 
 // How long one pass of a scrolling text lasts: the view column runs from 1
 // to one past the last lit column, one step each.
-int ScrollPassMs(int lastLitColumn) noexcept;
+int ScrollPassMs(int lastLitColumn, int stepMs = kScrollStepMs) noexcept;
 
 // The slot after `counter` (0..8) that some panel has, counting 8 back to 1
 // and trying eight numbers; none when no number is had.
@@ -51,11 +54,17 @@ int ExposureSeconds(const PanelTimes& panel, int slot) noexcept;
 class SimulationTimeline final {
   public:
     // `pacingPanel` is the panel whose times pace the slots (the designer's
-    // active one); when it scrolls, the first panel that does not.
-    SimulationTimeline(std::vector<PanelTimes> panels, std::size_t pacingPanel);
+    // active one); when it scrolls, the first panel that does not. A
+    // scrolling text moves a column every `stepMs`.
+    SimulationTimeline(std::vector<PanelTimes> panels, std::size_t pacingPanel,
+                       int stepMs = kScrollStepMs);
 
     // One whole cycle of the panel that takes longest, at least one step.
     int CycleMs() const noexcept { return mCycleMs; }
+    // One pass of every scrolling panel.
+    std::vector<int> ScrollPassesMs() const;
+    // One turn of the rotating slots; 0 when they never change.
+    int RotationMs() const noexcept { return mRotation.size() > 1 ? mRotationMs : 0; }
     // The view column of a panel at `ms` since the start (1 when it does not
     // scroll).
     int ViewColumnAt(std::size_t panel, int ms) const;
@@ -75,6 +84,7 @@ class SimulationTimeline final {
     std::vector<Shown> mRotation; // one pass, from the start
     int mRotationMs = 0;          // length of one pass
     bool mRotationHolds = false;  // the last slot of the pass is held for good
+    int mStepMs = kScrollStepMs;
     int mCycleMs = kScrollStepMs;
 };
 

@@ -9,6 +9,7 @@
 #include "glyphtable.h"
 #include "panelfitting.h"
 #include "routelistreader.h"
+#include "signlabels.h"
 #include "signtext.h"
 #include "usererror.h"
 
@@ -47,58 +48,90 @@ const SignText* Shown(const SignText& wanted, const SignText& otherwise)
     return wanted.text.empty() && wanted.outside.empty() ? &otherwise : &wanted;
 }
 
+// "SHORT HEADSIGN", as the controller lists the numbers.
+std::string LabelOf(const DestinationTexts& t)
+{
+    const std::string& headsign = Shown(t.headsign, t.longName)->text;
+    return t.shortName.text.empty() || headsign.empty() ? t.shortName.text + headsign
+                                                        : t.shortName.text + " " + headsign;
+}
+
 std::string Panel(const PositionLayout& layout)
 {
     return std::string(store::PanelCode(layout.position));
 }
 
-// The division of a panel that shows both texts apart: from the widest short
-// name and a blank column, taken up to the designer's 28 or 32 when that
-// leaves the panel's right half free; a given division must hold every short
-// name with a blank column.
+// Blank columns an automatic division adds to the widest short name, so
+// that the number and a headsign beside it do not read as one word.
+constexpr int kNumberMargin = 3;
+
+// The division of a panel that shows both texts apart. Automatic: each
+// short name in the tallest font it fits in left of the panel's middle,
+// the widest of them and four blank columns, taken up to the designer's 28 or
+// 32 when that leaves the right half free; a short name that fits no font
+// there is reported and the division grows to hold it in its narrowest
+// font, with the same blank columns. A given division must hold every short name with a blank column.
 int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const GlyphTable& glyphs,
-               const std::vector<DestinationTexts>& texts)
+               const std::vector<DestinationTexts>& texts, std::vector<std::string>& warnings)
 {
     if (layout.content != SignContent::Both || layout.division == 0) {
         return 0;
     }
     const bool automatic = layout.division == kAutomaticDivision;
     const int limit = automatic ? layout.columns / 2 - 1 : layout.division - 1;
+    const int margin = automatic ? kNumberMargin : 0;
     int widest = 0;
+    const SignText* grown = nullptr;
+    int grownNeeds = 0;
     std::set<std::string> seen;
     for (const DestinationTexts& t : texts) {
         const std::string& name = t.shortName.text;
         if (name.empty() || !seen.insert(name).second) {
             continue;
         }
-        const int font = fitter.LeftFont(name, limit);
-        if (font == 0) {
-            const std::string where = automatic ? "wider than half of " + Panel(layout)
-                                                : "too wide for the left of " + Panel(layout)
-                                                      + "'s division at column "
-                                                      + std::to_string(layout.division);
+        const int font = fitter.LeftFont(name, limit - margin);
+        if (font != 0) {
+            widest =
+                std::max(widest, glyphs.Width(font, glyphs.Typeable(font, name)) + 1 + margin);
+            continue;
+        }
+        const int needs = fitter.NarrowestWidth(name);
+        if (!automatic || needs >= layout.columns) {
+            const std::string gives = automatic ? std::to_string(layout.columns) + " columns wide"
+                                                : "gives " + std::to_string(layout.division);
             throw import::ImportError(t.shortName.origin.path, t.shortName.origin.line,
                                       t.shortName.origin.column,
-                                      "\"" + name + "\" is " + where
-                                          + " in every font of its list; give the layout another "
-                                            "division, fonts or content for "
+                                      "\"" + name + "\" needs " + std::to_string(needs)
+                                          + " columns left of " + Panel(layout)
+                                          + "'s division, the layout " + gives
+                                          + "; give the layout another division, fonts or "
+                                            "content for "
                                           + Panel(layout));
         }
-        widest = std::max(widest, glyphs.Width(font, glyphs.Typeable(font, name)));
+        if (needs > grownNeeds) {
+            grown = &t.shortName;
+            grownNeeds = needs;
+        }
+        widest = std::max(widest, needs + margin);
     }
     if (!automatic) {
         return layout.division;
     }
+    if (grown) {
+        warnings.push_back(grown->origin.Describe() + ": \"" + grown->text + "\" needs "
+                           + std::to_string(grownNeeds) + " columns, more than half of "
+                           + Panel(layout) + "; its division grows to column "
+                           + std::to_string(widest));
+    }
     if (widest == 0) {
         return 0;
     }
-    const int division = widest + 1;
     for (int designer : {28, 32}) {
-        if (division <= designer && designer <= layout.columns / 2) {
+        if (widest <= designer && designer <= layout.columns / 2) {
             return designer;
         }
     }
-    return division;
+    return widest;
 }
 
 // The extras come from a route list, and must sit on panels the
@@ -165,16 +198,24 @@ FeedImport ImportFeed(const FeedImportOptions& options)
     const FontFileSnapshot fonts;
     const GlyphTable glyphs;
     const std::vector<DestinationTexts> texts = TextsOf(result.feed);
+    std::vector<LabelParts> labelParts;
+    for (const DestinationTexts& t : texts) {
+        labelParts.push_back({t.shortName.text, Shown(t.headsign, t.longName)->text});
+    }
+    const std::vector<std::string> labels = DistinctLabels(labelParts);
     for (const PositionLayout& layout : result.layout) {
         const PanelFitter fitter(layout, glyphs);
-        const int division = DivisionOf(layout, fitter, glyphs, texts);
+        const int division = DivisionOf(layout, fitter, glyphs, texts, result.warnings);
         for (int n = 1; n <= count; ++n) {
             const DestinationTexts& t = texts[static_cast<std::size_t>(n - 1)];
             const SignText* left = nullptr;
             std::vector<const SignText*> main;
+            int lineDivision = 0;
+            bool routeNumber = false;
             switch (layout.content) {
             case SignContent::ShortName:
                 main = {Shown(t.shortName, t.longName)};
+                routeNumber = main.front() == &t.shortName;
                 break;
             case SignContent::Headsign:
                 main = {Shown(t.headsign, t.shortName)};
@@ -183,16 +224,28 @@ FeedImport ImportFeed(const FeedImportOptions& options)
                 main = {Shown(t.longName, t.shortName)};
                 break;
             case SignContent::Both:
-                if (division > 0) {
+                // A route without a short name gets the whole panel.
+                if (division > 0 && !t.shortName.text.empty()) {
                     left = &t.shortName;
                     main = {&t.headsign};
+                    lineDivision = division;
                 } else {
                     main = {&t.shortName, &t.headsign};
                 }
                 break;
             }
-            result.lines.push_back(
-                fitter.Fit(n, left, main, division, result.warnings, result.characters));
+            import::RouteLine line =
+                fitter.Fit(n, left, main, lineDivision, routeNumber, result.warnings,
+                           result.characters);
+            if (layout.position == PanelPosition::F) {
+                line.label = labels[static_cast<std::size_t>(n - 1)];
+            } else if (layout.content == SignContent::Both) {
+                line.label = LabelOf(t);
+            } else {
+                // Lines typed apart would run together in the matrix's label.
+                line.label = main.front()->text;
+            }
+            result.lines.push_back(std::move(line));
         }
     }
     std::set<int> extraNumbers;

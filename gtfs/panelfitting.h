@@ -33,15 +33,24 @@ class PanelFitter final {
     // in which it takes at most `limit` columns; 0 when there is none.
     int LeftFont(const std::string& text, int limit) const;
 
+    // The columns the text needs in the narrowest font of the list that
+    // covers it, a blank column after it included.
+    int NarrowestWidth(const std::string& text) const;
+
     // The panel of destination `number`: `left` (may be null) left of the
     // column `division` (0 for none), and the `main` parts, joined by blanks,
-    // on the rest. The main text takes the first font of the list in which
-    // it fits, else scrolls in the first one that covers it when the layout
-    // lets it scroll, else is cut to what fits. Every character typed as its
-    // plain form or left out, and every cut, is described in `warnings`;
-    // the characters are counted in `counts`.
+    // on the rest. Height comes first: on a panel of 13 rows or more whose
+    // list has a font of 11 rows or more, the main text is one line in such
+    // a font, else two lines of half the panel each, else one tall line that
+    // scrolls. On a lower panel it takes the tallest font that covers it,
+    // scrolling when it is wider. A route number (`routeNumber`) never
+    // scrolls: the tallest font it fits, else the narrowest, cut. Where the
+    // layout forbids scrolling the text takes any font of the list it fits,
+    // else is cut. Every character typed as its plain form or left out, and every
+    // cut, is described in `warnings`; the characters are counted in `counts`.
     RouteLine Fit(int number, const SignText* left, const std::vector<const SignText*>& main,
-                  int division, std::vector<std::string>& warnings, CharacterCounts& counts) const;
+                  int division, bool routeNumber, std::vector<std::string>& warnings,
+                  CharacterCounts& counts) const;
 
   private:
     struct Typed {
@@ -50,9 +59,15 @@ class PanelFitter final {
     };
 
     std::vector<int> BestFonts(const std::string& text) const;
+    std::vector<int> BestFonts(const std::string& text, int lowest, int highest) const;
     int Row(int font) const;
+    std::string LeftScript(const std::string& left, int leftFont, int division, int& row,
+                           int& column) const;
     std::string Script(const std::string& left, int leftFont, int division, const std::string& main,
                        int mainFont, bool scroll) const;
+    std::string TwoLineScript(const std::string& left, int leftFont, int division,
+                              const std::string& first, const std::string& second,
+                              int font) const;
     Typed Type(int number, int firstFont, int division, bool scroll,
                const std::string& script) const;
     void ReportDrops(int number, const SignText& text, int font, std::vector<std::string>& warnings,

@@ -1,6 +1,7 @@
 #include "signanimation.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "gifwriter.h"
 #include "signpicture.h"
@@ -46,15 +47,76 @@ std::vector<PlannedFrame> PlanFrames(const simulation::SimulationTimeline& timel
     return frames;
 }
 
-Result EncodeAnimation(SignPicture& picture, int pacingPanel, int lengthMs)
+Length LoopLength(const std::vector<int>& passes, int turnMs, int limitMs, bool fill)
 {
-    const simulation::SimulationTimeline timeline(picture.Times(),
-                                                  picture.IndexOfPanel(pacingPanel));
+    // Far past any limit: the least common length stops growing there.
+    constexpr long long kFar = 1000LL * 1000 * 1000;
+    std::vector<int> periods = passes;
+    periods.push_back(turnMs);
+    Length length;
+    length.cycleMs = 0;
+    for (int period : periods) {
+        if (period > 0) {
+            const long long ms = length.cycleMs == 0 ? 1 : length.cycleMs;
+            length.cycleMs = std::min(kFar, ms / std::gcd(ms, 1LL * period) * period);
+        }
+    }
+    if (length.cycleMs == 0) {
+        // Nothing moves: one frame, or the time asked for.
+        length.ms = fill ? limitMs : kFrameMs;
+        return length;
+    }
+    if (length.cycleMs <= limitMs) {
+        const long long times = fill ? limitMs / length.cycleMs : 1;
+        length.ms = static_cast<int>(times * length.cycleMs);
+        return length;
+    }
+    // The longest scrolling text stops at the end of a pass.
+    int unit = turnMs;
+    if (!passes.empty()) {
+        unit = *std::max_element(passes.begin(), passes.end());
+    }
+    length.whole = false;
+    length.ms = std::max(1, limitMs / unit) * unit;
+    return length;
+}
+
+namespace {
+
+simulation::SimulationTimeline TimelineOf(SignPicture& picture, int pacingPanel, int stepMs)
+{
+    return simulation::SimulationTimeline(picture.Times(), picture.IndexOfPanel(pacingPanel),
+                                          stepMs);
+}
+
+Plan PlanOn(const simulation::SimulationTimeline& timeline, int lengthMs)
+{
+    Plan plan;
+    const int limit = lengthMs > 0 ? lengthMs : std::max(kLongestPlainMs, timeline.CycleMs());
+    plan.length = LoopLength(timeline.ScrollPassesMs(), timeline.RotationMs(), limit, lengthMs > 0);
+    plan.lengthMs = std::max(plan.length.ms, kFrameMs);
+    plan.frames = PlanFrames(timeline, plan.lengthMs);
+    return plan;
+}
+
+} // namespace
+
+Plan PlanAnimation(SignPicture& picture, int pacingPanel, int lengthMs, int stepMs)
+{
+    return PlanOn(TimelineOf(picture, pacingPanel, stepMs), lengthMs);
+}
+
+Result EncodeAnimation(SignPicture& picture, int pacingPanel, int lengthMs, int stepMs)
+{
+    const simulation::SimulationTimeline timeline = TimelineOf(picture, pacingPanel, stepMs);
+    const Plan plan = PlanOn(timeline, lengthMs);
     Result result;
-    result.lengthMs = std::max(lengthMs > 0 ? lengthMs : timeline.CycleMs(), kFrameMs);
+    result.lengthMs = plan.lengthMs;
+    result.cycleMs = plan.length.cycleMs;
+    result.whole = plan.length.whole;
     QImage frame = picture.Draw(1);
     GifWriter writer(frame.size());
-    for (const PlannedFrame& planned : PlanFrames(timeline, result.lengthMs)) {
+    for (const PlannedFrame& planned : plan.frames) {
         picture.DrawMoment(frame, timeline, planned.startMs);
         writer.AddFrame(frame, planned.delayCs);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <numeric>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -688,6 +690,34 @@ TEST(Projeto, TheSimulatorWritesTheNumberShownAsAnAnimation)
     // A cancelled dialog writes nothing.
     d.janela.ExecutarDialogo = [&](const FileDialogRequest&) { return QString(); };
     QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
+}
+
+TEST(Projeto, TheAnimationScrollsAtTheSpeedChosenOnItsButton)
+{
+    // A front that scrolls beside a still rear: the GIF lasts one pass of
+    // the text, a column every 5 ms at the simulator's speed and every 40 ms
+    // at the street's 25 columns a second.
+    TempDir dir;
+    Designer d({{PanelPosition::F, 8, 64}, {PanelPosition::T, 8, 32}});
+    d.Digitar(1, QString());
+    d.Editor().Fme_Rolagem()->Btn_Rolar()->click();
+    d.Digitar(1, QStringLiteral("PRACA DA SE VIA AV PAULISTA"));
+    const int steps = d.Matriz(1).UltimaColunaAcesa() + 1;
+    d.janela.ExecutarDialogo = [&](const FileDialogRequest&) {
+        return ToQString(dir.File("animacao.gif"));
+    };
+    EXPECT_TRUE(d.Editor().Act_VelocidadeSimulador()->isChecked());
+    EXPECT_TRUE(d.Editor().Act_VelocidadeRua()->text().contains(QStringLiteral("25")));
+    for (const auto& [acao, stepMs] :
+         {std::pair{d.Editor().Act_VelocidadeSimulador(), 5},
+          std::pair{d.Editor().Act_VelocidadeRua(), 40}}) {
+        acao->trigger();
+        QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
+        const auto gif = testsupport::DecodeGif(dir.File("animacao.gif"));
+        ASSERT_TRUE(gif.ok) << gif.error;
+        EXPECT_EQ(std::accumulate(gif.delaysCs.begin(), gif.delaysCs.end(), 0),
+                  (steps * stepMs + 5) / 10);
+    }
 }
 
 } // namespace

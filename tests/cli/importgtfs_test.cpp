@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <unistd.h>
 
 #include "cp1252.h"
 #include "dtm_destino.h"
 #include "panelposition.h"
+#include "samplefeed.h"
 #include "smallfeed.h"
 #include "testsupport.h"
 #include "zipwriter.h"
@@ -116,29 +118,34 @@ struct ExpectedPanel {
     std::string text; // the rest of the panel, as typed (UTF-8)
     int font;
     bool scroll;
+    std::string label;
+    std::string second = {}; // a second line under the text, in its font
 };
 
 // The free composition's front, side and rear with the default layout: the
 // front holds the short name centred left of a division at 28 (the widest
 // short name, 16 columns in 16x7, and a blank column, taken to 28) and the
-// headsign centred right of it; the side "SHORT HEADSIGN"; the rear the
-// short name. Each text in the tallest font that has its characters and
-// fits, or scrolling in the tallest that has them; each font lower than the
-// panel in the middle of its rows.
+// headsign centred right of it, in one line of a font of 11 rows or more
+// when one fits, else in two lines of 8 rows broken where their widths come
+// closest; the side "SHORT HEADSIGN" in the 8-row fonts, scrolling in the
+// widest when none fits; the rear the short name. Each font lower than the
+// panel sits in the middle of its rows. The labels are "SHORT HEADSIGN".
 const std::vector<ExpectedPanel> kExpected = {
-    {1, "F", 16, 128, "2", 13, "Lapa", 13, false},
-    {1, "L", 8, 80, "", 0, "2 Lapa", 7, false},
-    {1, "T", 13, 32, "", 0, "2", 12, false},
-    {2, "F", 16, 128, "10", 13, "Centro via Norte", 8, false},
-    {2, "L", 8, 80, "", 0, "10 Centro via Norte", 1, false},
-    {2, "T", 13, 32, "", 0, "10", 12, false},
-    {3, "F", 16, 128, "10", 13, "Terminal Sul", 13, false},
-    {3, "L", 8, 80, "", 0, "10 Terminal Sul", 5, false},
-    {4, "F", 16, 128, "Q5", 13, "Estação Rodoviária Intermunicipal", 12, true},
-    {4, "L", 8, 80, "", 0, "Q5 Estação Rodoviária Intermunicipal", 7, true},
-    {4, "T", 13, 32, "", 0, "Q5", 12, false},
-    {5, "F", 16, 128, "Q5", 13, "Saude", 13, false},
-    {5, "L", 8, 80, "", 0, "Q5 Saude", 7, false},
+    {1, "F", 16, 128, "2", 13, "Lapa", 13, false, "2 Lapa"},
+    {1, "L", 8, 80, "", 0, "2 Lapa", 7, false, "2 Lapa"},
+    {1, "T", 13, 32, "", 0, "2", 12, false, "2"},
+    {2, "F", 16, 128, "10", 13, "Centro via Norte", 8, false, "10 Centro, via Norte"},
+    {2, "L", 8, 80, "", 0, "10 Centro via Norte", 7, true, "10 Centro, via Norte"},
+    {2, "T", 13, 32, "", 0, "10", 12, false, "10"},
+    {3, "F", 16, 128, "10", 13, "Terminal Sul", 13, false, "10 Terminal Sul"},
+    {3, "L", 8, 80, "", 0, "10 Terminal Sul", 5, false, "10 Terminal Sul"},
+    {4, "F", 16, 128, "Q5", 13, "Estação Rodoviária", 4, false,
+     "Q5 Estação Rodoviária Intermunicipal", "Intermunicipal"},
+    {4, "L", 8, 80, "", 0, "Q5 Estação Rodoviária Intermunicipal", 7, true,
+     "Q5 Estação Rodoviária Intermunicipal"},
+    {4, "T", 13, 32, "", 0, "Q5", 12, false, "Q5"},
+    {5, "F", 16, 128, "Q5", 13, "Sade", 13, false, "Q5 Saúde"},
+    {5, "L", 8, 80, "", 0, "Q5 Sade", 7, false, "Q5 Saúde"},
 };
 
 Picture ExpectedPicture(const ExpectedPanel& p, int division)
@@ -150,11 +157,18 @@ Picture ExpectedPicture(const ExpectedPanel& p, int division)
         Paste(panel, left, (p.rows - Height(p.leftFont)) / 2 + 1,
               (division - static_cast<int>(left[0].size())) / 2 + 1);
     }
-    const Picture text = TypedText(p.text, p.font);
-    const int width = static_cast<int>(text[0].size());
     const int room = p.columns - division;
-    const int column = p.scroll ? division + 1 : division + (room - width) / 2 + 1;
-    Paste(panel, text, (p.rows - Height(p.font)) / 2 + 1, column);
+    auto centred = [&](const Picture& text) {
+        return division + (room - static_cast<int>(text[0].size())) / 2 + 1;
+    };
+    const Picture text = TypedText(p.text, p.font);
+    if (!p.second.empty()) {
+        const Picture second = TypedText(p.second, p.font);
+        Paste(panel, text, 1, centred(text));
+        Paste(panel, second, 1 + Height(p.font), centred(second));
+        return panel;
+    }
+    Paste(panel, text, (p.rows - Height(p.font)) / 2 + 1, p.scroll ? division + 1 : centred(text));
     return panel;
 }
 
@@ -207,8 +221,8 @@ TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
                   + "routes.txt: line 2, column route_long_name: \",\" has no glyph in the font "
                     "Lumivaria 11x6; it is left out of destination 2 on F",
               base
-                  + "trips.txt: line 7, column trip_headsign: \"ú\" has no glyph in the font "
-                    "Lumivaria 16x7; typed as \"u\" in destination 5 on F",
+                  + "routes.txt: line 2, column route_long_name: \",\" has no glyph in the font "
+                    "Lumivaria 8x7; it is left out of destination 2 on L",
               base
                   + "trips.txt: line 7, column trip_headsign: \"ú\" has no glyph in the font "
                     "Lumivaria 8x7; typed as \"u\" in destination 5 on L"}) {
@@ -237,7 +251,7 @@ TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
             EXPECT_EQ(row.dados.Campo("ROLAGEM").AsBoolean(), p.scroll);
             EXPECT_EQ(row.Integer("TAMANHO_MENSAGEM"), LastLit(expected));
             EXPECT_EQ(platform::Cp1252ToUtf8(row.dados.CampoNumerado("ROTULO", 1).AsString()),
-                      p.left + p.text);
+                      p.label);
             // Only what fits stays on a panel that does not scroll.
             EXPECT_TRUE(p.scroll || LastLit(expected) <= p.columns);
         }
@@ -255,6 +269,8 @@ TEST(ImportGtfsCommand, EachTextTakesTheTallestFontThatFitsItsRoom)
         }
         SCOPED_TRACE(std::to_string(p.number) + " " + p.position);
         const int room = p.columns - (std::string(p.position) == "F" ? 28 : 0);
+        // Two lines only when the whole text fits no taller font in one.
+        const std::string whole = p.second.empty() ? p.text : p.text + " " + p.second;
         const auto chosen =
             RunCli({"type", "--rows", std::to_string(p.rows), "--cols", std::to_string(room),
                     "--font", std::to_string(p.font), p.text});
@@ -265,8 +281,8 @@ TEST(ImportGtfsCommand, EachTextTakesTheTallestFontThatFitsItsRoom)
             }
             const auto typed =
                 RunCli({"type", "--rows", std::to_string(p.rows), "--cols", std::to_string(room),
-                        "--font", std::to_string(taller), p.text});
-            EXPECT_TRUE(!Has(typed.out, "beeps: 0\n") || !Has(typed.out, "label: " + p.text + "\n"))
+                        "--font", std::to_string(taller), whole});
+            EXPECT_TRUE(!Has(typed.out, "beeps: 0\n") || !Has(typed.out, "label: " + whole + "\n"))
                 << "font " << taller << " fits too";
         }
     }
@@ -404,7 +420,7 @@ TEST(ImportGtfsCommand, ALayoutFileSetsWhatEachPanelShows)
     EXPECT_TRUE(
         Has(listed.out, "Frontal (Endereço:1)\tTraseiro (Endereço:3)\tAuxiliar (Endereço:4)\n"))
         << listed.out;
-    EXPECT_TRUE(Has(listed.out, "\n3\tTerminal Sul\tCentro, via Norte\t10\n")) << listed.out;
+    EXPECT_TRUE(Has(listed.out, "\n3\t10 Terminal Sul\tCentro, via Norte\t10\n")) << listed.out;
 
     // Left alignment starts the text at column 1; the 8-row font sits in
     // the middle of the 16 rows.
@@ -443,9 +459,8 @@ TEST(ImportGtfsCommand, ABadLayoutNamesItsSectionAndKey)
         {"[F]\nalign = middle\n", "[F] align: \"middle\" is not valid; left, center or right"},
         {"[F]\nshow = none\n[L]\nshow = none\n[T]\nshow = none\n", "the layout shows no panel"},
         // The left of a division at 9 holds no short name of the feed.
-        {"[F]\ndivision = 9\n", "feed/routes.txt: line 4, column route_short_name: \"Q5\" is too "
-                                "wide for the left of F's division at column 9 in every font of "
-                                "its list"},
+        {"[F]\ndivision = 9\n", "feed/routes.txt: line 4, column route_short_name: \"Q5\" needs 11 "
+                                "columns left of F's division, the layout gives 9"},
     };
     for (const auto& [layout, message] : cases) {
         WriteFile(dir.File("layout.ini"), layout);
@@ -482,7 +497,7 @@ TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
     EXPECT_TRUE(
         Has(testsupport::ReadFile(dir.File("m.csv")), "\r\n1,R10,10,\"Centro, via Norte\""));
     const auto listed = RunCli({"list", dir.File("p.ov1")});
-    EXPECT_TRUE(Has(listed.out, "Nº Destino\tFrontal (Endereço:1)\n1\t10Centro, via Norte\n"))
+    EXPECT_TRUE(Has(listed.out, "Nº Destino\tFrontal (Endereço:1)\n1\t10 Centro, via Norte\n"))
         << listed.out;
     const auto extras = RunCli({"list", dir.File("p.ov1"), "--extras"});
     EXPECT_TRUE(Has(extras.out, "\n1\tGARAGEM\n2\t00:00\n")) << extras.out;
@@ -551,6 +566,39 @@ std::string SpoiledEarly(std::string zip)
         zip[i] = static_cast<char>(zip[i] ^ 0x5A);
     }
     return zip;
+// The rows from the first to the last lit one in the columns after `from`.
+int LitRowSpan(const Picture& panel, int from)
+{
+    int first = 0;
+    int last = 0;
+    for (std::size_t row = 0; row < panel.size(); ++row) {
+        if (panel[row].find('#', static_cast<std::size_t>(from)) != std::string::npos) {
+            first = first == 0 ? static_cast<int>(row) + 1 : first;
+            last = static_cast<int>(row) + 1;
+        }
+    }
+    return first == 0 ? 0 : last - first + 1;
+}
+
+// Each panel `render` drew for a number, by position code.
+std::map<std::string, Picture> RenderedPanels(const std::string& project, int number)
+{
+    const auto rendered = RunCli({"render", project, "--number", std::to_string(number)});
+    EXPECT_EQ(rendered.status, 0) << rendered.err;
+    std::map<std::string, Picture> panels;
+    Picture* panel = nullptr;
+    std::size_t at = 0;
+    while (at < rendered.out.size()) {
+        const std::size_t end = rendered.out.find('\n', at);
+        const std::string line = rendered.out.substr(at, end - at);
+        at = end + 1;
+        if (line.find(" slot ") != std::string::npos) {
+            panel = &panels[line.substr(0, line.find(' '))];
+        } else if (panel) {
+            panel->push_back(line);
+        }
+    }
+    return panels;
 }
 
 } // namespace
@@ -730,6 +778,41 @@ TEST(ImportGtfsCommand, OperatorsOwnFilesAreReadOrNamedForWhatTheyAre)
         if (!c.mapHas.empty()) {
             EXPECT_TRUE(Has(testsupport::ReadFile(dir.File("map.csv")), c.mapHas + "\r\n"))
                 << testsupport::ReadFile(dir.File("map.csv"));
+TEST(ImportGtfsCommand, TallFrontsShowTallLettersAndRearNumbersStayStill)
+{
+    // On the 16-row front every headsign is one line of 11 rows or more, or
+    // two lines that fill the panel: its lit rows span 11 rows at least,
+    // which an 8-row line alone never does. The rear shows its number
+    // still: drawn no wider than the panel.
+    TempDir dir;
+    WriteFeedFolder(dir.File("small"), kRoutes, kTrips);
+    const samplefeed::Feed city = samplefeed::Generate(80);
+    WriteFeedFolder(dir.File("city"), city.routes, city.trips);
+    for (const auto& [feed, destinations] : {std::pair<std::string, int>{"small", 5},
+                                             std::pair<std::string, int>{"city", city.destinations}}) {
+        SCOPED_TRACE(feed);
+        const std::string project = dir.File(feed + ".ov1");
+        const auto imported = RunCli({"import-gtfs", dir.File(feed), "-o", project});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        // No text is cut: the rear numbers are whole.
+        EXPECT_FALSE(Has(imported.err, "does not fit")) << imported.err;
+        ProjectRow row(project);
+        for (int number = 1; number <= destinations; ++number) {
+            SCOPED_TRACE(number);
+            const auto panels = RenderedPanels(project, number);
+            ASSERT_TRUE(row.Find(number, "F"));
+            const Picture& front = panels.at("F");
+            ASSERT_EQ(front.size(), 16u);
+            EXPECT_GE(LitRowSpan(front, row.Integer("DIV_COLUNA")), 11)
+                << testing::PrintToString(front);
+            const auto rear = panels.find("T");
+            if (rear == panels.end()) {
+                continue;
+            }
+            for (const std::string& line : rear->second) {
+                EXPECT_EQ(line.size(), 32u) << testing::PrintToString(rear->second);
+            }
+            EXPECT_GT(LastLit(rear->second), 0);
         }
     }
 }

@@ -137,7 +137,10 @@ TEST_F(WritingCommands, WriteExactlyThePathGiven)
         const std::string output = dir.File(std::string("plain-") + w.name);
         const auto written = Run(w.args, output, false);
         ASSERT_EQ(written.status, 0) << written.err;
-        EXPECT_TRUE(Has(written.out, output + "\n") || Has(written.out, output + ":"))
+        // The path is named whole, then the line ends or goes on (":" before
+        // what was written, ";" before the import's count of characters).
+        EXPECT_TRUE(Has(written.out, output + "\n") || Has(written.out, output + ":")
+                    || Has(written.out, output + ";"))
             << written.out;
         EXPECT_NE(ReadFile(output), "");
         for (const char* extension : {".ov1", ".ovn", ".PDF", ".pdf"}) {

@@ -112,12 +112,14 @@ TEST(PicturesCommand, SeveralNumbersGoIntoAFolderOneFileEach)
     EXPECT_FALSE(QImage(QString::fromStdString(dir.File("all/0004.png"))).isNull());
 }
 
-TEST(PicturesCommand, AnimateWritesOneLoopingCycleOfTheSimulation)
+TEST(PicturesCommand, AnimateLoopsWholeCyclesOfEveryPanel)
 {
     TempDir dir;
     const std::string project = dir.File("p.ov1");
-    // A scrolling front longer than its panel and a side with two slots.
-    projectfixture::Panel front{1, 1, "TERMINAL CENTRO VIA AVENIDA BRASIL"};
+    // A scrolling front whose pass takes 160 steps of 5 ms (its last lit
+    // column is 159), and a side with two slots of 2 s: both start over
+    // together after 4 s.
+    projectfixture::Panel front{1, 1, "TERMINAL VILA MARIANA 1"};
     front.scrolls = true;
     front.columns = 64;
     projectfixture::Panel side{2, 1, "CENTRO", false, 8, 80};
@@ -125,27 +127,78 @@ TEST(PicturesCommand, AnimateWritesOneLoopingCycleOfTheSimulation)
     WriteProject(project, {front, side});
 
     const auto result =
-        RunCli({"animate", project, "--number", "1", "-o", dir.File("a.gif"), "--led-size", "6"});
+        RunCli({"animate", project, "--number", "1", "-o", dir.File("a.gif"), "--led-size", "3"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     const auto gif = testsupport::DecodeGif(dir.File("a.gif"));
     ASSERT_TRUE(gif.ok) << gif.error;
     EXPECT_TRUE(gif.loopsForever);
-    // The side's two slots of 2 s make the longest cycle.
     EXPECT_EQ(std::accumulate(gif.delaysCs.begin(), gif.delaysCs.end(), 0), 400);
     EXPECT_TRUE(Has(result.out, std::to_string(gif.delaysCs.size()) + " frames, 4.00 s"))
         << result.out;
     const auto png = RunCli(
-        {"render", project, "--number", "1", "--png", dir.File("still.png"), "--led-size", "6"});
+        {"render", project, "--number", "1", "--png", dir.File("still.png"), "--led-size", "3"});
     ASSERT_EQ(png.status, 0);
     const QImage picture(QString::fromStdString(dir.File("still.png")));
     EXPECT_EQ(QSize(gif.width, gif.height), picture.size());
 
-    const auto shorter =
-        RunCli({"animate", project, "--number", "1", "-o", dir.File("b"), "--seconds", "3"});
-    ASSERT_EQ(shorter.status, 0) << shorter.err;
-    const auto three = testsupport::DecodeGif(dir.File("b"));
-    EXPECT_EQ(std::accumulate(three.delaysCs.begin(), three.delaysCs.end(), 0), 300);
+    // Twice as long, the same frames come again: the frame after the last
+    // one of the single cycle is its first, so its loop shows no jump.
+    const auto twice = RunCli({"animate", project, "--number", "1", "-o", dir.File("b.gif"),
+                               "--led-size", "3", "--seconds", "9"});
+    ASSERT_EQ(twice.status, 0) << twice.err;
+    const auto two = testsupport::DecodeGif(dir.File("b.gif"));
+    const std::size_t frames = gif.canvases.size();
+    ASSERT_EQ(two.canvases.size(), 2 * frames);
+    EXPECT_EQ(std::accumulate(two.delaysCs.begin(), two.delaysCs.end(), 0), 800);
+    EXPECT_TRUE(two.canvases[frames] == gif.canvases.front());
+    EXPECT_TRUE(two.canvases[frames - 1] == gif.canvases.back());
+    EXPECT_FALSE(gif.canvases.back() == gif.canvases.front());
+}
+
+TEST(PicturesCommand, AnimateTakesTheSpeedAndSaysWhenCyclesDoNotMeet)
+{
+    TempDir dir;
+    const std::string project = dir.File("p.ov1");
+    projectfixture::Panel front{1, 1, "TERMINAL VILA MARIANA 1"};
+    front.scrolls = true;
+    front.columns = 64;
+    projectfixture::Panel still{2, 1, "CENTRO", false, 8, 80};
+    WriteProject(project, {front, still});
+    // A pass of 155 steps, 0.775 s, beside two slots of 2 s.
+    projectfixture::Panel other{1, 1, "TERMINAL CENTRO NORTE"};
+    other.scrolls = true;
+    other.columns = 64;
+    projectfixture::Panel side{2, 1, "CENTRO", false, 8, 80};
+    side.moreSlots = {"BRASIL"};
+    WriteProject(dir.File("q.ov1"), {other, side});
+    struct Case {
+        std::string project;
+        std::vector<std::string> options;
+        int lengthCs;
+        std::string said;
+    };
+    for (const Case& c : std::vector<Case>{
+             // Beside a still side, one pass of the front: 160 steps.
+             {project, {}, 80, "frames, 0.80 s"},
+             // 25 columns a second: a step of 40 ms.
+             {project, {"--speed", "25"}, 640, "frames, 6.40 s"},
+             // Passes of 0.775 s and a turn of 4 s meet after 124 s, past
+             // the 10 s an animation takes unasked: twelve whole passes.
+             {dir.File("q.ov1"), {}, 930, "start over together only after 124.00 s"},
+             {dir.File("q.ov1"), {"--seconds", "5"}, 465, "frames, 4.65 s"},
+         }) {
+        std::vector<std::string> args = {"animate", c.project, "--number", "1",
+                                         "-o",      dir.File("a.gif"), "--led-size", "3",
+                                         "--force"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto result = RunCli(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(Has(result.out, c.said)) << result.out;
+        const auto gif = testsupport::DecodeGif(dir.File("a.gif"));
+        EXPECT_EQ(std::accumulate(gif.delaysCs.begin(), gif.delaysCs.end(), 0), c.lengthCs)
+            << result.out;
+    }
 }
 
 TEST(PicturesCommand, BadRequestsAreRefusedWithTheirReason)
@@ -163,6 +216,9 @@ TEST(PicturesCommand, BadRequestsAreRefusedWithTheirReason)
              {{"animate", project, "--number", "1", "-o", dir.File("a.gif"), "--seconds", "0"},
               2,
               "--seconds"},
+             {{"animate", project, "--number", "1", "-o", dir.File("a.gif"), "--speed", "201"},
+              2,
+              "--speed"},
              {{"animate", project, "--number", "9", "-o", dir.File("a.gif")},
               1,
               "destination 9 has no panel"},
@@ -202,4 +258,30 @@ TEST(PicturesCommand, ListingWithPicturesDrawsTheFrontsAsShapes)
     // The LEDs are drawn, as shapes and not as an embedded bitmap.
     EXPECT_GT(pdf.size(), testsupport::ReadFile(dir.File("plain.pdf")).size() + 1000);
     EXPECT_FALSE(Has(pdf, "/Subtype /Image"));
+}
+
+TEST(PicturesCommand, ListingDrawsAScrollingFrontWholeAsOneStrip)
+{
+    // The same first 64 columns, "TERMINAL" and the rest of the line: the
+    // front that scrolls brings the 95 columns past its edge into the
+    // picture, LED by LED, where its first frame alone would draw only
+    // what the still front shows.
+    TempDir dir;
+    projectfixture::Panel moving{1, 1, "TERMINAL VILA MARIANA 1"};
+    moving.scrolls = true;
+    moving.columns = 64;
+    projectfixture::Panel still{1, 1, "TERMINAL"};
+    still.columns = 64;
+    WriteProject(dir.File("moving.ov1"), {moving});
+    WriteProject(dir.File("still.ov1"), {still});
+    for (const char* name : {"moving", "still"}) {
+        const auto result = RunCli({"listing", dir.File(std::string(name) + ".ov1"), "-o",
+                                    dir.File(std::string(name) + ".pdf"), "--pictures"});
+        ASSERT_EQ(result.status, 0) << result.err;
+    }
+    const auto sizeOf = [&](const char* name) {
+        return testsupport::ReadFile(dir.File(std::string(name) + ".pdf")).size();
+    };
+    // About 2 kB of LEDs; a longer label alone adds some 150 bytes.
+    EXPECT_GT(sizeOf("moving"), sizeOf("still") + 1000) << sizeOf("still");
 }

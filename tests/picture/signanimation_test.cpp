@@ -87,9 +87,9 @@ TEST(SignAnimationTest, RotatingSlotsMakeOneFrameEachForTheirTimeAndLoop)
     EXPECT_EQ(gif.Pixel(1, LedCentre(picture, 0, 2, 2, 5).x(), LedCentre(picture, 0, 2, 2, 5).y()),
               Rgb(Qt::red));
 
-    // --seconds: the same slots over 12 s, still one frame per change.
+    // Up to 12 s: as many whole turns as fit, still one frame per change.
     const auto longer = Decode(animation::EncodeAnimation(picture, 2, 12000).bytes);
-    EXPECT_EQ(longer.delaysCs, (std::vector<int>{200, 300, 200, 300, 200}));
+    EXPECT_EQ(longer.delaysCs, (std::vector<int>{200, 300, 200, 300}));
 }
 
 TEST(SignAnimationTest, AScrollingFrameIsThePreviousMovedByItsColumns)
@@ -105,13 +105,16 @@ TEST(SignAnimationTest, AScrollingFrameIsThePreviousMovedByItsColumns)
         {MakePanel(1, 8, 32, {{text}}, true), MakePanel(2, 8, 16, {{{{1, 1}}, 1}, {{{2, 2}}, 1}})},
         Options(led, false));
     const animation::Result result = animation::EncodeAnimation(picture, 1);
-    // The longest panel: the side's 2 s against the front's 61 steps of 5 ms.
-    EXPECT_EQ(result.lengthMs, 2000);
+    // The front's 61 steps of 5 ms and the side's 2 s meet only after 122 s:
+    // the animation stops after the whole passes that fit in 10 s.
+    EXPECT_EQ(result.lengthMs, 32 * 305);
+    EXPECT_EQ(result.cycleMs, 122000);
+    EXPECT_FALSE(result.whole);
     const auto gif = Decode(result.bytes);
     ASSERT_TRUE(gif.ok) << gif.error;
     EXPECT_TRUE(gif.loopsForever);
-    EXPECT_EQ(Sum(gif.delaysCs), 200);
-    EXPECT_EQ(gif.delaysCs.size(), 100u);
+    EXPECT_EQ(Sum(gif.delaysCs), 976);
+    EXPECT_EQ(gif.delaysCs.size(), 488u);
 
     // Every colour is one the picture uses: no dithering, no blending.
     const std::set<std::uint32_t> allowed{Rgb(Qt::red), Rgb(Qt::black),
@@ -162,4 +165,40 @@ TEST(GifWriterTest, EqualFramesMergeAndLongDelaysGoOnInFramesThatChangeNothing)
 
     GifWriter empty(red.size());
     EXPECT_THROW(empty.Finish(), platform::UserError);
+}
+
+TEST(AnimationLength, WholeCyclesOfEveryPanelUpToTheLimit)
+{
+    struct Case {
+        std::vector<int> passes;
+        int turnMs;
+        int limitMs;
+        bool fill;
+        int ms;
+        long long cycleMs;
+        bool whole;
+    };
+    for (const Case& c : std::vector<Case>{
+             // One pass beside still panels: the pass, not a rounder time.
+             {{1070}, 0, 10000, false, 1070, 1070, true},
+             // Passes that divide the turn of the slots.
+             {{800}, 4000, 10000, false, 4000, 4000, true},
+             {{800}, 4000, 9000, true, 8000, 4000, true},
+             // Two scrolling panels meet at their least common length.
+             {{600, 1000}, 0, 10000, false, 3000, 3000, true},
+             // Too long to meet: whole passes of the longest text.
+             {{305}, 2000, 10000, false, 9760, 122000, false},
+             {{305, 500}, 2000, 10000, false, 10000, 122000, false},
+             // Even one pass is longer than asked: one pass all the same.
+             {{1200}, 4000, 1000, true, 1200, 12000, false},
+             // Slots alone, and nothing moving at all.
+             {{}, 5000, 12000, true, 10000, 5000, true},
+             {{}, 0, 10000, false, animation::kFrameMs, 0, true},
+         }) {
+        const animation::Length length =
+            animation::LoopLength(c.passes, c.turnMs, c.limitMs, c.fill);
+        EXPECT_EQ(length.ms, c.ms) << c.limitMs;
+        EXPECT_EQ(length.cycleMs, c.cycleMs) << c.limitMs;
+        EXPECT_EQ(length.whole, c.whole) << c.limitMs;
+    }
 }
