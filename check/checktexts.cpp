@@ -339,6 +339,8 @@ CheckTexts::Words CheckTexts::SlotGap(const std::string& empty, const std::strin
                                     "dejar rotativos vacíos entre ellos.",
                                     "Open the number and type its texts from the first slot on, "
                                     "with no empty slot between them."})};
+}
+
 CheckTexts::Words CheckTexts::SmallLetters(const std::string& line, int fontRows, int partRows,
                                            const std::string& tallerFont, bool scrolls) const
 {

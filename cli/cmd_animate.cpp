@@ -63,7 +63,10 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     out << "wrote " << file << ": " << gif.frames << (gif.frames == 1 ? " frame, " : " frames, ")
         << length << ", " << picture->Size().width() << " x " << picture->Size().height()
         << " pixels, " << gif.bytes.size() << " bytes\n";
-    if (!gif.whole) {
+    if (gif.passCut) {
+        out << "the GIF stops inside a pass of the longest scrolling text, as --seconds asks, "
+               "and jumps where it loops\n";
+    } else if (!gif.whole) {
         char cycle[32];
         std::snprintf(cycle, sizeof cycle, "%.2f s", static_cast<double>(gif.cycleMs) / 1000.0);
         out << "the panels start over together only after " << cycle

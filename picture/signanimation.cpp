@@ -77,7 +77,10 @@ Length LoopLength(const std::vector<int>& passes, int turnMs, int limitMs, bool 
         unit = *std::max_element(passes.begin(), passes.end());
     }
     length.whole = false;
-    length.ms = std::max(1, limitMs / unit) * unit;
+    length.passCut = limitMs < unit && fill;
+    // Seconds asked for that hold no whole pass are kept all the same: they
+    // are how a user keeps a long text's GIF small.
+    length.ms = limitMs >= unit ? limitMs / unit * unit : (fill ? limitMs : unit);
     return length;
 }
 
@@ -114,6 +117,7 @@ Result EncodeAnimation(SignPicture& picture, int pacingPanel, int lengthMs, int 
     result.lengthMs = plan.lengthMs;
     result.cycleMs = plan.length.cycleMs;
     result.whole = plan.length.whole;
+    result.passCut = plan.length.passCut;
     QImage frame = picture.Draw(1);
     GifWriter writer(frame.size());
     for (const PlannedFrame& planned : plan.frames) {

@@ -35,11 +35,13 @@ inline constexpr int kLongestPlainMs = 10000;
 // many times as fit in `limitMs` when `fill`, once otherwise. When even one
 // is longer than `limitMs`, it stops after as many passes of the longest
 // scrolling text (or turns of the slots) as fit, at least one, and `whole`
-// is false.
+// is false; a limit asked for (`fill`) shorter than one pass is kept, and
+// `passCut` says so.
 struct Length {
     int ms = 0;
     long long cycleMs = 0; // the least common length, capped far past any limit
     bool whole = true;
+    bool passCut = false;
 };
 Length LoopLength(const std::vector<int>& passes, int turnMs, int limitMs, bool fill);
 
@@ -49,6 +51,7 @@ struct Result {
     int lengthMs = 0;
     long long cycleMs = 0; // after how long every panel starts over together
     bool whole = true;     // whether the GIF holds whole cycles of every panel
+    bool passCut = false;  // whether it stops inside a pass, as the seconds asked
 };
 
 // What an animation of `picture` will hold: its length and its frames, as

@@ -134,18 +134,18 @@ const std::vector<ExpectedPanel> kExpected = {
     {1, "F", 16, 128, "2", 13, "Lapa", 13, false, "2 Lapa"},
     {1, "L", 8, 80, "", 0, "2 Lapa", 7, false, "2 Lapa"},
     {1, "T", 13, 32, "", 0, "2", 12, false, "2"},
-    {2, "F", 16, 128, "10", 13, "Centro via Norte", 8, false, "10 Centro, via Norte"},
-    {2, "L", 8, 80, "", 0, "10 Centro via Norte", 7, true, "10 Centro, via Norte"},
+    {2, "F", 16, 128, "10", 13, "Centro, via Norte", 8, false, "10 Centro, via Norte"},
+    {2, "L", 8, 80, "", 0, "10 Centro, via Norte", 7, true, "10 Centro, via Norte"},
     {2, "T", 13, 32, "", 0, "10", 12, false, "10"},
     {3, "F", 16, 128, "10", 13, "Terminal Sul", 13, false, "10 Terminal Sul"},
     {3, "L", 8, 80, "", 0, "10 Terminal Sul", 5, false, "10 Terminal Sul"},
-    {4, "F", 16, 128, "Q5", 13, "Estação Rodoviária", 4, false,
+    {4, "F", 16, 128, "Q5", 13, "Estação Rodoviária", 5, false,
      "Q5 Estação Rodoviária Intermunicipal", "Intermunicipal"},
     {4, "L", 8, 80, "", 0, "Q5 Estação Rodoviária Intermunicipal", 7, true,
      "Q5 Estação Rodoviária Intermunicipal"},
     {4, "T", 13, 32, "", 0, "Q5", 12, false, "Q5"},
-    {5, "F", 16, 128, "Q5", 13, "Sade", 13, false, "Q5 Saúde"},
-    {5, "L", 8, 80, "", 0, "Q5 Sade", 7, false, "Q5 Saúde"},
+    {5, "F", 16, 128, "Q5", 13, "Saúde", 13, false, "Q5 Saúde"},
+    {5, "L", 8, 80, "", 0, "Q5 Saúde", 7, false, "Q5 Saúde"},
 };
 
 Picture ExpectedPicture(const ExpectedPanel& p, int division)
@@ -213,21 +213,11 @@ TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
                   "3,R10,10,Terminal Sul,Viação Um\r\n"
                   "4,RQ,Q5,Estação Rodoviária Intermunicipal,Viação Um\r\n"
                   "5,RQ,Q5,Saúde,Viação Um\r\n");
-        // Every character left out or typed as its plain letter is named
-        // with its line, column and font.
-        const std::string base = dir.File(feed) + "/";
-        for (const std::string& drop :
-             {base
-                  + "routes.txt: line 2, column route_long_name: \",\" has no glyph in the font "
-                    "Lumivaria 11x6; it is left out of destination 2 on F",
-              base
-                  + "routes.txt: line 2, column route_long_name: \",\" has no glyph in the font "
-                    "Lumivaria 8x7; it is left out of destination 2 on L",
-              base
-                  + "trips.txt: line 7, column trip_headsign: \"ú\" has no glyph in the font "
-                    "Lumivaria 8x7; typed as \"u\" in destination 5 on L"}) {
-            EXPECT_TRUE(Has(imported.err, drop)) << drop << "\nin\n" << imported.err;
-        }
+        // Every font draws every character of this feed: nothing is left
+        // out or typed as its plain letter.
+        EXPECT_TRUE(Has(imported.out, "; 0 characters typed as their plain letter, 0 left out\n"))
+            << imported.out;
+        EXPECT_FALSE(Has(imported.err, "has no glyph")) << imported.err;
 
         ProjectRow row(project);
         for (const ExpectedPanel& p : kExpected) {
@@ -566,6 +556,8 @@ std::string SpoiledEarly(std::string zip)
         zip[i] = static_cast<char>(zip[i] ^ 0x5A);
     }
     return zip;
+}
+
 // The rows from the first to the last lit one in the columns after `from`.
 int LitRowSpan(const Picture& panel, int from)
 {
@@ -778,6 +770,10 @@ TEST(ImportGtfsCommand, OperatorsOwnFilesAreReadOrNamedForWhatTheyAre)
         if (!c.mapHas.empty()) {
             EXPECT_TRUE(Has(testsupport::ReadFile(dir.File("map.csv")), c.mapHas + "\r\n"))
                 << testsupport::ReadFile(dir.File("map.csv"));
+        }
+    }
+}
+
 TEST(ImportGtfsCommand, TallFrontsShowTallLettersAndRearNumbersStayStill)
 {
     // On the 16-row front every headsign is one line of 11 rows or more, or

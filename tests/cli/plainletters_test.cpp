@@ -135,7 +135,10 @@ TEST_F(PlainLetterImport, ATransitFeedTypesThePlainLetterOnEveryPanel)
             << result.err;
         EXPECT_TRUE(Has(result.err, "; typed as \"U\" in destination 1 on L\n")) << result.err;
         ASSERT_TRUE(Exists(project));
-        EXPECT_TRUE(Has(RunCli({"list", project}).out, "GRAJAU")) << RunCli({"list", project}).out;
+        // The label is the feed's own "SHORT HEADSIGN", whatever the panels'
+        // fonts lack.
+        EXPECT_TRUE(Has(RunCli({"list", project}).out, "1 GRAJA\xC3\x9A")) << RunCli({"list", project}).out;
+
     }
 }
 

@@ -189,8 +189,10 @@ TEST(AnimationLength, WholeCyclesOfEveryPanelUpToTheLimit)
              // Too long to meet: whole passes of the longest text.
              {{305}, 2000, 10000, false, 9760, 122000, false},
              {{305, 500}, 2000, 10000, false, 10000, 122000, false},
-             // Even one pass is longer than asked: one pass all the same.
-             {{1200}, 4000, 1000, true, 1200, 12000, false},
+             // Even one pass is longer than the seconds asked: they are kept,
+             // so a long text's GIF can be made small; unasked, one pass.
+             {{1200}, 4000, 1000, true, 1000, 12000, false},
+             {{1200}, 4000, 1000, false, 1200, 12000, false},
              // Slots alone, and nothing moving at all.
              {{}, 5000, 12000, true, 10000, 5000, true},
              {{}, 0, 10000, false, animation::kFrameMs, 0, true},
