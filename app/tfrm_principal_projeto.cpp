@@ -166,12 +166,11 @@ void TFrm_Principal::CriarEditor()
     }
     auto* editor = new TFme_Painel(nullptr, presentes);
     editor->setObjectName(QStringLiteral("Fme_Painel"));
-    TProjeto& projeto = CriarProjeto(editor);
-    projeto.Alterado = true;
+    CriarProjeto(editor);
     editor->OnSimulador = [this](TFme_Painel&) { SimuladorAlterado(); };
     editor->OnRotativoCarregado = [this](bool primeiro) { HabilitarHorario(primeiro); };
     editor->DefinirTamanhoLed(EditorSettings::LedSize(TFme_Painel::kLedPadrao));
-    editor->DefinirHistorico(mHistorico);
+    editor->DefinirHistorico(mDocumento->History());
     editor->DefinirAcoesHistorico(Acao("Act_Desfazer"), Acao("Act_Refazer"));
     editor->OnGravarAnimacao = [this](TFme_Painel&) { GravarAnimacao(); };
 }
@@ -264,8 +263,9 @@ void TFrm_Principal::Act_NovoProjetoExecute()
         mFmeDestinos->ReabrirTabela("");
     }
     ComecarNumeroNoFim();
-    // A new project starts with nothing to undo.
+    // A new project starts with nothing to undo and nothing to lose.
     LimparHistorico();
+    mDocumento->MarkSaved();
 }
 
 void TFrm_Principal::Act_AbrirProjetoExecute()
@@ -290,6 +290,7 @@ void TFrm_Principal::Act_AbrirProjetoExecute()
     }
     ComecarNumeroNoFim();
     LimparHistorico();
+    mDocumento->MarkSaved();
     LembrarProjeto(ArquivoParaAbrir);
 }
 
@@ -357,12 +358,10 @@ bool TFrm_Principal::Act_SalvarProjetoExecute()
     if (escolha.falhou) {
         return false;
     }
-    mProjeto->DefinirNomeArquivo(escolha.caminho);
-    const bool existe = mFmeDestinos->Dados().SalvarArquivo(escolha.caminho);
-    mProjeto->Alterado = !existe;
+    // A save that fails raises before the project takes the new name.
+    const bool existe = mDocumento->Save(escolha.caminho);
     if (existe) {
-        // The history stays; what is on disk is where it now stands.
-        mHistorico->setClean();
+        mProjeto->DefinirNomeArquivo(escolha.caminho);
         LembrarProjeto(escolha.caminho);
     }
     // Saving rebuilt the list; it goes back to the editor's number.
@@ -377,8 +376,7 @@ bool TFrm_Principal::Act_SalvarProjetoExecute()
 // Cancel stops. True when the caller may go on.
 static bool PerguntarSalvar(TFrm_Principal& janela, const char* chave)
 {
-    TProjeto* projeto = janela.ProjetoAtual();
-    if (!projeto || !projeto->Alterado) {
+    if (!janela.ProjetoAtual() || !janela.Documento().Changed()) {
         return true;
     }
     const int resposta = TMensagem::Perguntar(
@@ -481,8 +479,8 @@ void TFrm_Principal::AdicionarPaineis()
     editor->VincularAtivo();
     editor->Organizar();
     // The rebuilt panels show the editor's number again, the new ones empty.
-    if (mVinculo.IsBound()) {
-        CarregarNumero(mVinculo.Number());
+    if (Vinculo().IsBound()) {
+        CarregarNumero(Vinculo().Number());
     }
     // The history spoke of the panels as they were.
     LimparHistorico();

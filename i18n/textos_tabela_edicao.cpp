@@ -31,6 +31,11 @@ const std::vector<EntradaTexto> kTabelaEdicao = {
      {"Inserir novo Destino no Final", "Insertar nuevo Destino al Final", "Insert new Route at the End"}},
     {"COMANDO_ABRIR_PRINCIPAL", V::Comum, {"Abrir Destino", "Abrir Destino", "Open Route"}},
     {"COMANDO_TROCAR_TIPO_PRINCIPAL", V::Comum, {"Destino/Extra", "Destino/Extra", "Route/Extra"}},
+    // Said in the status bar when a number is removed, which asks nothing.
+    {"DESTINO_REMOVIDO_PRINCIPAL", V::Comum,
+     {"Destino %1 removido — Ctrl+Z desfaz", "Destino %1 eliminado — Ctrl+Z deshace", "Route %1 removed — Ctrl+Z undoes"}},
+    {"EXTRA_REMOVIDO_PRINCIPAL", V::Comum,
+     {"Extra %1 removido — Ctrl+Z desfaz", "Extra %1 eliminado — Ctrl+Z deshace", "Extra %1 removed — Ctrl+Z undoes"}},
 
     // A whole panel copied and pasted.
     {"COPIAR_PAINEL_PRINCIPAL", V::Comum, {"Copiar painel", "Copiar panel", "Copy panel"}},
