@@ -224,6 +224,7 @@ class TFrm_Principal final : public QMainWindow {
     WizardContext Contexto();
     int ExecutarAssistente();
     void AbrirArquivo();
+    static void FonteDasLinhas(class TFlexLed& matriz, int linhas);
     void CriarEditor();
     void AvisarColunasAusentes(const class TDtm_Destino& dados);
     void MontarColunas(bool larguraDoArquivo);

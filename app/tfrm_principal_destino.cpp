@@ -210,13 +210,19 @@ void TFrm_Principal::LimparEditores(QObject*)
     if (!editor) {
         return;
     }
-    editor->Fme_Rotativo()->Reiniciar();
+    // A new number starts from the panels' defaults: no scrolling, no
+    // division, the font of the panel's height; nothing of the number
+    // before it carries over.
+    editor->Reiniciar(true);
     for (int p : kNumerosPaineis) {
         if (LedMatrixWidget* widget = editor->Matriz(p)) {
-            widget->Matriz().Limpar();
+            TFlexLed& matriz = widget->Matriz();
+            matriz.SetDivisaoNaColuna(0);
+            FonteDasLinhas(matriz, matriz.NroLinhas());
             widget->update();
         }
     }
+    editor->VincularAtivo();
     // Empty, they show the number the list stands on; after the highest
     // number there is none, and storing says so instead of overwriting it.
     VincularEditor(mSemProximoNumero ? store::kHighestNumber + 1 : NumeroAtual(true));

@@ -41,8 +41,10 @@ std::string CampoRotulo(PanelPosition posicao)
     return store::LabelColumnOfPanel(store::PanelNumber(posicao));
 }
 
+} // namespace
+
 // The font a new matrix gets by its height; other heights keep the matrix's.
-void FonteDasLinhas(TFlexLed& matriz, int linhas)
+void TFrm_Principal::FonteDasLinhas(TFlexLed& matriz, int linhas)
 {
     switch (linhas) {
     case 5:
@@ -64,6 +66,8 @@ void FonteDasLinhas(TFlexLed& matriz, int linhas)
         break;
     }
 }
+
+namespace {
 
 // An opened project's font: the front panel's follows the vehicle, the rear
 // is a tall panel, every other position a low one.
