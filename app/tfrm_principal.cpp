@@ -194,6 +194,8 @@ void TFrm_Principal::MontarAcoes()
     NovaAcao("Act_AbrirProjeto", QStringLiteral("Abrir Arquivo"), {},
              &TFrm_Principal::Act_AbrirProjetoExecute);
     NovaAcao("Act_SalvarProjeto", QStringLiteral("Salvar Arquivo (F5)"), {}, nullptr);
+    NovaAcao("Act_Salvar", T("SALVAR_PRINCIPAL"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             &TFrm_Principal::Act_SalvarExecute);
     NovaAcao("Act_SalvarComoProjeto", QStringLiteral("Salvar Arquivo Como"), {},
              &TFrm_Principal::Act_SalvarComoProjetoExecute);
     NovaAcao("Act_FecharProjeto", QStringLiteral("Fechar Arquivo (F6)"), {}, nullptr);

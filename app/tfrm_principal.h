@@ -105,6 +105,9 @@ class TFrm_Principal final : public QMainWindow {
     // False when the save dialog was cancelled.
     bool Act_SalvarProjetoExecute();
     void Act_SalvarComoProjetoExecute() {}
+    // Ctrl+S "Salvar": into the project's own file with no dialog and no
+    // box, the status bar saying so; a project without a file asks for one.
+    void Act_SalvarExecute();
     // False when the user cancelled (a question or the save it asked for).
     bool Act_FecharProjetoExecute();
     void Act_ImprimirProjetoExecute();

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -374,6 +375,30 @@ bool TFrm_Principal::Act_SalvarProjetoExecute()
         TMensagem::Mostrar(Texto("MSG_SLV_ARQUIVO_SUCESSO"), TMensagem::kInformacao);
     }
     return true;
+}
+
+void TFrm_Principal::Act_SalvarExecute()
+{
+    if (!mProjeto) {
+        return;
+    }
+    if (!mProjeto->TemArquivo()) {
+        Act_SalvarProjetoExecute();
+        return;
+    }
+    PararSimulador();
+    AoSair fim([this] { AposOperacao(false); });
+    const std::string caminho = mProjeto->NomeArquivo();
+    bool existe = false;
+    {
+        Progresso progresso(*this, "SALVANDO_HD");
+        existe = mDocumento->Save(caminho);
+    }
+    if (existe) {
+        LembrarProjeto(caminho);
+        statusBar()->showMessage(ToQString(Texto("PROJETO_SALVO_PRINCIPAL")).arg(ToQString(caminho)));
+    }
+    MostrarVinculo();
 }
 
 // Yes saves first (a cancelled save cancels the caller too), No goes on,

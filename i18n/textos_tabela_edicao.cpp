@@ -31,6 +31,10 @@ const std::vector<EntradaTexto> kTabelaEdicao = {
      {"Inserir novo Destino no Final", "Insertar nuevo Destino al Final", "Insert new Route at the End"}},
     {"COMANDO_ABRIR_PRINCIPAL", V::Comum, {"Abrir Destino", "Abrir Destino", "Open Route"}},
     {"COMANDO_TROCAR_TIPO_PRINCIPAL", V::Comum, {"Destino/Extra", "Destino/Extra", "Route/Extra"}},
+    // Ctrl+S: the project saved into its own file, said in the status bar.
+    {"SALVAR_PRINCIPAL", V::Comum, {"Salvar", "Guardar", "Save"}},
+    {"PROJETO_SALVO_PRINCIPAL", V::Comum,
+     {"Projeto salvo em %1", "Proyecto guardado en %1", "Project saved to %1"}},
     // Asked before a panel that starts scrolling loses its other slots.
     {"ROLAGEM_APAGA_SLOTS_PRINCIPAL", V::Comum,
      {"Com rolagem, o painel %1 mostra só o slot 1: os slots %2 dele serão apagados. Os outros painéis não mudam; Ctrl+Z desfaz. Continuar?",
