@@ -560,6 +560,17 @@ void TFrm_Principal::LembrarProjeto(const std::string& caminho)
 
 void TFrm_Principal::AbrirRecente(const std::string& caminho)
 {
+    if (mProjeto) {
+        // A file that will be refused is refused before the open project
+        // closes: it stays as it was, with nothing asked.
+        try {
+            TDtm_Destino prova;
+            prova.OpenForLooking(caminho, [](const store::MemTable&) { return false; });
+        } catch (const platform::UserError& erro) {
+            TMensagem::Mostrar(ErrorReportText(erro.what()), TMensagem::kErro);
+            return;
+        }
+    }
     ArquivoParaAbrir = caminho;
     try {
         Act_AbrirProjetoExecute();

@@ -212,3 +212,25 @@ TEST(DocumentWindow, CtrlSSavesIntoTheProjectsFileWithoutAsking)
 }
 
 } // namespace
+
+namespace {
+
+// A recent project that is no project file is refused with the open
+// project left as it was, unsaved work and all.
+TEST(DocumentWindow, ARefusedRecentFileLeavesTheOpenProjectOpen)
+{
+    TempDir dir;
+    const std::string estragado = dir.File("estragado.ov1");
+    testsupport::WriteFile(estragado, "isto nao e um projeto");
+    Designer d({{PanelPosition::F, 8, 80}});
+    d.Digitar(1, QStringLiteral("UM"));
+    d.SalvarDestino();
+    d.respostas.textos.clear();
+    d.janela.AbrirRecente(estragado);
+    ASSERT_EQ(d.respostas.textos.size(), 1U) << "only the refusal, no question";
+    ASSERT_NE(d.janela.ProjetoAtual(), nullptr);
+    EXPECT_EQ(Rotulo(d, 1, 1, 1), "UM");
+    EXPECT_TRUE(d.janela.Documento().Changed());
+}
+
+} // namespace
