@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -231,6 +232,35 @@ TEST(DocumentWindow, ARefusedRecentFileLeavesTheOpenProjectOpen)
     ASSERT_NE(d.janela.ProjetoAtual(), nullptr);
     EXPECT_EQ(Rotulo(d, 1, 1, 1), "UM");
     EXPECT_TRUE(d.janela.Documento().Changed());
+}
+
+} // namespace
+
+namespace {
+
+// After "Salvar Destino" the panels are empty on the next number: the slot
+// boxes say so at once, and the time shown is the new slot 1's.
+TEST(DocumentWindow, TheSlotBoxesFollowTheStoreAtOnce)
+{
+    Designer d({{PanelPosition::F, 8, 80}});
+    TFme_Rotativo& rotativo = *d.Editor().Fme_Rotativo();
+    d.Digitar(1, QStringLiteral("UM"));
+    rotativo.Sbt_TEMPOEXPTopClick();
+    MarcarSlot(d, 2);
+    d.Digitar(1, QStringLiteral("DOIS"));
+    rotativo.Sbt_TEMPOEXPTopClick();
+    MarcarSlot(d, 1);
+    ASSERT_TRUE(rotativo.Rbt_Rotativo(2)->property("preenchido").toBool());
+    ASSERT_EQ(rotativo.Lbl_TEMPOEXP()->text(), QStringLiteral("3"));
+
+    d.SalvarDestino();
+    for (int slot = 1; slot <= 8; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_FALSE(rotativo.Rbt_Rotativo(slot)->property("preenchido").toBool());
+        EXPECT_FALSE(rotativo.Rbt_Rotativo(slot)->font().bold());
+        EXPECT_NE(rotativo.Lbl_TempoSlot(slot)->text(), QStringLiteral("3 s"));
+    }
+    EXPECT_EQ(rotativo.Lbl_TEMPOEXP()->text(), QStringLiteral("2"));
 }
 
 } // namespace
