@@ -3,7 +3,9 @@
 // a project that reaches the highest number.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
@@ -261,6 +263,34 @@ TEST(DocumentWindow, TheSlotBoxesFollowTheStoreAtOnce)
         EXPECT_NE(rotativo.Lbl_TempoSlot(slot)->text(), QStringLiteral("3 s"));
     }
     EXPECT_EQ(rotativo.Lbl_TEMPOEXP()->text(), QStringLiteral("2"));
+}
+
+} // namespace
+
+namespace {
+
+// The alignment entries of the panel's right-button menu do what F5 to F7 do.
+TEST(DocumentWindow, ThePanelMenusAlignmentEntriesAlign)
+{
+    Designer d({{PanelPosition::F, 8, 80}});
+    d.Digitar(1, QStringLiteral("LAPA"));
+    const std::vector<std::pair<QString, TAlinhamento>> casos = {
+        {QStringLiteral("Alinha Centro"), taCenter},
+        {QStringLiteral("Alinha Direita"), taRightJustify},
+        {QStringLiteral("Alinha Esquerda"), taLeftJustify},
+    };
+    for (const auto& [entrada, alinhamento] : casos) {
+        SCOPED_TRACE(entrada.toStdString());
+        QAction* acao = nullptr;
+        for (QAction* a : d.Editor().PopupMenu1()->actions()) {
+            if (a->text().startsWith(entrada)) {
+                acao = a;
+            }
+        }
+        ASSERT_NE(acao, nullptr);
+        acao->trigger();
+        EXPECT_EQ(d.Matriz(1).Alinhamento(), alinhamento);
+    }
 }
 
 } // namespace
