@@ -17,6 +17,8 @@
 #include "fecharrelatorio.h"
 #include "gravacaopainel.h"
 #include "projectlimits.h"
+#include "spinarrows.h"
+#include "tfme_fontes.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
 #include "tprojeto.h"
@@ -291,6 +293,29 @@ TEST(DocumentWindow, ThePanelMenusAlignmentEntriesAlign)
         acao->trigger();
         EXPECT_EQ(d.Matriz(1).Alinhamento(), alinhamento);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two font steps with an undo and a redo between them stay two steps.
+TEST(DocumentWindow, AnUndoAndRedoEndARunOfFontSteps)
+{
+    Designer d({{PanelPosition::F, 13, 128}});
+    d.Digitar(1, QStringLiteral("LAPA"));
+    QToolButton* cima = d.Editor().Fme_Fontes()->Sbt_DIVISAO()->Cima();
+    const TTipoFonte primeira = d.Matriz(1).FonteUtilizada();
+    cima->click();
+    const TTipoFonte segunda = d.Matriz(1).FonteUtilizada();
+    ASSERT_NE(segunda, primeira);
+    d.janela.Desfazer();
+    d.janela.Refazer();
+    ASSERT_EQ(d.Matriz(1).FonteUtilizada(), segunda);
+    cima->click();
+    ASSERT_NE(d.Matriz(1).FonteUtilizada(), segunda);
+    d.janela.Desfazer();
+    EXPECT_EQ(d.Matriz(1).FonteUtilizada(), segunda);
 }
 
 } // namespace
