@@ -3,10 +3,10 @@
 #include <QByteArray>
 
 #include "qtext.h"
-#include "tfrm_principal.h"
+#include "projectdocument.h"
 
-TableCommand::TableCommand(TFrm_Principal& janela, const char* textKey)
-    : QUndoCommand(KeyText(textKey)), mJanela(&janela)
+TableCommand::TableCommand(ProjectDocument& document, const char* textKey)
+    : QUndoCommand(KeyText(textKey)), mDocument(&document)
 {
 }
 
@@ -20,13 +20,13 @@ bool TableCommand::Changed() const
 void TableCommand::undo()
 {
     mDone = false;
-    if (!mJanela) {
+    if (!mDocument) {
         return;
     }
     for (auto step = mSteps.rbegin(); step != mSteps.rend(); ++step) {
-        mJanela->AplicarPasso(*step, true);
+        mDocument->ApplyStep(*step, true);
     }
-    mJanela->RestaurarTrabalho(mBefore);
+    mDocument->RestoreWork(mBefore);
 }
 
 void TableCommand::redo()
@@ -35,13 +35,13 @@ void TableCommand::redo()
         mDone = false;
         return;
     }
-    if (!mJanela) {
+    if (!mDocument) {
         return;
     }
     for (const TableStep& step : mSteps) {
-        mJanela->AplicarPasso(step, false);
+        mDocument->ApplyStep(step, false);
     }
-    mJanela->RestaurarTrabalho(mAfter);
+    mDocument->RestoreWork(mAfter);
 }
 
 namespace {

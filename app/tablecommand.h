@@ -9,10 +9,10 @@
 #include "editorsnapshot.h"
 #include "memtable.h"
 
-class TFrm_Principal;
+class ProjectDocument;
 
-// The main window's work at one moment: the editor, the number it is bound
-// to and the kind the list shows.
+// The designer's work at one moment: the editor, the number it is bound to
+// and the kind the list shows.
 struct WorkSnapshot {
     EditorSnapshot editor;
     EditorBinding binding;
@@ -40,14 +40,16 @@ struct TableStep {
 };
 
 // A command of the destination list, done already when it is pushed: the
-// table steps it took, and the window's work before and after it.
+// table steps it took, and the work before and after it. Undone and redone
+// through the project document.
 class TableCommand : public QUndoCommand {
   public:
-    TableCommand(TFrm_Principal& janela, const char* textKey);
+    TableCommand(ProjectDocument& document, const char* textKey);
 
     void Begin(WorkSnapshot before) { mBefore = std::move(before); }
     void AddStep(TableStep step) { mSteps.push_back(std::move(step)); }
     void End(WorkSnapshot after) { mAfter = std::move(after); }
+    const WorkSnapshot& Before() const noexcept { return mBefore; }
     // Whether anything changed: a step, the editor's work, its number or the kind.
     bool Changed() const;
 
@@ -59,7 +61,7 @@ class TableCommand : public QUndoCommand {
     std::size_t BytesHeld(std::unordered_set<const void*>& counted) const;
 
   private:
-    QPointer<TFrm_Principal> mJanela;
+    QPointer<ProjectDocument> mDocument;
     WorkSnapshot mBefore;
     WorkSnapshot mAfter;
     std::vector<TableStep> mSteps;

@@ -86,8 +86,8 @@ TFme_Destinos::~TFme_Destinos()
 {
     // The grid's model lets go of the table before the data module goes.
     mModelo->Ligar(nullptr);
-    if (mDados) {
-        mDados->Fechar();
+    if (mProprios) {
+        mProprios->Fechar();
     }
 }
 
@@ -209,10 +209,18 @@ void TFme_Destinos::MontarMenu()
 TDtm_Destino& TFme_Destinos::Dados()
 {
     if (!mDados) {
-        mDados = std::make_unique<TDtm_Destino>();
-        mModelo->Ligar(&mDados->Cds_Rotulos());
+        if (!mProprios) {
+            mProprios = std::make_unique<TDtm_Destino>();
+        }
+        UsarDados(mProprios.get());
     }
     return *mDados;
+}
+
+void TFme_Destinos::UsarDados(TDtm_Destino* dados)
+{
+    mModelo->Ligar(dados ? &dados->Cds_Rotulos() : nullptr);
+    mDados = dados;
 }
 
 bool TFme_Destinos::AbrirTabela(const std::string& fileName)

@@ -29,6 +29,9 @@ class TFme_Destinos final : public QWidget {
     ~TFme_Destinos() override;
 
     TDtm_Destino& Dados();
+    // The list shows the table of a project document from now on (none: it
+    // lets go of it); without one it keeps a table of its own.
+    void UsarDados(TDtm_Destino* dados);
     bool AbrirTabela(const std::string& fileName);
     bool ReabrirTabela(const std::string& fileName);
     void Fechar();
@@ -112,7 +115,8 @@ class TFme_Destinos final : public QWidget {
     void AoMudarLinhaNaGrade(int row);
     void Disparar(const Evento& evento, QObject* sender);
 
-    std::unique_ptr<TDtm_Destino> mDados;
+    std::unique_ptr<TDtm_Destino> mProprios;
+    TDtm_Destino* mDados = nullptr;
     bool mExtra = false;
     bool mAjustandoColunas = false;
     bool mSeguindoTabela = false;

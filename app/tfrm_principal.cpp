@@ -41,8 +41,6 @@ constexpr int kLarguraVoltar = 149;
 constexpr int kMargemDireita = 40;
 constexpr int kEspacoBotoes = 2;
 constexpr int kLarguraColuna0 = 55;
-// Steps the history keeps; older ones are dropped, which bounds its memory.
-constexpr int kPassosDesfazer = 200;
 
 QString T(std::string_view chave)
 {
@@ -64,10 +62,24 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     setObjectName(QStringLiteral("Frm_Principal"));
     setMinimumSize(800, 560);
     CarregarTraducoesQt(TIdiomas::IdiomaAtual());
-    mHistorico = new QUndoStack(this);
-    mHistorico->setUndoLimit(kPassosDesfazer);
-    connect(mHistorico, &QUndoStack::indexChanged, this, [this] { AtualizarTitulo(); });
-    connect(mHistorico, &QUndoStack::cleanChanged, this, [this] { AtualizarTitulo(); });
+    mDocumento = std::make_unique<ProjectDocument>();
+    mDocumento->CaptureWork = [this] { return RetratoTrabalho(); };
+    connect(mDocumento.get(), &ProjectDocument::changedStateChanged, this,
+            [this] { AtualizarTitulo(); });
+    connect(mDocumento.get(), &ProjectDocument::kindNeeded, this,
+            [this](bool extra) { MostrarTipoDaLista(extra); });
+    connect(mDocumento.get(), &ProjectDocument::workRestored, this,
+            [this](const WorkSnapshot& trabalho) { RestaurarTrabalho(trabalho); });
+    connect(mDocumento.get(), &ProjectDocument::commandOpened, this, [this] {
+        if (TFme_Painel* editor = Editor()) {
+            editor->SuspenderHistorico();
+        }
+    });
+    connect(mDocumento.get(), &ProjectDocument::commandClosed, this, [this] {
+        if (TFme_Painel* editor = Editor()) {
+            editor->RetomarHistorico();
+        }
+    });
 
     auto* central = new QWidget(this);
     auto* coluna = new QVBoxLayout(central);
@@ -89,6 +101,7 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     mRolagemTrabalho->setFrameShape(QFrame::NoFrame);
     area->addWidget(mRolagemTrabalho);
     mFmeDestinos = new TFme_Destinos(mSplitter);
+    mFmeDestinos->UsarDados(&mDocumento->Table());
     // Room for the buttons, the titles and five numbers.
     mFmeDestinos->setMinimumHeight(150);
     // The number column as designed, or wide enough for its title in this
@@ -141,10 +154,12 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
 
 TFrm_Principal::~TFrm_Principal()
 {
-    // The history goes with the window's children, after the members its
-    // signals would reach.
-    disconnect(mHistorico, nullptr, this, nullptr);
+    // The document goes before the window's children: none of them may
+    // hear of it any more, and the list lets go of its table.
+    disconnect(mDocumento.get(), nullptr, this, nullptr);
+    mDocumento->ClearHistory();
     mProjeto.reset();
+    mFmeDestinos->UsarDados(nullptr);
 }
 
 std::string TFrm_Principal::FormatarVersao(int major, int minor)
@@ -185,6 +200,8 @@ void TFrm_Principal::MontarAcoes()
     NovaAcao("Act_AbrirProjeto", QStringLiteral("Abrir Arquivo"), {},
              &TFrm_Principal::Act_AbrirProjetoExecute);
     NovaAcao("Act_SalvarProjeto", QStringLiteral("Salvar Arquivo (F5)"), {}, nullptr);
+    NovaAcao("Act_Salvar", T("SALVAR_PRINCIPAL"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             &TFrm_Principal::Act_SalvarExecute);
     NovaAcao("Act_SalvarComoProjeto", QStringLiteral("Salvar Arquivo Como"), {},
              &TFrm_Principal::Act_SalvarComoProjetoExecute);
     NovaAcao("Act_FecharProjeto", QStringLiteral("Fechar Arquivo (F6)"), {}, nullptr);
@@ -219,10 +236,10 @@ void TFrm_Principal::MontarAcoes()
     desfazer->setIcon(DesenharIcone(IconeFerramenta::Desfazer));
     refazer->setIcon(DesenharIcone(IconeFerramenta::Refazer));
     for (auto sinal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged}) {
-        connect(mHistorico, sinal, this, [this] { AtualizarAcoesHistorico(); });
+        connect(mDocumento->History(), sinal, this, [this] { AtualizarAcoesHistorico(); });
     }
     for (auto sinal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged}) {
-        connect(mHistorico, sinal, this, [this] { AtualizarAcoesHistorico(); });
+        connect(mDocumento->History(), sinal, this, [this] { AtualizarAcoesHistorico(); });
     }
     mBtnDesfazer->setDefaultAction(desfazer);
     mBtnRefazer->setDefaultAction(refazer);
@@ -385,11 +402,11 @@ void TFrm_Principal::LigarEventosLista()
     lista.OnAbrirDestino = [this](QObject* sender) { CarregarDestino(sender); };
     // Storing and clearing the editors for the next number are one command.
     lista.OnSalvarDestino = [this](QObject* sender) {
-        AbrirComando(std::make_unique<StoreNumberCommand>(*this));
+        mDocumento->BeginCommand(std::make_unique<StoreNumberCommand>(*mDocumento));
         try {
             SalvarDestino(sender);
         } catch (...) {
-            DescartarComando();
+            mDocumento->AbortCommand();
             throw;
         }
     };
@@ -397,10 +414,10 @@ void TFrm_Principal::LigarEventosLista()
         try {
             LimparEditores(sender);
         } catch (...) {
-            DescartarComando();
+            mDocumento->AbortCommand();
             throw;
         }
-        ConcluirComando();
+        mDocumento->EndCommand();
     };
     lista.OnRemoverDestino = [this](QObject* sender) { RemoverDestino(sender); };
     lista.OnInserirAqui = [this](QObject* sender) { InserirDestinoAqui(sender); };
@@ -492,14 +509,14 @@ void TFrm_Principal::AtualizarAcoesHistorico()
         return;
     }
     const bool projeto = mProjeto != nullptr;
-    desfazer->setEnabled(projeto && mHistorico->canUndo());
-    refazer->setEnabled(projeto && mHistorico->canRedo());
+    desfazer->setEnabled(projeto && mDocumento->History()->canUndo());
+    refazer->setEnabled(projeto && mDocumento->History()->canRedo());
     // The words are looked up when the texts are applied, not at every key.
     auto texto = [](const QString& palavra, const QString& comando) {
         return comando.isEmpty() ? palavra : palavra + QLatin1Char(' ') + comando;
     };
-    desfazer->setText(texto(mTextoDesfazer, mHistorico->undoText()));
-    refazer->setText(texto(mTextoRefazer, mHistorico->redoText()));
+    desfazer->setText(texto(mTextoDesfazer, mDocumento->History()->undoText()));
+    refazer->setText(texto(mTextoRefazer, mDocumento->History()->redoText()));
     desfazer->setToolTip(desfazer->text() + QStringLiteral(" (Ctrl+Z)"));
     refazer->setToolTip(refazer->text() + QStringLiteral(" (Ctrl+Y, Ctrl+Shift+Z)"));
 }
@@ -649,7 +666,7 @@ void TFrm_Principal::DestruirProjeto()
     // The commands point at the editor that goes with the project.
     LimparHistorico();
     mProjeto.reset();
-    mVinculo.Clear();
+    mDocumento->Unbind();
     // No project, no position columns: only the number column's title stays.
     mFmeDestinos->RemoverColunasDeRotulo();
     AtualizarAcoesHistorico();

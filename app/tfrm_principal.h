@@ -9,12 +9,12 @@
 #include <string>
 
 #include "editorbinding.h"
+#include "projectdocument.h"
 #include "filechoice.h"
 #include "gravacaopainel.h"
 #include "gridcolumnwidths.h"
 #include "modeloonibus.h"
 #include "proppainel.h"
-#include "tablecommand.h"
 #include "tipofonte.h"
 #include "wizardcontext.h"
 
@@ -109,6 +109,9 @@ class TFrm_Principal final : public QMainWindow {
     // False when the save dialog was cancelled.
     bool Act_SalvarProjetoExecute();
     void Act_SalvarComoProjetoExecute() {}
+    // Ctrl+S "Salvar": into the project's own file with no dialog and no
+    // box, the status bar saying so; a project without a file asks for one.
+    void Act_SalvarExecute();
     // False when the user cancelled (a question or the save it asked for).
     bool Act_FecharProjetoExecute();
     void Act_ImprimirProjetoExecute();
@@ -168,8 +171,11 @@ class TFrm_Principal final : public QMainWindow {
     // The project's editor frame, or none.
     TFme_Painel* Editor() const;
 
+    // The project the window shows: its table, the editors' number, the
+    // undo history and its rules.
+    ProjectDocument& Documento() noexcept { return *mDocumento; }
     // The number and kind the editor shows and stores into.
-    const EditorBinding& Vinculo() const noexcept { return mVinculo; }
+    const EditorBinding& Vinculo() const noexcept { return mDocumento->Binding(); }
     // Whether the editor holds work that its number's rows do not.
     bool EditorDifere();
     // Before the editor shows something else: when it holds unstored work,
@@ -178,14 +184,13 @@ class TFrm_Principal final : public QMainWindow {
 
     // Undo: every edit of the panels and every command of the list, in one
     // history that a new or opened project starts empty and a save keeps.
-    QUndoStack* Historico() const noexcept { return mHistorico; }
+    QUndoStack* Historico() const noexcept { return mDocumento->History(); }
     void Desfazer();
     void Refazer();
     // Whether the project or the editors hold work that is not on disk.
     bool TrabalhoNaoSalvo();
     WorkSnapshot RetratoTrabalho();
     void RestaurarTrabalho(const WorkSnapshot& trabalho);
-    void AplicarPasso(const TableStep& passo, bool desfazer);
 
     QAction* Acao(const std::string& name) const;
     TFme_Destinos* Fme_Destinos() const noexcept { return mFmeDestinos; }
@@ -226,6 +231,7 @@ class TFrm_Principal final : public QMainWindow {
     WizardContext Contexto();
     int ExecutarAssistente();
     void AbrirArquivo();
+    static void FonteDasLinhas(class TFlexLed& matriz, int linhas);
     void CriarEditor();
     void AvisarColunasAusentes(const class TDtm_Destino& dados);
     void MontarColunas(bool larguraDoArquivo);
@@ -234,7 +240,7 @@ class TFrm_Principal final : public QMainWindow {
     store::PainelGravado DescreverPainel(int painel);
     EditorBinding::Panels RetratoEditor();
     int NumeroAtual(bool paraGravar);
-    void AbrirProximoNumero(const char* chaveErro);
+    int AbrirProximoNumero(const char* chaveErro);
     void CarregarNumero(int numero);
     void VincularEditor(int numero);
     void ComecarNumeroNoFim();
@@ -249,29 +255,13 @@ class TFrm_Principal final : public QMainWindow {
     // The wizard until its answer is carried out; an opening that fails is
     // reported and the wizard asked again. Gives the wizard's last answer.
     int ExecutarAssistenteAteAbrir();
-    // A command of the list while it runs: opened with the work before it,
-    // given the table steps the operation takes, pushed when it ends with
-    // anything changed. One opened inside another belongs to it.
-    void AbrirComando(std::unique_ptr<TableCommand> comando);
-    void ConcluirComando();
-    void DescartarComando();
+    // A command of the list: the document keeps its steps and puts them
+    // back when it raises.
     template <typename F>
     void ComoComando(std::unique_ptr<TableCommand> comando, F&& operacao)
     {
-        AbrirComando(std::move(comando));
-        try {
-            operacao();
-        } catch (...) {
-            DescartarComando();
-            throw;
-        }
-        ConcluirComando();
+        mDocumento->RunCommand(std::move(comando), std::forward<F>(operacao));
     }
-    // Runs a change of the rows of these numbers (of the shown kind) and,
-    // inside a command, keeps them as they were and became.
-    void MudarLinhas(const std::set<int>& numeros, const std::function<void()>& mudanca);
-    // A step the operation took itself, kept inside a command.
-    void RegistrarPasso(TableStep passo);
     // The list on the kind, with the scrolling frame that goes with it.
     void MostrarTipoDaLista(bool extra);
     void LimparHistorico();
@@ -283,11 +273,8 @@ class TFrm_Principal final : public QMainWindow {
     QString CaminhoProposto(const QString& extensao) const;
 
     ConjuntoPaineis mPaineis;
+    std::unique_ptr<ProjectDocument> mDocumento;
     std::unique_ptr<TProjeto> mProjeto;
-    EditorBinding mVinculo;
-    QUndoStack* mHistorico;
-    std::unique_ptr<TableCommand> mComandoAberto;
-    int mProfundidadeComando = 0;
     GridColumnWidths mLarguras;
     std::map<std::string, QAction*> mAcoes;
 
@@ -312,4 +299,6 @@ class TFrm_Principal final : public QMainWindow {
     QTimer* mTimer1;
     QTimer* mTmrAvisoStatus;
     int mLarguraColuna0 = 55;
+    // The last look for the next number found the highest one stored.
+    bool mSemProximoNumero = false;
 };

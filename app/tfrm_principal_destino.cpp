@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "dtm_destino.h"
@@ -11,6 +12,7 @@
 #include "flexled.h"
 #include "ledmatrixwidget.h"
 #include "projectlimits.h"
+#include "qtext.h"
 #include "tablecommands.h"
 #include "tcfgrotativo.h"
 #include "textos.h"
@@ -59,7 +61,7 @@ void TFrm_Principal::CarregarDestino(QObject*)
         MostrarVinculo();
         return;
     }
-    ComoComando(std::make_unique<LoadNumberCommand>(*this), [&] { CarregarNumero(numero); });
+    ComoComando(std::make_unique<LoadNumberCommand>(*mDocumento), [&] { CarregarNumero(numero); });
 }
 
 // Every present panel shows slot 1 of its row of the number, with that row's
@@ -166,42 +168,18 @@ store::PainelGravado TFrm_Principal::DescreverPainel(int p)
 }
 
 // Moves the list to the first position's placeholder, opening one after the
-// last number when there is none.
-void TFrm_Principal::AbrirProximoNumero(const char* chaveErro)
+// last number when there is none. 0 when the last number is the highest a
+// project holds: there is no next number then.
+int TFrm_Principal::AbrirProximoNumero(const char* chaveErro)
 {
     TFme_Painel* editor = Editor();
     const int p = editor ? PrimeiroPainel(*editor) : 0;
     if (p == 0) {
         throw ErrorReport(Texto(chaveErro));
     }
-    TDtm_Destino& dados = mFmeDestinos->Dados();
-    const bool extra = mFmeDestinos->Extra();
-    store::MemTable& linhas = dados.Cds_DestinosExtras();
-    store::MemTable& rotulos = dados.Cds_Rotulos();
-    const int painel = linhas.RequireField("PAINEL");
-    const int novo = linhas.RequireField("NOVO");
-    const int numero = linhas.RequireField("NRO_DESTINO");
-    for (int i = 0; i < linhas.RecordCount(); ++i) {
-        const auto& linha = linhas.RowAt(i);
-        const auto* painelLinha =
-            std::get_if<std::int32_t>(&linha[static_cast<std::size_t>(painel)]);
-        const auto* novoLinha = std::get_if<bool>(&linha[static_cast<std::size_t>(novo)]);
-        if (painelLinha && *painelLinha == p && novoLinha && *novoLinha) {
-            rotulos.Locate(
-                {{rotulos.RequireField("NRO_DESTINO"), linha[static_cast<std::size_t>(numero)]}});
-            return;
-        }
-    }
-    const int n = dados.UltimoDestino(p) + 1;
-    MudarLinhas({n}, [&] {
-        dados.NovaLinha(p);
-        dados.Campo("TIPOONIBUS").SetInteger(CodigoTipoOnibus());
-        dados.Campo("NRO_DESTINO").SetInteger(n);
-        dados.Campo("PAINEL").SetInteger(p);
-        dados.Campo("EXTRA").SetBoolean(extra);
-        dados.Campo("NOVO").SetBoolean(true);
-        dados.Gravar();
-    });
+    const int numero = mDocumento->OpenNextNumber(p, CodigoTipoOnibus());
+    mSemProximoNumero = numero == 0;
+    return numero;
 }
 
 void TFrm_Principal::SalvarDestino(QObject*)
@@ -215,22 +193,15 @@ void TFrm_Principal::SalvarDestino(QObject*)
     }
     editor->GuardarRotativo();
     // Into the number the editor shows, wherever the list stands.
-    const int numero = mVinculo.IsBound() ? mVinculo.Number() : NumeroAtual(true);
-    // A number the project file cannot hold would only be refused at the
-    // next save; the typed work stays on the panels.
-    if (numero > store::kHighestNumber) {
-        throw ErrorReport(Texto("NUMERO_ALEM_DO_LIMITE_PRINCIPAL"));
-    }
-    TDtm_Destino& dados = mFmeDestinos->Dados();
-    MudarLinhas({numero}, [&] {
-        for (int p : kNumerosPaineis) {
-            if (editor->Matriz(p)) {
-                store::GravarPainel(dados, DescreverPainel(p), numero);
-            }
+    const int numero = Vinculo().IsBound() ? Vinculo().Number() : NumeroAtual(true);
+    std::vector<store::PainelGravado> paineis;
+    for (int p : kNumerosPaineis) {
+        if (editor->Matriz(p)) {
+            paineis.push_back(DescreverPainel(p));
         }
-    });
+    }
+    mDocumento->StoreNumber(numero, paineis);
     AbrirProximoNumero("SLV_DESTINO");
-    mProjeto->Alterado = true;
 }
 
 void TFrm_Principal::LimparEditores(QObject*)
@@ -239,15 +210,22 @@ void TFrm_Principal::LimparEditores(QObject*)
     if (!editor) {
         return;
     }
-    editor->Fme_Rotativo()->Reiniciar();
+    // A new number starts from the panels' defaults: no scrolling, no
+    // division, the font of the panel's height; nothing of the number
+    // before it carries over.
+    editor->Reiniciar(true);
     for (int p : kNumerosPaineis) {
         if (LedMatrixWidget* widget = editor->Matriz(p)) {
-            widget->Matriz().Limpar();
+            TFlexLed& matriz = widget->Matriz();
+            matriz.SetDivisaoNaColuna(0);
+            FonteDasLinhas(matriz, matriz.NroLinhas());
             widget->update();
         }
     }
-    // Empty, they show the number the list stands on.
-    VincularEditor(NumeroAtual(true));
+    editor->VincularAtivo();
+    // Empty, they show the number the list stands on; after the highest
+    // number there is none, and storing says so instead of overwriting it.
+    VincularEditor(mSemProximoNumero ? store::kHighestNumber + 1 : NumeroAtual(true));
 }
 
 void TFrm_Principal::NovoDestinoNoFinal(QObject*)
@@ -258,9 +236,8 @@ void TFrm_Principal::NovoDestinoNoFinal(QObject*)
     if (!ConfirmarEditor()) {
         return;
     }
-    ComoComando(std::make_unique<NewNumberAtEndCommand>(*this), [this] {
+    ComoComando(std::make_unique<NewNumberAtEndCommand>(*mDocumento), [this] {
         AbrirProximoNumero("INSERIRDESTINOFINAL");
-        mProjeto->Alterado = true;
         // The editors start the new number empty.
         LimparEditores(this);
     });
@@ -273,31 +250,25 @@ void TFrm_Principal::InserirDestinoAqui(QObject*)
     if (!ativo) {
         return;
     }
+    // The row the user chose, before storing the editors' work moves the list.
+    const int numero = NumeroAtual(true);
+    // The editors go to the new number: work they hold is asked about first.
+    if (!ConfirmarEditor()) {
+        MostrarVinculo();
+        return;
+    }
     const TFlexLed& matriz = ativo->Matriz();
     TMatrizAtiva descricao;
     descricao.painel = editor->NumeroPainelAtivo();
     descricao.corFundo = static_cast<std::int32_t>(matriz.CorFundo());
     descricao.corLed = static_cast<std::int32_t>(matriz.CorLed());
     descricao.corLedNaDivisao = static_cast<std::int32_t>(matriz.CorLedNaDivisao());
-    descricao.divisaoNaColuna = matriz.DivisaoNaColuna();
-    const int numero = NumeroAtual(true);
-    // Inserting moves every number after it up by one: the highest one
-    // would leave what a project holds.
-    if (!mFmeDestinos->Dados().LinhasDoNumero(store::kHighestNumber).empty()) {
-        throw ErrorReport(Texto("NUMERO_ALEM_DO_LIMITE_PRINCIPAL"));
-    }
-    ComoComando(std::make_unique<InsertNumberHereCommand>(*this), [&] {
-        TDtm_Destino& dados = mFmeDestinos->Dados();
-        if (dados.InserirDestino(descricao, numero)) {
-            RegistrarPasso({TableStep::Kind::OpenNumber,
-                            mFmeDestinos->Extra(),
-                            numero,
-                            {},
-                            dados.LinhasDoNumero(numero)});
-            // The editor's number moves up with the numbers after it.
-            mVinculo.Renumber(mFmeDestinos->Extra(), numero, 1);
+    // A new number starts undivided, whatever the number shown had.
+    descricao.divisaoNaColuna = 0;
+    ComoComando(std::make_unique<InsertNumberHereCommand>(*mDocumento), [&] {
+        if (mDocumento->InsertNumberBefore(descricao, numero)) {
+            CarregarNumero(numero);
         }
-        mProjeto->Alterado = true;
         PainelStatus(1)->setText(TextoVinculo());
     });
 }
@@ -307,31 +278,26 @@ void TFrm_Principal::RemoverDestino(QObject*)
     if (!mProjeto) {
         return;
     }
-    TDtm_Destino& dados = mFmeDestinos->Dados();
-    ComoComando(std::make_unique<RemoveNumberCommand>(*this), [&] {
-        if (dados.TemDados()) {
-            const int removido = NumeroAtual(true);
-            const bool doEditor =
-                mVinculo.Extra() == mFmeDestinos->Extra() && mVinculo.Number() == removido;
-            std::vector<store::MemTable::Values> linhas = dados.LinhasDoNumero(removido);
-            if (dados.RemoverDestino()) {
-                RegistrarPasso({TableStep::Kind::CloseNumber,
-                                mFmeDestinos->Extra(),
-                                removido,
-                                std::move(linhas),
-                                {}});
-                mVinculo.Renumber(mFmeDestinos->Extra(), removido + 1, -1);
-            }
-            if (doEditor) {
-                // The number the editor showed is gone with what it held.
-                LimparEditores(this);
-                ComecarNumeroNoFim();
-            } else {
-                PainelStatus(1)->setText(TextoVinculo());
-            }
+    int removido = 0;
+    ComoComando(std::make_unique<RemoveNumberCommand>(*mDocumento), [&] {
+        const int atual = mDocumento->Table().TemDados() ? NumeroAtual(true) : 0;
+        const bool doEditor = atual > 0 && Vinculo().Extra() == mFmeDestinos->Extra()
+                              && Vinculo().Number() == atual;
+        removido = mDocumento->RemoveCurrentNumber();
+        if (doEditor && removido > 0) {
+            // The number the editor showed is gone with what it held.
+            LimparEditores(this);
+            ComecarNumeroNoFim();
+        } else {
+            PainelStatus(1)->setText(TextoVinculo());
         }
-        mProjeto->Alterado = true;
     });
+    if (removido > 0) {
+        // Nothing asks before a number goes: the status bar says how to get it back.
+        const char* chave =
+            mFmeDestinos->Extra() ? "EXTRA_REMOVIDO_PRINCIPAL" : "DESTINO_REMOVIDO_PRINCIPAL";
+        statusBar()->showMessage(ToQString(Texto(chave)).arg(removido));
+    }
 }
 
 void TFrm_Principal::TrocarTipo(bool extra)
@@ -343,7 +309,7 @@ void TFrm_Principal::TrocarTipo(bool extra)
             ->setChecked(true);
         return;
     }
-    ComoComando(std::make_unique<SwitchKindCommand>(*this), [&] { MudarTipo(extra); });
+    ComoComando(std::make_unique<SwitchKindCommand>(*mDocumento), [&] { MudarTipo(extra); });
 }
 
 void TFrm_Principal::MudarTipo(bool extra)

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -43,8 +44,10 @@ std::string CampoRotulo(PanelPosition posicao)
     return store::LabelColumnOfPanel(store::PanelNumber(posicao));
 }
 
+} // namespace
+
 // The font a new matrix gets by its height; other heights keep the matrix's.
-void FonteDasLinhas(TFlexLed& matriz, int linhas)
+void TFrm_Principal::FonteDasLinhas(TFlexLed& matriz, int linhas)
 {
     switch (linhas) {
     case 5:
@@ -66,6 +69,8 @@ void FonteDasLinhas(TFlexLed& matriz, int linhas)
         break;
     }
 }
+
+namespace {
 
 // An opened project's font: the front panel's follows the vehicle, the rear
 // is a tall panel, every other position a low one.
@@ -172,12 +177,11 @@ void TFrm_Principal::CriarEditor()
     }
     auto* editor = new TFme_Painel(nullptr, presentes);
     editor->setObjectName(QStringLiteral("Fme_Painel"));
-    TProjeto& projeto = CriarProjeto(editor);
-    projeto.Alterado = true;
+    CriarProjeto(editor);
     editor->OnSimulador = [this](TFme_Painel&) { SimuladorAlterado(); };
     editor->OnRotativoCarregado = [this](bool primeiro) { HabilitarHorario(primeiro); };
     editor->DefinirTamanhoLed(EditorSettings::LedSize(TFme_Painel::kLedPadrao));
-    editor->DefinirHistorico(mHistorico);
+    editor->DefinirHistorico(mDocumento->History());
     editor->DefinirAcoesHistorico(Acao("Act_Desfazer"), Acao("Act_Refazer"));
     editor->OnGravarAnimacao = [this](TFme_Painel&) { GravarAnimacao(); };
     editor->OnGlifoAusente = [this](unsigned char codigo, TTipoFonte fonte) {
@@ -273,8 +277,9 @@ void TFrm_Principal::Act_NovoProjetoExecute()
         mFmeDestinos->ReabrirTabela("");
     }
     ComecarNumeroNoFim();
-    // A new project starts with nothing to undo.
+    // A new project starts with nothing to undo and nothing to lose.
     LimparHistorico();
+    mDocumento->MarkSaved();
 }
 
 void TFrm_Principal::Act_AbrirProjetoExecute()
@@ -299,6 +304,7 @@ void TFrm_Principal::Act_AbrirProjetoExecute()
     }
     ComecarNumeroNoFim();
     LimparHistorico();
+    mDocumento->MarkSaved();
     LembrarProjeto(ArquivoParaAbrir);
 }
 
@@ -366,12 +372,10 @@ bool TFrm_Principal::Act_SalvarProjetoExecute()
     if (escolha.falhou) {
         return false;
     }
-    mProjeto->DefinirNomeArquivo(escolha.caminho);
-    const bool existe = mFmeDestinos->Dados().SalvarArquivo(escolha.caminho);
-    mProjeto->Alterado = !existe;
+    // A save that fails raises before the project takes the new name.
+    const bool existe = mDocumento->Save(escolha.caminho);
     if (existe) {
-        // The history stays; what is on disk is where it now stands.
-        mHistorico->setClean();
+        mProjeto->DefinirNomeArquivo(escolha.caminho);
         LembrarProjeto(escolha.caminho);
     }
     // Saving rebuilt the list; it goes back to the editor's number.
@@ -382,12 +386,35 @@ bool TFrm_Principal::Act_SalvarProjetoExecute()
     return true;
 }
 
+void TFrm_Principal::Act_SalvarExecute()
+{
+    if (!mProjeto) {
+        return;
+    }
+    if (!mProjeto->TemArquivo()) {
+        Act_SalvarProjetoExecute();
+        return;
+    }
+    PararSimulador();
+    AoSair fim([this] { AposOperacao(false); });
+    const std::string caminho = mProjeto->NomeArquivo();
+    bool existe = false;
+    {
+        Progresso progresso(*this, "SALVANDO_HD");
+        existe = mDocumento->Save(caminho);
+    }
+    if (existe) {
+        LembrarProjeto(caminho);
+        statusBar()->showMessage(ToQString(Texto("PROJETO_SALVO_PRINCIPAL")).arg(ToQString(caminho)));
+    }
+    MostrarVinculo();
+}
+
 // Yes saves first (a cancelled save cancels the caller too), No goes on,
 // Cancel stops. True when the caller may go on.
 static bool PerguntarSalvar(TFrm_Principal& janela, const char* chave)
 {
-    TProjeto* projeto = janela.ProjetoAtual();
-    if (!projeto || !projeto->Alterado) {
+    if (!janela.ProjetoAtual() || !janela.Documento().Changed()) {
         return true;
     }
     const int resposta = TMensagem::Perguntar(
@@ -490,8 +517,8 @@ void TFrm_Principal::AdicionarPaineis()
     editor->VincularAtivo();
     editor->Organizar();
     // The rebuilt panels show the editor's number again, the new ones empty.
-    if (mVinculo.IsBound()) {
-        CarregarNumero(mVinculo.Number());
+    if (Vinculo().IsBound()) {
+        CarregarNumero(Vinculo().Number());
     }
     // The history spoke of the panels as they were.
     LimparHistorico();
@@ -542,6 +569,17 @@ void TFrm_Principal::LembrarProjeto(const std::string& caminho)
 
 void TFrm_Principal::AbrirRecente(const std::string& caminho)
 {
+    if (mProjeto) {
+        // A file that will be refused is refused before the open project
+        // closes: it stays as it was, with nothing asked.
+        try {
+            TDtm_Destino prova;
+            prova.OpenForLooking(caminho, [](const store::MemTable&) { return false; });
+        } catch (const platform::UserError& erro) {
+            TMensagem::Mostrar(ErrorReportText(erro.what()), TMensagem::kErro);
+            return;
+        }
+    }
     ArquivoParaAbrir = caminho;
     try {
         // Gone since it was opened last, or a name on the command line that

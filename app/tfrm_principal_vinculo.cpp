@@ -7,6 +7,7 @@
 #include "dtm_destino.h"
 #include "flexled.h"
 #include "mensagem.h"
+#include "projectlimits.h"
 #include "qtext.h"
 #include "textos.h"
 #include "tfme_destinos.h"
@@ -30,13 +31,13 @@ EditorBinding::Panels TFrm_Principal::RetratoEditor()
 
 void TFrm_Principal::VincularEditor(int numero)
 {
-    mVinculo.Bind(mFmeDestinos->Extra(), numero, RetratoEditor());
+    mDocumento->Bind(mFmeDestinos->Extra(), numero, RetratoEditor());
     MostrarVinculo();
 }
 
 bool TFrm_Principal::EditorDifere()
 {
-    return Editor() && mVinculo.IsBound() && mVinculo.Differs(RetratoEditor());
+    return Editor() && Vinculo().IsBound() && mDocumento->Differs(RetratoEditor());
 }
 
 bool TFrm_Principal::ConfirmarEditor()
@@ -45,7 +46,7 @@ bool TFrm_Principal::ConfirmarEditor()
         return true;
     }
     const char* chave =
-        mVinculo.Extra() ? "EXTRA_NAO_SALVO_PRINCIPAL" : "DESTINO_NAO_SALVO_PRINCIPAL";
+        Vinculo().Extra() ? "EXTRA_NAO_SALVO_PRINCIPAL" : "DESTINO_NAO_SALVO_PRINCIPAL";
     const int resposta = TMensagem::Perguntar(
         Texto(chave), TMensagem::kConfirmacao,
         TMensagem::kSim | TMensagem::kNao | TMensagem::kCancelar, TMensagem::kResultadoSim);
@@ -62,19 +63,21 @@ bool TFrm_Principal::ConfirmarEditor()
 // opened when there is none; number 1 of a kind that has no rows yet.
 void TFrm_Principal::ComecarNumeroNoFim()
 {
+    mSemProximoNumero = false;
     if (!mFmeDestinos->TabelaVazia()) {
         AbrirProximoNumero("INSERIRDESTINOFINAL");
     }
-    VincularEditor(NumeroAtual(true));
+    VincularEditor(mSemProximoNumero ? store::kHighestNumber + 1 : NumeroAtual(true));
 }
 
 QString TFrm_Principal::TextoVinculo() const
 {
-    if (!mProjeto || !mVinculo.IsBound()) {
+    // Past the highest number the editors have no number to name.
+    if (!mProjeto || !ProjectDocument::HoldsNumber(Vinculo().Number())) {
         return QString();
     }
-    const char* tipo = mVinculo.Extra() ? "EXTRA_PRINCIPAL" : "DESTINO_PRINCIPAL";
-    return ToQString(Texto(tipo)) + QStringLiteral(" %1").arg(mVinculo.Number());
+    const char* tipo = Vinculo().Extra() ? "EXTRA_PRINCIPAL" : "DESTINO_PRINCIPAL";
+    return ToQString(Texto(tipo)) + QStringLiteral(" %1").arg(Vinculo().Number());
 }
 
 void TFrm_Principal::MostrarGlifoAusente(unsigned char codigo, TTipoFonte fonte)
@@ -93,11 +96,11 @@ void TFrm_Principal::MostrarGlifoAusente(unsigned char codigo, TTipoFonte fonte)
 void TFrm_Principal::MostrarVinculo()
 {
     PainelStatus(1)->setText(TextoVinculo());
-    if (!mProjeto || !mVinculo.IsBound() || mVinculo.Extra() != mFmeDestinos->Extra()) {
+    if (!mProjeto || !Vinculo().IsBound() || Vinculo().Extra() != mFmeDestinos->Extra()) {
         return;
     }
     store::MemTable& rotulos = mFmeDestinos->Dados().Cds_Rotulos();
     if (rotulos.IsOpen() && !rotulos.IsEmpty()) {
-        rotulos.Locate({{rotulos.RequireField("NRO_DESTINO"), std::int32_t{mVinculo.Number()}}});
+        rotulos.Locate({{rotulos.RequireField("NRO_DESTINO"), std::int32_t{Vinculo().Number()}}});
     }
 }

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-// The open project: its editor frame in the main window's work area, the
-// path of its file and whether it holds unsaved changes. Destroying the
+// The open project: its editor frame in the main window's work area and the
+// path of its file. Destroying the
 // project destroys its editor.
 class TProjeto final {
   public:
@@ -22,7 +22,6 @@ class TProjeto final {
     void DefinirNomeArquivo(const std::string& path);
     bool TemArquivo() const;
 
-    bool Alterado = true;
     std::function<void(const TProjeto&)> AoDefinirNomeArquivo;
 
   private:

@@ -14,6 +14,7 @@ PanelEditCommand::PanelEditCommand(TFme_Painel& editor, EditKind kind, EditorSna
 void PanelEditCommand::undo()
 {
     mDone = false;
+    mWalked = true;
     if (mEditor) {
         mEditor->Restaurar(mBefore);
     }
@@ -25,6 +26,7 @@ void PanelEditCommand::redo()
         mDone = false;
         return;
     }
+    mWalked = true;
     if (mEditor) {
         mEditor->Restaurar(mAfter);
     }
@@ -38,8 +40,10 @@ int PanelEditCommand::id() const
 bool PanelEditCommand::mergeWith(const QUndoCommand* other)
 {
     // Same id, so the same kind; it joins only what it follows at once.
+    // An undo or redo in between ends the run, even when it came back to
+    // the very same pieces.
     const auto* next = static_cast<const PanelEditCommand*>(other);
-    if (!next->mBefore.SamePieces(mAfter)) {
+    if (mWalked || !next->mBefore.SamePieces(mAfter)) {
         return false;
     }
     mAfter = next->mAfter;

@@ -34,6 +34,7 @@ class PanelEditCommand : public QUndoCommand {
     EditorSnapshot mAfter;
     bool mJoinsRuns;
     bool mDone = true; // pushed after the edit: the first redo has nothing to do
+    bool mWalked = false; // undone or redone since it was pushed
 };
 
 // The command of each kind of edit.

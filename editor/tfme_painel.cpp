@@ -99,11 +99,19 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
     mTmrSimulador->setInterval(5);
     connect(mTmrSimulador, &QTimer::timeout, this, [this] { Tmr_SimuladorTimer(); });
 
-    // The alignment entries only show the keys; the main window's actions
-    // answer them.
-    mPopup->addAction(QStringLiteral("Alinha Esquerda\tF5"));
-    mPopup->addAction(QStringLiteral("Alinha Centro\tF6"));
-    mPopup->addAction(QStringLiteral("Alinha Direita\tF7"));
+    // The alignment entries do what their keys do: the font frame's button,
+    // on the active panel.
+    for (const auto& [texto, botao] :
+         {std::pair{QStringLiteral("Alinha Esquerda\tF5"), mFmeFontes->Btn_AlinhaEsquerda()},
+          std::pair{QStringLiteral("Alinha Centro\tF6"), mFmeFontes->Btn_AlinhaCentro()},
+          std::pair{QStringLiteral("Alinha Direita\tF7"), mFmeFontes->Btn_AlinhaDireita()}}) {
+        QToolButton* alvo = botao;
+        connect(mPopup->addAction(texto), &QAction::triggered, this, [this, alvo] {
+            if (PainelAtivo() && alvo->isEnabled() && !alvo->isChecked()) {
+                alvo->click();
+            }
+        });
+    }
     mPopup->addSeparator();
     mPopup->addAction(mFmeRotativo->Act_Limpar());
     mPopup->addSeparator();

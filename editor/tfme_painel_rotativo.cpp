@@ -1,7 +1,14 @@
 // The editor's side of the rotating texts: storing the matrices into the
 // current slot, loading a slot into them, clearing it, and the reset that
 // scrolling on or off brings.
+#include <QStringList>
+#include <vector>
+
 #include "aosair.h"
+#include "mensagem.h"
+#include "panelposition.h"
+#include "qtext.h"
+#include "textos.h"
 #include "flexled.h"
 #include "ledmatrixwidget.h"
 #include "tfme_fontes.h"
@@ -9,13 +16,49 @@
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
 
+namespace {
+
+// Asks before a panel that starts scrolling loses its other slots; names
+// the panel and the slots.
+bool ConfirmarSlotsPerdidos(int painel, const std::vector<int>& perdidos)
+{
+    QStringList numeros;
+    for (int slot : perdidos) {
+        numeros << QString::number(slot);
+    }
+    const QString titulo = ToQString(TituloColunaGrade(store::LabelColumnOfPanel(painel)));
+    const QString texto = ToQString(Texto("ROLAGEM_APAGA_SLOTS_PRINCIPAL"))
+                              .arg(titulo, numeros.join(QStringLiteral(", ")));
+    return TMensagem::Perguntar(FromQString(texto), TMensagem::kConfirmacao,
+                                TMensagem::kSim | TMensagem::kNao, TMensagem::kResultadoSim)
+           == TMensagem::kResultadoSim;
+}
+
+} // namespace
+
+// Scrolling belongs to the active panel alone: turning it on or off changes
+// that panel's slots and no other panel's.
 void TFme_Painel::AoAlterarRolagem()
 {
     LedMatrixWidget* ativo = PainelAtivo();
+    const int painel = ativo ? NumeroPainelAtivo() : 0;
     if (mFmeRolagem->Rolando()) {
-        mFmeRotativo->Habilitar(false);
-        mFmeRotativo->Reiniciar();
+        std::vector<int> perdidos;
         if (ativo) {
+            GuardarRotativo();
+            perdidos = mFmeRotativo->SlotsPreenchidos(painel, 2);
+        }
+        if (!perdidos.empty() && !ConfirmarSlotsPerdidos(painel, perdidos)) {
+            mFmeRolagem->MostrarRolagem(false);
+            return;
+        }
+        if (mFmeRotativo->SlotAtual() != 1) {
+            // Every panel back on slot 1, which is what a scrolling panel shows.
+            mFmeRotativo->Rbt_RotativoClick(1);
+        }
+        mFmeRotativo->Habilitar(false);
+        if (ativo) {
+            mFmeRotativo->ApagarSlots(painel, 2);
             ativo->Matriz().SetRolagem(tsEsquerda);
         }
         mFmeFontes->HabilitarFormatacao(false);
@@ -24,8 +67,9 @@ void TFme_Painel::AoAlterarRolagem()
         if (ativo) {
             ativo->Matriz().SetRolagem(tsNenhum);
             ativo->Matriz().Limpar();
+            mFmeRotativo->ApagarSlots(painel, 1);
         }
-        mFmeRotativo->Reiniciar();
+        mFmeRotativo->SelecionarSlot(1, true);
         mFmeFontes->HabilitarFormatacao(true);
     }
 }

@@ -232,6 +232,27 @@ void TFme_Rotativo::RemoverRegistro(int painel, int slot)
     }
 }
 
+std::vector<int> TFme_Rotativo::SlotsPreenchidos(int painel, int desde) const
+{
+    std::vector<int> achados;
+    for (const auto& registro : mRegistros) {
+        if (registro->Painel == painel && registro->Numero >= desde && !registro->Vazio) {
+            achados.push_back(registro->Numero);
+        }
+    }
+    std::sort(achados.begin(), achados.end());
+    return achados;
+}
+
+void TFme_Rotativo::ApagarSlots(int painel, int desde)
+{
+    mRegistros.erase(std::remove_if(mRegistros.begin(), mRegistros.end(),
+                                    [&](const auto& r) {
+                                        return r->Painel == painel && r->Numero >= desde;
+                                    }),
+                     mRegistros.end());
+}
+
 void TFme_Rotativo::Reiniciar()
 {
     mRegistros.clear();

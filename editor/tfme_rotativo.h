@@ -65,6 +65,11 @@ public:
     // stays whichever panel becomes the active one.
     void MostrarSlotAtual();
     void RemoverRegistro(int painel, int slot);
+    // The slots of the panel from `desde` on that hold something, ascending.
+    std::vector<int> SlotsPreenchidos(int painel, int desde) const;
+    // The panel's records from slot `desde` on are dropped; the other
+    // panels' and the slot numbers stay.
+    void ApagarSlots(int painel, int desde);
     void Reiniciar();
     void Habilitar(bool ligado);
 

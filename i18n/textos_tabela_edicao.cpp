@@ -35,6 +35,20 @@ const std::vector<EntradaTexto> kTabelaEdicao = {
      {"Inserir novo Destino no Final", "Insertar nuevo Destino al Final", "Insert new Route at the End"}},
     {"COMANDO_ABRIR_PRINCIPAL", V::Comum, {"Abrir Destino", "Abrir Destino", "Open Route"}},
     {"COMANDO_TROCAR_TIPO_PRINCIPAL", V::Comum, {"Destino/Extra", "Destino/Extra", "Route/Extra"}},
+    // Ctrl+S: the project saved into its own file, said in the status bar.
+    {"SALVAR_PRINCIPAL", V::Comum, {"Salvar", "Guardar", "Save"}},
+    {"PROJETO_SALVO_PRINCIPAL", V::Comum,
+     {"Projeto salvo em %1", "Proyecto guardado en %1", "Project saved to %1"}},
+    // Asked before a panel that starts scrolling loses its other slots.
+    {"ROLAGEM_APAGA_SLOTS_PRINCIPAL", V::Comum,
+     {"Com rolagem, o painel %1 mostra só o slot 1: os slots %2 dele serão apagados. Os outros painéis não mudam; Ctrl+Z desfaz. Continuar?",
+      "Con desplazamiento, el panel %1 muestra solo el slot 1: sus slots %2 se borrarán. Los otros paneles no cambian; Ctrl+Z deshace. ¿Continuar?",
+      "Scrolling, the %1 panel shows slot 1 only: its slots %2 will be erased. The other panels do not change; Ctrl+Z undoes. Continue?"}},
+    // Said in the status bar when a number is removed, which asks nothing.
+    {"DESTINO_REMOVIDO_PRINCIPAL", V::Comum,
+     {"Destino %1 removido — Ctrl+Z desfaz", "Destino %1 eliminado — Ctrl+Z deshace", "Route %1 removed — Ctrl+Z undoes"}},
+    {"EXTRA_REMOVIDO_PRINCIPAL", V::Comum,
+     {"Extra %1 removido — Ctrl+Z desfaz", "Extra %1 eliminado — Ctrl+Z deshace", "Extra %1 removed — Ctrl+Z undoes"}},
 
     // A whole panel copied and pasted.
     {"COPIAR_PAINEL_PRINCIPAL", V::Comum, {"Copiar painel", "Copiar panel", "Copy panel"}},

@@ -265,14 +265,18 @@ TEST(Vinculo, TheEditorsNumberFollowsInsertionsAndRemovals)
     d.CarregarNumero(1);
     d.Digitar(1, QStringLiteral("X"));
 
-    // A number inserted before it moves the editor's number up with its rows.
+    // Inserting before number 1 asks about the unstored "X" (stored: Yes),
+    // and the editors then show the new, empty number 1.
     SelecionarLinha(d, 0);
     d.Lista().InserirNovoDestinoAqui1Click();
-    EXPECT_EQ(StatusNumero(d), Numero("DESTINO_PRINCIPAL", 3));
+    EXPECT_TRUE(d.respostas.Mostrou("DESTINO_NAO_SALVO_PRINCIPAL"));
+    EXPECT_EQ(StatusNumero(d), Numero("DESTINO_PRINCIPAL", 1));
+    EXPECT_TRUE(d.Matriz(1).EstaVazio());
+    d.Digitar(1, QStringLiteral("NOVO"));
     d.SalvarDestino();
-    EXPECT_EQ(RotuloGravado(d, false, 1, 3), "DOISX");
+    EXPECT_EQ(RotuloGravado(d, false, 1, 1), "NOVO");
     EXPECT_EQ(RotuloGravado(d, false, 1, 2), "UM");
-    EXPECT_EQ(RotuloGravado(d, false, 1, 1), "") << "the number inserted before number 1";
+    EXPECT_EQ(RotuloGravado(d, false, 1, 3), "DOISX");
 
     // Removing another number moves it down; removing its own number
     // empties the editors on a new number at the end.
@@ -409,12 +413,12 @@ TEST(Vinculo, ACancelledSaveDialogChangesNothing)
     ASSERT_TRUE(titulo.contains(ToQString(dir.File("a.ov1"))));
     d.Digitar(1, QStringLiteral("B"));
     d.SalvarDestino();
-    ASSERT_TRUE(d.janela.ProjetoAtual()->Alterado);
+    ASSERT_TRUE(d.janela.Documento().Changed());
 
     d.caminhos = {""};
     d.Clicar(d.janela.Btn_SalvarProjeto());
     EXPECT_EQ(d.janela.ProjetoAtual()->NomeArquivo(), dir.File("a.ov1"));
-    EXPECT_TRUE(d.janela.ProjetoAtual()->Alterado);
+    EXPECT_TRUE(d.janela.Documento().Changed());
     EXPECT_TRUE(d.janela.Btn_ImprimirProjeto()->isEnabled());
     EXPECT_TRUE(d.janela.Btn_TransferirProjeto()->isEnabled());
     EXPECT_EQ(d.janela.windowTitle(), titulo + QStringLiteral(" *")) << "the file, still unsaved";

@@ -73,7 +73,7 @@ TEST(Projeto, FromTheWizardToTheFileAndBack)
     d.Clicar(d.janela.Btn_SalvarProjeto());
     EXPECT_TRUE(d.respostas.Mostrou("MSG_SLV_ARQUIVO_SUCESSO"));
     EXPECT_EQ(d.janela.ProjetoAtual()->NomeArquivo(), dir.File("linha.ov1"));
-    EXPECT_FALSE(d.janela.ProjetoAtual()->Alterado);
+    EXPECT_FALSE(d.janela.Documento().Changed());
     EXPECT_TRUE(d.janela.Btn_TransferirProjeto()->isEnabled());
 
     d.respostas.textos.clear();
@@ -90,11 +90,12 @@ TEST(Projeto, FromTheWizardToTheFileAndBack)
     d.CarregarNumero(1);
     EXPECT_EQ(d.Matriz(1).GerarConteudo(13, 128), segundo);
 
-    // An opened file counts as changed: closing asks, and Cancel keeps it.
-    d.respostas.fila = {TMensagem::kResultadoCancelar};
-    EXPECT_FALSE(d.janela.Act_FecharProjetoExecute());
-    EXPECT_TRUE(d.respostas.Mostrou("FECHANDO_PROJETO"));
-    EXPECT_NE(d.janela.ProjetoAtual(), nullptr);
+    // Looking at numbers changes nothing: the title has no "*" and closing
+    // asks nothing.
+    EXPECT_FALSE(d.janela.windowTitle().endsWith(QStringLiteral(" *")));
+    d.respostas.textos.clear();
+    EXPECT_TRUE(d.janela.Act_FecharProjetoExecute());
+    EXPECT_TRUE(d.respostas.textos.empty());
 }
 
 TEST(Projeto, EachPanelKeepsItsFontWhileTheUserMovesBetweenThem)
