@@ -117,6 +117,7 @@ std::vector<RouteLine> RouteListReader::Read(std::string text)
         RouteLine line;
         line.line = records[r].line;
         try {
+            CheckFieldCount(records[r]);
             ReadLine(records[r], line);
             lines.push_back(std::move(line));
         } catch (const ImportError& problem) {
@@ -169,6 +170,22 @@ void RouteListReader::ReadHeader(const CsvRecord& header)
     for (const char* required : {"kind", "number", "position", "rows", "cols", "text"}) {
         if (!mColumns.count(required)) {
             throw ImportError(mPath, header.line, required, "the header lacks this column");
+        }
+    }
+}
+
+// A text with the separator in it and no quotes around it comes apart into
+// more fields than the header names: the rest of it would be lost without a
+// word. Empty fields after the last column (a separator too many) are fine.
+void RouteListReader::CheckFieldCount(const CsvRecord& record) const
+{
+    for (std::size_t i = mColumns.size(); i < record.fields.size(); ++i) {
+        if (!Trimmed(record.fields[i]).empty()) {
+            throw ImportError(mPath, record.line, std::to_string(i + 1),
+                              "the line has " + std::to_string(record.fields.size())
+                                  + " fields and the header " + std::to_string(mColumns.size())
+                                  + ": a text holding the separator must be in quotes ("
+                                  + QuotedValue(record.fields[i]) + " has no column)");
         }
     }
 }

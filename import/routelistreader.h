@@ -57,6 +57,7 @@ class RouteListReader final {
     void Report(const ImportError& problem);
     void CheckEncodings(const std::vector<std::int64_t>& notUtf8, std::int64_t firstUtf8);
     void ReadHeader(const CsvRecord& header);
+    void CheckFieldCount(const CsvRecord& record) const;
     std::string Field(const CsvRecord& record, const std::string& column) const;
     int Number(const CsvRecord& record, const std::string& column, int fallback, int minimum,
                int maximum) const;

@@ -126,6 +126,10 @@ TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
          "line 1, column 7: unknown column \"color\""},
         {header + "D,10000,F,8,128,A\n", "line 2, column number:"},
         {header + "D,1,F,8,257,A\n", "line 2, column cols:"},
+        // A price in a text without quotes would lose its cents.
+        {header + "D,1,F,8,128,Tarifa 4,40\n",
+         "line 2, column 7: the line has 7 fields and the header 6: a text holding the "
+         "separator must be in quotes (\"40\" has no column)"},
     };
     for (const Case& c : cases) {
         WriteFile(dir.File("bad.csv"), c.csv);
