@@ -1,7 +1,7 @@
 // A whole panel copied and pasted: the characters with their places and
 // fonts and the drawn LEDs of the slot shown, onto another panel, another
-// slot or another number. A larger panel is clipped to the target as a
-// division clips a new slot's fixed part.
+// slot or another number. A larger panel is clipped to the target by whole
+// characters, as typing refuses a glyph that does not fit.
 #include <QAction>
 
 #include "flexled.h"
@@ -52,10 +52,10 @@ bool TFme_Painel::ColarPainel(int painel)
     bool cortado = false;
     Editar(EditKind::PastePanel, [&] {
         TFlexLed& m = widget->Matriz();
-        // A scrolling panel takes the whole width; any other ends at its last column.
-        const int limite = m.Rolagem() != tsNenhum ? 1 << 20 : m.NroColunas() + 1;
+        // A scrolling panel takes the longest text; any other ends at its last column.
+        const int colunas = m.Rolagem() != tsNenhum ? kMaiorColunaTexto : m.NroColunas();
         const std::string recorte =
-            TFlexLed::RecortarConteudo(m.NroLinhas(), limite, mPainelCopiado->conteudo);
+            TFlexLed::ClipToWholeCharacters(m.NroLinhas(), colunas, mPainelCopiado->conteudo);
         m.Limpar();
         m.CarregarConteudo(recorte);
         m.IrParaFim();

@@ -191,6 +191,11 @@ class TFlexLed {
     void CarregarDoStream(const std::optional<std::string>& stream);
     static std::string LerTextoDoStream(const std::optional<std::string>& stream);
     static std::string RecortarConteudo(int linhas, int colunaLimite, std::string_view conteudo);
+    // A content text put on a panel of `linhas` × `colunas` (the longest
+    // scrolling text's columns for a scrolling panel) by whole characters:
+    // a character whose glyph would not lie whole on the panel is left out
+    // with its cells, as typing refuses it; cells past the panel go dark.
+    static std::string ClipToWholeCharacters(int linhas, int colunas, std::string_view conteudo);
 
     // ---- Glyph fonts: stateless, need no matrix -------------------------
 

@@ -6,9 +6,11 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
+#include "fitrules.h"
 #include "leitorconteudo.h"
 
 namespace {
@@ -328,6 +330,89 @@ std::string TFlexLed::RecortarConteudo(int linhas, int colunaLimite, std::string
             saida.append(conteudo.substr(p, fim - p));
         }
         p = fim;
+    }
+    return saida;
+}
+
+std::string TFlexLed::ClipToWholeCharacters(int linhas, int colunas, std::string_view conteudo)
+{
+    struct Caractere {
+        leitorconteudo::RegistroCaractere registro;
+        std::string codigoFonte;
+    };
+    std::vector<leitorconteudo::RegistroLed> leds;
+    std::vector<Caractere> caracteres;
+    leitorconteudo::Ler(
+        conteudo, [&leds](const leitorconteudo::RegistroLed& led) { leds.push_back(led); },
+        [&caracteres](const leitorconteudo::RegistroCaractere& lido) {
+            caracteres.push_back(Caractere{lido, std::string(lido.codigoFonte)});
+        });
+
+    // The cells the glyphs of the characters left out light, found as
+    // drawing them finds them: a drawn LED among them where the glyph is
+    // dark stays.
+    std::set<std::pair<int, int>> apagadas;
+    std::string grupo;
+    for (const Caractere& c : caracteres) {
+        const leitorconteudo::RegistroCaractere& r = c.registro;
+        const TTipoFonte fonte = FonteDoCodigo(c.codigoFonte);
+        int altura = 0;
+        AlturaFonte(fonte, altura);
+        std::string glifo;
+        const int largura = LerGlifo(fonte, static_cast<unsigned char>(r.caractere), glifo)
+                                ? ColunasGlifo(glifo, altura)
+                                : 0;
+        const bool cabe = fitrules::GlyphFitsRows(r.linha, std::max(altura, 1), linhas)
+                          && fitrules::GlyphFitsColumns(0, r.coluna, std::max(largura, 1), colunas);
+        if (!cabe) {
+            int coluna = r.coluna;
+            int j = 0;
+            for (char bit : glifo) {
+                if (bit == '1') {
+                    apagadas.emplace(r.linha + j, coluna);
+                }
+                if (++j == altura) {
+                    j = 0;
+                    if (bit != '2') {
+                        ++coluna;
+                    }
+                }
+            }
+            continue;
+        }
+        if (!grupo.empty()) {
+            grupo += '|';
+        }
+        AcrescentarNumero(grupo, r.linha);
+        grupo += '-';
+        AcrescentarNumero(grupo, r.coluna);
+        grupo += '-';
+        grupo += r.caractere;
+        grupo += '-';
+        grupo += c.codigoFonte;
+        if (r.horario) {
+            grupo += '"';
+        }
+    }
+
+    std::string saida;
+    saida.reserve(conteudo.size());
+    for (const leitorconteudo::RegistroLed& led : leds) {
+        const bool fora = led.linha > linhas || led.coluna > colunas;
+        const bool apagada = apagadas.count({led.linha, led.coluna}) > 0;
+        if (!saida.empty()) {
+            saida += '|';
+        }
+        AcrescentarNumero(saida, led.linha);
+        saida += '-';
+        AcrescentarNumero(saida, led.coluna);
+        saida += '-';
+        saida += led.acesa && !fora && !apagada ? 'T' : 'F';
+    }
+    if (!grupo.empty()) {
+        saida += '(';
+        saida += grupo;
+        saida += ')';
     }
     return saida;
 }

@@ -13,6 +13,15 @@
 
 namespace {
 
+int LedsAcesos(const TFlexLed& m)
+{
+    int acesos = 0;
+    for (const TLed& led : m.Leds()) {
+        acesos += led.Acesa() ? 1 : 0;
+    }
+    return acesos;
+}
+
 int LedsAcesosFora(const TFlexLed& m)
 {
     int fora = 0;
@@ -33,9 +42,9 @@ TEST(Comodidades, APastedPanelTakesTheTextsAndLedsAndIsClippedToTheTarget)
         bool cortado;
     };
     const Caso casos[] = {
-        // 16 x 96 onto 8 x 80: the rows below 8 and the characters from
-        // column 81 on are left out, as a division clips a new slot.
-        {"the front onto the smaller side", 1, 2, "ABCDEFGHIJKL", true},
+        // 16 x 96 onto 8 x 80: glyphs 16 rows high do not fit on 8 rows and
+        // are left out whole, as typing refuses them; nothing of them stays.
+        {"the front onto the smaller side", 1, 2, "ABC", true},
         {"the side onto the larger front", 2, 1, "LADO", false},
     };
     for (const Caso& caso : casos) {
@@ -44,16 +53,16 @@ TEST(Comodidades, APastedPanelTakesTheTextsAndLedsAndIsClippedToTheTarget)
         LedMatrixWidget& origem = *demo.painel->Matriz(caso.origem);
         LedMatrixWidget& destino = *demo.painel->Matriz(caso.destino);
         Digitar(origem, QString::fromLatin1(caso.texto));
-        origem.Matriz().Led(2, 3, true)->SetAcesa(true);
+        origem.Matriz().Led(2, 40, true)->SetAcesa(true);
         Digitar(destino, QStringLiteral("OLD"));
         demo.painel->CopiarPainel(caso.origem);
         const std::string antes = origem.Matriz().GerarConteudoAceso();
 
-        // The characters that start inside the target, and only they.
+        // The characters whose glyphs lie whole inside the target, and only they.
         std::string cabem;
         for (const TCfgChar& c : origem.Matriz().TextoDigitado()) {
-            if (c.Linha <= destino.Matriz().NroLinhas()
-                && c.Coluna <= destino.Matriz().NroColunas()) {
+            if (c.LinhaFinal() <= destino.Matriz().NroLinhas()
+                && c.ColunaFinal() - 1 <= destino.Matriz().NroColunas()) {
                 cabem += c.Caractere;
             }
         }
@@ -68,7 +77,11 @@ TEST(Comodidades, APastedPanelTakesTheTextsAndLedsAndIsClippedToTheTarget)
             EXPECT_EQ(std::tie(c.Linha, c.Coluna, c.Fonte), std::tie(o.Linha, o.Coluna, o.Fonte))
                 << c.Caractere << ": same place and font";
         }
-        EXPECT_TRUE(destino.Matriz().Led(2, 3, false)->Acesa()) << "the drawn LED came along";
+        EXPECT_TRUE(destino.Matriz().Led(2, 40, false)->Acesa()) << "the drawn LED came along";
+        // A character left out leaves none of its LEDs behind.
+        EXPECT_EQ(LedsAcesos(destino.Matriz()), caso.cortado ? 1 : LedsAcesos(origem.Matriz()))
+            << Desenho(destino.Matriz(), destino.Matriz().NroLinhas(),
+                       destino.Matriz().NroColunas());
         EXPECT_EQ(demo.painel->NumeroPainelAtivo(), caso.destino);
     }
 }

@@ -424,6 +424,52 @@ TEST_F(ContentStream, ClippingKeepsWhatLiesLeftOfTheColumn)
     }
 }
 
+TEST_F(ContentStream, PastingClipsByWholeCharacters)
+{
+    // "ABC" typed at columns 1, 9 and 17, eight columns each with the
+    // spacing, and two drawn LEDs: one under the A, one in the far corner.
+    Panel source(16, 96, F8);
+    PlayKeys(*source.m, "ABC");
+    const std::pair<int, int> drawn[] = {{12, 3}, {16, 96}};
+    for (const auto& [row, column] : drawn) {
+        source.m->Led(row, column, true)->SetAcesa(true);
+    }
+    const std::string copied = source.m->GerarConteudoAceso();
+
+    struct Case {
+        const char* what;
+        int rows;
+        int columns;
+        const char* records;
+    };
+    const Case cases[] = {
+        {"every character inside", 16, 24, "A:1:1:8 B:1:9:8 C:1:17:8"},
+        {"C crosses the right edge", 16, 20, "A:1:1:8 B:1:9:8"},
+        {"C's spacing column is past the edge", 16, 23, "A:1:1:8 B:1:9:8"},
+        {"every character crosses the bottom edge", 7, 96, ""},
+        {"the whole panel", 16, 96, "A:1:1:8 B:1:9:8 C:1:17:8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Panel target(c.rows, c.columns, F8);
+        Load(*target.m, TFlexLed::ClipToWholeCharacters(c.rows, c.columns, copied));
+        EXPECT_EQ(Records(*target.m), c.records);
+        // The picture is the one typing the same keys and drawing the LEDs
+        // that lie on the panel gives: nothing of a character left out stays.
+        Panel typed(c.rows, c.columns, F8);
+        PlayKeys(*typed.m, "ABC");
+        for (const auto& [row, column] : drawn) {
+            if (row <= c.rows && column <= c.columns) {
+                typed.m->Led(row, column, true)->SetAcesa(true);
+            }
+        }
+        EXPECT_EQ(target.m->GerarConteudoAceso(), typed.m->GerarConteudoAceso());
+    }
+
+    // A scrolling panel runs as far as the longest text, never below its rows.
+    EXPECT_EQ(TFlexLed::ClipToWholeCharacters(16, kMaiorColunaTexto, copied), copied);
+}
+
 TEST_F(ContentStream, StreamsAreTheTextsBytes)
 {
     Panel p(2, 2, F5);
