@@ -96,11 +96,15 @@ void TFlexLed::SeguirCursor(int passo)
         DefinirColunaInicial(1);
         return;
     }
+    // The view moves a step at a time while it shows the cursor. A view left
+    // elsewhere (the simulator puts it back at column 1, the cursor staying
+    // at the end) goes to the cursor at once, and never starts left of
+    // column 1: the text would shift right behind blank columns.
     const int v = mColunaInicial;
     if (mColunaCursor > v + mNroColunas) {
-        DefinirColunaInicial(v + passo);
+        DefinirColunaInicial(std::max(v + passo, mColunaCursor - mNroColunas));
     } else if (mColunaCursor < v) {
-        DefinirColunaInicial(v - mNroColunas);
+        DefinirColunaInicial(std::max(std::min(v - mNroColunas, mColunaCursor), 1));
     }
 }
 

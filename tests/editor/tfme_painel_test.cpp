@@ -12,6 +12,7 @@
 
 #include "editorfixture.h"
 #include "idiomas.h"
+#include "matrixpicture.h"
 #include "spinarrows.h"
 #include "tfme_coresled.h"
 #include "tfme_fontes.h"
@@ -392,3 +393,49 @@ TEST(PainelEditor, AppearanceVariantFollowsTheProgramName)
 }
 
 }  // namespace
+
+TEST(PainelEditor, AfterTheSimulatorTheScreenShowsTheTextAsItIs)
+{
+    // The simulator leaves the view at column 1 with the cursor at the end
+    // of a text longer than the panel. Erasing from there brings the view to
+    // the cursor, and the screen shows the text's own LEDs there: the same
+    // picture as erasing without the simulator, seen from the same column.
+    struct Caso {
+        const char* nome;
+        int divisao;
+    };
+    const Caso casos[] = {{"with a division", 28}, {"without a division", 0}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EditorDemo demos[2];
+        for (int simular = 0; simular < 2; ++simular) {
+            EditorDemo& demo = demos[simular];
+            demo.painel->Fme_Rolagem()->Btn_Rolar()->click();
+            LedMatrixWidget& w = demo.frente();
+            w.Matriz().SetDivisaoNaColuna(caso.divisao);
+            Digitar(w, QStringLiteral("175 JARDIM AMERICA"));
+            if (simular) {
+                demo.painel->Btn_IniciaSimuladorClick();
+                for (int i = 0; i < 7; ++i) {
+                    demo.painel->Tmr_SimuladorTimer();
+                }
+                demo.painel->Btn_FinalizaSimuladorClick();
+            }
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(&w, Qt::Key_Backspace);
+            }
+            EXPECT_EQ(w.Matriz().Rotulo(), "175 JARDIM AMER");
+        }
+        TFlexLed& apos = demos[1].frente().Matriz();
+        const int vista = apos.ColunaInicial();
+        EXPECT_GE(vista, 1) << "the text shifted right behind blank columns";
+        EXPECT_GE(apos.ColunaCursor(), vista);
+        EXPECT_LE(apos.ColunaCursor(), vista + apos.NroColunas()) << "the cursor is in view";
+        TFlexLed& sem = demos[0].frente().Matriz();
+        sem.DefinirColunaInicial(vista);
+        MatrixPicture mostrado;
+        MatrixPicture esperado;
+        EXPECT_TRUE(mostrado.Render(apos) == esperado.Render(sem))
+            << "the screen shows other LEDs than the text";
+    }
+}
