@@ -49,26 +49,24 @@ TypedForm GlyphTable::Form(int font, unsigned char character) const
 
 std::string GlyphTable::Missing(int font, std::string_view text) const
 {
-    std::string missing;
-    for (char c : text) {
-        if (missing.find(c) == std::string::npos
-            && Form(font, static_cast<unsigned char>(c)).choice == GlyphChoice::LeftOut) {
-            missing += c;
-        }
-    }
-    return missing;
+    return CharactersTyped(font, text, GlyphChoice::LeftOut);
 }
 
 std::string GlyphTable::Plain(int font, std::string_view text) const
 {
-    std::string plain;
+    return CharactersTyped(font, text, GlyphChoice::Plain);
+}
+
+std::string GlyphTable::CharactersTyped(int font, std::string_view text, GlyphChoice choice) const
+{
+    std::string found;
     for (char c : text) {
-        if (plain.find(c) == std::string::npos
-            && Form(font, static_cast<unsigned char>(c)).choice == GlyphChoice::Plain) {
-            plain += c;
+        if (found.find(c) == std::string::npos
+            && Form(font, static_cast<unsigned char>(c)).choice == choice) {
+            found += c;
         }
     }
-    return plain;
+    return found;
 }
 
 std::string GlyphTable::Typeable(int font, std::string_view text) const

@@ -36,6 +36,9 @@ class GlyphTable final {
     std::string Typeable(int font, std::string_view text) const;
 
   private:
+    // The characters of the text the font shows as `choice`, each once.
+    std::string CharactersTyped(int font, std::string_view text, GlyphChoice choice) const;
+
     struct Glyph {
         bool found = false;
         int width = 0;
