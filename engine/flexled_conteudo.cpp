@@ -1,6 +1,7 @@
 // The panel content stream: the cells and the typed characters of a matrix
 // as one line of text, "row-column-T|...(row-column-char-font|...)".
 #include "flexled.h"
+#include "glyphart.h"
 
 #include <algorithm>
 #include <charconv>
@@ -365,17 +366,11 @@ std::string TFlexLed::ClipToWholeCharacters(int linhas, int colunas, std::string
         const bool cabe = fitrules::GlyphFitsRows(r.linha, std::max(altura, 1), linhas)
                           && fitrules::GlyphFitsColumns(0, r.coluna, std::max(largura, 1), colunas);
         if (!cabe) {
-            int coluna = r.coluna;
-            int j = 0;
-            for (char bit : glifo) {
-                if (bit == '1') {
-                    apagadas.emplace(r.linha + j, coluna);
-                }
-                if (++j == altura) {
-                    j = 0;
-                    if (bit != '2') {
-                        ++coluna;
-                    }
+            const std::vector<int> colunasDesenho = GlyphColumnOffsets(glifo, altura);
+            for (std::size_t k = 0; k < glifo.size() && altura > 0; ++k) {
+                if (glifo[k] == '1') {
+                    apagadas.emplace(r.linha + static_cast<int>(k % static_cast<std::size_t>(altura)),
+                                     r.coluna + colunasDesenho[k / static_cast<std::size_t>(altura)]);
                 }
             }
             continue;
