@@ -388,8 +388,12 @@ TEST(Vinculo, WithoutAProjectTheNumberCommandsAreOffOrSaySo)
     auto relatorio = std::make_shared<QString>();
     FecharRelatorio(relatorio, 20);
     d.respostas.textos.clear();
+    // A refusal would be a modal box opened inside the key's handling (the
+    // poller above closes it and keeps its text); anything the key queued
+    // runs before the state is read.
     QTest::keyClick(&d.janela, Qt::Key_F2);
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(relatorio->isEmpty()) << relatorio->toStdString();
     EXPECT_TRUE(d.respostas.textos.empty());
 
