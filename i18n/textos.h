@@ -50,3 +50,6 @@ const std::vector<EntradaTexto>& TabelaTextos();
 const std::vector<EntradaTexto>& TabelaTextosEdicao();
 // The rows of the designer's command line, kept apart; TabelaTextos holds them too.
 const std::vector<EntradaTexto>& TabelaTextosPrograma();
+// The rows of the glyph fonts (editing and importing glyphs), kept apart;
+// TabelaTextos holds them too.
+const std::vector<EntradaTexto>& TabelaTextosFontes();

@@ -292,6 +292,8 @@ const std::vector<EntradaTexto>& TabelaTextos()
         juntas.insert(juntas.end(), edicao.begin(), edicao.end());
         const std::vector<EntradaTexto>& programa = TabelaTextosPrograma();
         juntas.insert(juntas.end(), programa.begin(), programa.end());
+        const std::vector<EntradaTexto>& fontes = TabelaTextosFontes();
+        juntas.insert(juntas.end(), fontes.begin(), fontes.end());
         return juntas;
     }();
     return todas;
