@@ -65,12 +65,10 @@ std::string Why(const ImportedGlyph& glyph, const FontGlyphs& target)
     if (glyph.problem == GlyphProblem::None) {
         return Say("IMPORTAR_GLIFO_DANIFICADO_FONTES");
     }
-    const int rows = glyph.picture.Height();
-    const int columns = glyph.picture.Width();
-    const bool wide = glyph.problem == GlyphProblem::WiderThanFile;
+    // Only a glyph too wide reaches here: the height was checked before.
     return Say(GlyphProblemKey(glyph.problem),
-               {std::to_string(wide ? columns : rows), FontName(target.Font()),
-                std::to_string(wide ? target.MaxColumns() : target.Height())});
+               {std::to_string(glyph.columns), FontName(target.Font()),
+                std::to_string(target.MaxColumns())});
 }
 
 void PrintReport(const ImportReport& report, const std::string& file, const FontGlyphs& target,

@@ -173,8 +173,30 @@ bool LooksLikeFont(std::string_view head)
 // The lit pixels of the glyph in the slot, each as its column from the
 // pen's position and its row above the baseline (0: the row standing on it).
 struct DrawnGlyph {
+    // A glyph that fits a font has at most the pixels of its widest glyph;
+    // a larger one is only measured.
+    static constexpr size_t kMaxKept = 2 * FontGlyphs::kMaxValueLength;
+
     int advance = 0;
     std::vector<std::pair<int, int>> lit; // column, row above the baseline
+    bool any = false;
+    int minColumn = 0, maxColumn = 0, minRow = 0, maxRow = 0;
+
+    void Light(int column, int row)
+    {
+        if (!any) {
+            minColumn = maxColumn = column;
+            minRow = maxRow = row;
+            any = true;
+        }
+        minColumn = std::min(minColumn, column);
+        maxColumn = std::max(maxColumn, column);
+        minRow = std::min(minRow, row);
+        maxRow = std::max(maxRow, row);
+        if (lit.size() < kMaxKept) {
+            lit.emplace_back(column, row);
+        }
+    }
 };
 
 bool Draw(FreeTypeFace& session, unsigned long codePoint, DrawnGlyph& drawn)
@@ -187,14 +209,21 @@ bool Draw(FreeTypeFace& session, unsigned long codePoint, DrawnGlyph& drawn)
     if (slot->format != FT_GLYPH_FORMAT_BITMAP) {
         return false;
     }
+    drawn = DrawnGlyph();
+    // A file may declare any advance; far beyond what a font file holds is
+    // as good as too wide.
+    drawn.advance = static_cast<int>((std::clamp<FT_Pos>(slot->advance.x, 0, 1 << 26) + 32) / 64);
+    // A glyph without pixels (a space, or a bitmap glyph whose file gives
+    // no rows) has its advance only.
+    if (!slot->bitmap.buffer || slot->bitmap.rows == 0 || slot->bitmap.width == 0) {
+        return true;
+    }
     FT_Bitmap gray;
     FT_Bitmap_Init(&gray);
     if (FT_Bitmap_Convert(session.Library(), &slot->bitmap, &gray, 1) != 0) {
         FT_Bitmap_Done(session.Library(), &gray);
         return false;
     }
-    drawn.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    drawn.lit.clear();
     // A pixel is lit from half of the greys up (1 of 2 for a one-colour
     // bitmap).
     const int threshold = std::max(1, (gray.num_grays + 1) / 2);
@@ -206,8 +235,8 @@ bool Draw(FreeTypeFace& session, unsigned long codePoint, DrawnGlyph& drawn)
         const unsigned char* line = origin + static_cast<long>(row) * pitch;
         for (unsigned column = 0; column < gray.width; ++column) {
             if (line[column] >= threshold) {
-                drawn.lit.emplace_back(slot->bitmap_left + static_cast<int>(column),
-                                       slot->bitmap_top - 1 - static_cast<int>(row));
+                drawn.Light(slot->bitmap_left + static_cast<int>(column),
+                            slot->bitmap_top - 1 - static_cast<int>(row));
             }
         }
     }
@@ -220,16 +249,10 @@ bool Draw(FreeTypeFace& session, unsigned long codePoint, DrawnGlyph& drawn)
 int CapRows(FreeTypeFace& session)
 {
     DrawnGlyph h;
-    if (FT_Get_Char_Index(session.Face(), 'H') == 0 || !Draw(session, 'H', h) || h.lit.empty()) {
+    if (FT_Get_Char_Index(session.Face(), 'H') == 0 || !Draw(session, 'H', h) || !h.any) {
         return 0;
     }
-    int top = h.lit.front().second;
-    int bottom = top;
-    for (const auto& [column, row] : h.lit) {
-        top = std::max(top, row);
-        bottom = std::min(bottom, row);
-    }
-    return top - bottom + 1;
+    return h.maxRow - h.minRow + 1;
 }
 
 int StrikeSize(const FT_Bitmap_Size& strike)
@@ -367,18 +390,19 @@ void Place(const DrawnGlyph& drawn, const FontGuides& guides, FontGlyphs& target
 {
     int minColumn = 0;
     int maxColumn = drawn.advance - 1;
-    for (const auto& [column, row] : drawn.lit) {
-        minColumn = std::min(minColumn, column);
-        maxColumn = std::max(maxColumn, column);
-        const int at = guides.baselineRow - row;
-        glyph.rowsAbove = std::max(glyph.rowsAbove, -at);
-        glyph.rowsBelow = std::max(glyph.rowsBelow, at - (guides.height - 1));
+    if (drawn.any) {
+        minColumn = std::min(minColumn, drawn.minColumn);
+        maxColumn = std::max(maxColumn, drawn.maxColumn);
+        // Rows counted down from the top: the baseline row less the height.
+        glyph.rowsAbove = std::max(0, drawn.maxRow - guides.baselineRow);
+        glyph.rowsBelow = std::max(0, guides.baselineRow - drawn.minRow - (guides.height - 1));
     }
     if (glyph.rowsAbove > 0 || glyph.rowsBelow > 0) {
         glyph.outcome = ImportOutcome::TooTall;
         return;
     }
     const long width = static_cast<long>(maxColumn) - minColumn + 1;
+    glyph.columns = static_cast<int>(std::min<long>(width, 1L << 30));
     if (width > target.MaxColumns()) {
         glyph.outcome = ImportOutcome::Refused;
         glyph.problem = GlyphProblem::WiderThanFile;

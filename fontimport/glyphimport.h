@@ -44,6 +44,8 @@ struct ImportedGlyph {
     // TooTall: lit rows above the font's top row and below its last one.
     int rowsAbove = 0;
     int rowsBelow = 0;
+    // The columns it takes, spacing included (Taken, Refused as too wide).
+    int columns = 0;
     // Refused: why the target cannot hold it; None when the file's glyph
     // could not be drawn (damaged).
     GlyphProblem problem = GlyphProblem::None;

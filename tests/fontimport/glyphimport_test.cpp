@@ -18,8 +18,8 @@ using Rows = std::vector<std::string>;
 const char* const kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // A 7-pixel font (6 above the baseline, 1 below) with capitals 5 rows high:
-// a descender, an accented capital 7 rows high and a bracket that reaches
-// one column left of the pen.
+// a descender, an accented capital 7 rows high, a bracket that reaches one
+// column left of the pen and a line wider than a font-file value holds.
 std::string TinyBdf()
 {
     return Bdf({
@@ -29,6 +29,7 @@ std::string TinyBdf()
                    {'g', 4, 0, -1, {".##", "#.#", ".##", "..#", "##."}},
                    {0xDA, 5, 0, 0, {"..#.", ".#..", "#..#", "#..#", "#..#", "#..#", ".##."}},
                    {'(', 2, -1, 0, {".#", "#.", "#.", "#.", ".#"}},
+                   {'_', 500, 0, 0, {"####"}},
                },
                6, 1);
 }
@@ -112,6 +113,9 @@ TEST_F(GlyphImport, GlyphsStandOnTheTargetsBaselineAsDrawn)
         {tfLumivaria8x5, 0xDA, ImportOutcome::Taken,
          {".....", "..#..", ".#...", "#..#.", "#..#.", "#..#.", "#..#.", ".##.."}},
         {tfLumivaria8x5, 'g', ImportOutcome::TooTall, {}},
+        // 500 columns of 5 rows: more than the 2047 characters a value holds.
+        {tfLumivaria5x5, '_', ImportOutcome::Refused, {}},
+        {tfLumivaria16x7, '_', ImportOutcome::Refused, {}},
     };
     for (const auto& c : cases) {
         FontGlyphs target(c.font);
@@ -124,6 +128,10 @@ TEST_F(GlyphImport, GlyphsStandOnTheTargetsBaselineAsDrawn)
             EXPECT_EQ(target.Picture(c.character).ToRows(), c.picture);
         } else {
             EXPECT_EQ(target.Value(c.character), before);
+        }
+        if (c.outcome == ImportOutcome::Refused) {
+            EXPECT_EQ(glyph.problem, GlyphProblem::WiderThanFile);
+            EXPECT_EQ(glyph.columns, 500);
         }
     }
 }
