@@ -13,7 +13,6 @@
 #include "glyphart.h"
 #include "offscreengui.h"
 #include "savefile.h"
-#include "textos.h"
 
 namespace {
 
@@ -164,7 +163,7 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
         return RunFontsImport(args, importFile, out, err);
     }
     if (ImportOnlyOptionsGiven(args)) {
-        throw UsageError(ToTerminal(Texto("IMPORTAR_SO_COM_IMPORT_FONTES")));
+        throw UsageError(platform::UserText("IMPORTAR_SO_COM_IMPORT_FONTES"));
     }
     const int only = args.Integer("font", 0, 1, kUltimaFonte);
     std::string pngFolder;

@@ -134,9 +134,16 @@ class FreeTypeFace final {
     FT_Face mFace = nullptr;
 };
 
-[[noreturn]] void Fail(const std::string& key, std::vector<std::string> args)
+using platform::TextArgument;
+
+[[noreturn]] void Fail(const std::string& key, std::vector<TextArgument> args)
 {
-    throw FontImportError(key, std::move(args));
+    throw FontImportError(platform::UserText(key, std::move(args)));
+}
+
+TextArgument Shown(const std::string& name)
+{
+    return platform::Utf8Text(name);
 }
 
 // Whether the first bytes are those of a font format FreeType reads (a
@@ -162,12 +169,13 @@ bool LooksLikeFont(std::string_view head)
 {
     if (session.OutOfMemory() || error == FT_Err_Out_Of_Memory || error == FT_Err_Bbx_Too_Big
         || error == FT_Err_Array_Too_Large) {
-        Fail("IMPORTAR_GRANDE_FONTES", {name, platform::ByteCount(kMaxImportMemory)});
+        Fail("IMPORTAR_GRANDE_FONTES",
+             {Shown(name), platform::Cp1252Text(platform::ByteCount(kMaxImportMemory))});
     }
     if (!LooksLikeFont(head)) {
-        Fail("IMPORTAR_NAO_E_FONTE_FONTES", {name});
+        Fail("IMPORTAR_NAO_E_FONTE_FONTES", {Shown(name)});
     }
-    Fail("IMPORTAR_DANIFICADO_FONTES", {name});
+    Fail("IMPORTAR_DANIFICADO_FONTES", {Shown(name)});
 }
 
 // The lit pixels of the glyph in the slot, each as its column from the
@@ -308,7 +316,8 @@ void ChooseStrike(FreeTypeFace& session, const ImportRequest& request, const std
         strikes.push_back({i, size, cap > 0 ? cap : face->available_sizes[i].height});
     }
     if (strikes.empty() && request.pixelSize > 0) {
-        Fail("IMPORTAR_TAMANHO_BITMAP_FONTES", {name, std::to_string(request.pixelSize), sizes});
+        Fail("IMPORTAR_TAMANHO_BITMAP_FONTES",
+             {Shown(name), request.pixelSize, platform::Cp1252Text(sizes)});
     }
     if (strikes.empty()) {
         FailOpening(session, 0, name);
@@ -436,11 +445,11 @@ ImportReport ImportFromFace(FreeTypeFace& session, const std::string& name, Font
     if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
         const char* encoding = nullptr;
         const char* registry = nullptr;
-        std::string charset;
+        std::string charset = "?";
         if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) == 0 && registry && encoding) {
             charset = std::string(registry) + "-" + encoding;
         }
-        Fail("IMPORTAR_SEM_UNICODE_FONTES", {name, charset});
+        Fail("IMPORTAR_SEM_UNICODE_FONTES", {Shown(name), platform::Cp1252Text(charset)});
     }
 
     if (FT_IS_SCALABLE(face)) {
@@ -449,7 +458,7 @@ ImportReport ImportFromFace(FreeTypeFace& session, const std::string& name, Font
     } else if (face->num_fixed_sizes > 0) {
         ChooseStrike(session, request, name, report);
     } else {
-        Fail("IMPORTAR_DANIFICADO_FONTES", {name});
+        Fail("IMPORTAR_DANIFICADO_FONTES", {Shown(name)});
     }
 
     const std::vector<unsigned char> asked = Asked(request);
@@ -467,7 +476,8 @@ ImportReport ImportFromFace(FreeTypeFace& session, const std::string& name, Font
             glyph.outcome = ImportOutcome::Absent;
         } else if (!Draw(session, codePoint, drawn)) {
             if (session.OutOfMemory()) {
-                Fail("IMPORTAR_GRANDE_FONTES", {name, platform::ByteCount(kMaxImportMemory)});
+                Fail("IMPORTAR_GRANDE_FONTES",
+             {Shown(name), platform::Cp1252Text(platform::ByteCount(kMaxImportMemory))});
             }
             glyph.outcome = ImportOutcome::Refused;
         } else {
@@ -476,7 +486,7 @@ ImportReport ImportFromFace(FreeTypeFace& session, const std::string& name, Font
         report.glyphs.push_back(std::move(glyph));
     }
     if (!anyInFile) {
-        Fail("IMPORTAR_SEM_CARACTERES_FONTES", {name});
+        Fail("IMPORTAR_SEM_CARACTERES_FONTES", {Shown(name)});
     }
     return report;
 }
@@ -493,7 +503,7 @@ ImportReport ImportGlyphs(const std::string& path, const std::string& shownName,
                           const ImportRequest& request)
 {
     if (!platform::RegularFileExists(path)) {
-        Fail("IMPORTAR_NAO_ENCONTRADO_FONTES", {shownName});
+        Fail("IMPORTAR_NAO_ENCONTRADO_FONTES", {Shown(shownName)});
     }
     FreeTypeFace session;
     if (!session.Library()) {

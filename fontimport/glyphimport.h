@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "fontedit.h"
+#include "usererror.h"
+#include "usertext.h"
 
 // Glyphs taken from the font files that already exist, read through
 // FreeType: bitmap fonts (BDF, PCF, compressed PCF, OTB and the bitmap
@@ -63,29 +65,21 @@ struct ImportReport {
     int Count(ImportOutcome outcome) const;
 };
 
-// A font file that cannot be used: a language-text key (in i18n/, rows
-// IMPORTAR_*_FONTES) and its arguments in order, %1 being the file's name
-// as given. what() is the key.
-class FontImportError : public std::runtime_error {
+// A font file that cannot be used, as a key of the language texts (rows
+// IMPORTAR_*_FONTES) with its arguments, %1 being the file's name as the
+// user gave it.
+class FontImportError : public platform::UserError {
   public:
-    FontImportError(std::string key, std::vector<std::string> args)
-        : std::runtime_error(key), mKey(std::move(key)), mArgs(std::move(args))
-    {
-    }
-    const std::string& Key() const noexcept { return mKey; }
-    const std::vector<std::string>& Args() const noexcept { return mArgs; }
-
-  private:
-    std::string mKey;
-    std::vector<std::string> mArgs;
+    explicit FontImportError(platform::UserText text) : platform::UserError(std::move(text)) {}
 };
 
 // Heap FreeType may take for one file: faces of the fonts people use need a
 // few megabytes; a file declaring glyphs of absurd sizes is stopped here.
 inline constexpr std::size_t kMaxImportMemory = 64u * 1024u * 1024u;
 
-// Reads the glyphs asked for from the font file `path` (named `shownName`
-// in messages) and sets the ones taken into `target`, which is not saved.
+// Reads the glyphs asked for from the font file `path` (named `shownName`,
+// UTF-8, in messages) and sets the ones taken into `target`, which is not
+// saved.
 // Raises FontImportError, and platform::ReadError for a path that is no
 // readable file.
 ImportReport ImportGlyphs(const std::string& path, const std::string& shownName,

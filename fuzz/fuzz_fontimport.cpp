@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         Check(static_cast<int>(target.Edited().size()) <= report.Count(ImportOutcome::Taken));
     } catch (const FontImportError& e) {
-        Check(e.Key().rfind("IMPORTAR_", 0) == 0 && !e.Args().empty());
+        Check(e.Text().Key().rfind("IMPORTAR_", 0) == 0 && !e.Text().Arguments().empty());
         Check(!target.Modified());
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "glyphimport.h"
 #include "readfile.h"
 #include "testsupport.h"
+#include "usertexts.h"
 
 using testsupport::Bdf;
 using testsupport::BdfGlyph;
@@ -211,17 +212,25 @@ TEST_F(GlyphImport, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
         std::string bytes;
         std::string chars;
         int size;
-        std::string key;
+        std::string message; // in English
     } cases[] = {
-        {"text", "hello, depot\n", "A", 0, "IMPORTAR_NAO_E_FONTE_FONTES"},
-        {"empty", "", "A", 0, "IMPORTAR_NAO_E_FONTE_FONTES"},
-        {"cut TrueType", dejaVu.substr(0, 3000), "A", 0, "IMPORTAR_DANIFICADO_FONTES"},
-        {"cut BDF", TinyBdf().substr(0, 500), "A", 0, "IMPORTAR_DANIFICADO_FONTES"},
-        {"huge glyph", huge, "A", 0, "IMPORTAR_GRANDE_FONTES"},
+        {"text", "hello, depot\n", "A", 0,
+         "tiny.bdf is not a font file (BDF, PCF, OTB, TrueType or OpenType)."},
+        {"empty", "", "A", 0, "tiny.bdf is not a font file (BDF, PCF, OTB, TrueType or OpenType)."},
+        {"cut TrueType", dejaVu.substr(0, 3000), "A", 0,
+         "The font file tiny.bdf is damaged and cannot be read."},
+        {"cut BDF", TinyBdf().substr(0, 500), "A", 0,
+         "The font file tiny.bdf is damaged and cannot be read."},
+        {"huge glyph", huge, "A", 0,
+         "The font file tiny.bdf declares sizes too large to read (glyphs larger than any font "
+         "has, or more than 64 MiB of memory)."},
         {"Latin-9", Bdf({{'A', 5, 0, 0, {"#"}}}, 6, 1, "ISO8859", "15"), "A", 0,
-         "IMPORTAR_SEM_UNICODE_FONTES"},
-        {"none asked", TinyBdf(), "BCD", 0, "IMPORTAR_SEM_CARACTERES_FONTES"},
-        {"no such size", TinyBdf(), "A", 12, "IMPORTAR_TAMANHO_BITMAP_FONTES"},
+         "The font file tiny.bdf does not number its glyphs in Unicode (character set "
+         "ISO8859-15): which character each one is cannot be known."},
+        {"none asked", TinyBdf(), "BCD", 0,
+         "The font file tiny.bdf has none of the characters asked for."},
+        {"no such size", TinyBdf(), "A", 12,
+         "The font file tiny.bdf has no glyphs of 12 pixels; its sizes are: 7."},
     };
     for (const auto& c : cases) {
         FontGlyphs target(tfLumivaria5x5);
@@ -229,23 +238,16 @@ TEST_F(GlyphImport, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
             Import(c.bytes, target, c.chars, true, c.size);
             ADD_FAILURE() << c.what << ": taken";
         } catch (const FontImportError& e) {
-            EXPECT_EQ(e.Key(), c.key) << c.what;
-            EXPECT_EQ(e.Args().at(0), "tiny.bdf");
+            EXPECT_EQ(DefaultTextUtf8(e.Text(), 2).Bytes(), c.message) << c.what;
         }
         EXPECT_FALSE(target.Modified()) << c.what;
     }
-    // The sizes a bitmap file has are named.
     FontGlyphs target(tfLumivaria5x5);
-    try {
-        Import(TinyBdf(), target, "A", true, 12);
-    } catch (const FontImportError& e) {
-        EXPECT_EQ(e.Args(), (std::vector<std::string>{"tiny.bdf", "12", "7"}));
-    }
     try {
         ImportGlyphs(dir.File("nothing.bdf"), "nothing.bdf", target, {});
         ADD_FAILURE() << "a missing file taken";
     } catch (const FontImportError& e) {
-        EXPECT_EQ(e.Key(), "IMPORTAR_NAO_ENCONTRADO_FONTES");
+        EXPECT_EQ(DefaultTextUtf8(e.Text(), 2).Bytes(), "The font file nothing.bdf was not found.");
     }
     EXPECT_THROW(ImportGlyphs(dir.Path(), "folder", target, {}), platform::ReadError);
 }
