@@ -32,6 +32,59 @@ struct Overrun {
     }
 };
 
+// The LEDs a text stores, found by place; sorted when first asked for.
+class StoredLeds {
+  public:
+    explicit StoredLeds(const std::vector<ScannedLed>& leds) : mSource(leds) {}
+
+    // -1 where the text stores no LED, else whether the LED is lit.
+    int At(int row, int column)
+    {
+        if (!mSorted) {
+            mLeds = mSource;
+            std::stable_sort(mLeds.begin(), mLeds.end(), Before);
+            mSorted = true;
+        }
+        const ScannedLed wanted{row, column, false};
+        // The last record of a place is the one that counts.
+        auto it = std::upper_bound(mLeds.begin(), mLeds.end(), wanted, Before);
+        if (it == mLeds.begin() || (it - 1)->row != row || (it - 1)->column != column) {
+            return -1;
+        }
+        return (it - 1)->lit ? 1 : 0;
+    }
+
+  private:
+    static bool Before(const ScannedLed& a, const ScannedLed& b) noexcept
+    {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    }
+
+    const std::vector<ScannedLed>& mSource;
+    std::vector<ScannedLed> mLeds;
+    bool mSorted = false;
+};
+
+// Whether a typed character's LEDs, where the text stores them, are not the
+// ones its glyph gives now: the font changed after it was typed.
+bool DiffersFromGlyph(const ScannedCharacter& c, const GlyphMetrics::Glyph& glyph, StoredLeds& leds)
+{
+    for (std::size_t r = 0; r < glyph.drawn.size(); ++r) {
+        const std::string& line = glyph.drawn[r];
+        for (std::size_t x = 0; x < line.size(); ++x) {
+            if (line[x] == ' ') {
+                continue;
+            }
+            const int stored =
+                leds.At(c.row + static_cast<int>(r), c.column + static_cast<int>(x));
+            if (stored >= 0 && (stored == 1) != (line[x] == '#')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void CheckSlotText(const Context& context, const CheckedRow& row, int slot, const ContentScan& scan,
@@ -40,6 +93,8 @@ void CheckSlotText(const Context& context, const CheckedRow& row, int slot, cons
     Overrun right;
     Overrun bottom;
     std::set<std::pair<unsigned char, TTipoFonte>> missing;
+    std::set<std::pair<unsigned char, TTipoFonte>> changed;
+    StoredLeds leds(scan.leds);
     for (const ScannedCharacter& c : scan.characters) {
         const GlyphMetrics::Glyph& glyph = context.glyphs.Of(c.font, c.character);
         if (!glyph.present) {
@@ -48,6 +103,11 @@ void CheckSlotText(const Context& context, const CheckedRow& row, int slot, cons
                             context.texts.MissingGlyph(c.character, context.glyphs.Name(c.font)));
             }
             continue;
+        }
+        if (!changed.count({c.character, c.font}) && DiffersFromGlyph(c, glyph, leds)) {
+            changed.insert({c.character, c.font});
+            context.Add(Rule::MissingGlyph, row, slot,
+                        context.texts.ChangedGlyph(c.character, context.glyphs.Name(c.font)));
         }
         const int height = context.glyphs.Height(c.font);
         if (!fitrules::GlyphFitsRows(c.row, height, row.rows)) {

@@ -15,6 +15,7 @@
 
 #include "cp1252.h"
 #include "flexled.h"
+#include "plainform.h"
 #include "readfile.h"
 
 namespace {
@@ -379,7 +380,10 @@ void ChooseOutlineSize(FreeTypeFace& session, const ImportRequest& request, cons
 std::vector<unsigned char> Asked(const ImportRequest& request)
 {
     if (request.characters.empty()) {
-        return PrintableCharacters();
+        // The soft hyphen is never typed: a glyph for it would not be seen.
+        std::vector<unsigned char> all = PrintableCharacters();
+        all.erase(std::remove(all.begin(), all.end(), kSoftHyphen), all.end());
+        return all;
     }
     std::vector<unsigned char> asked;
     std::array<bool, 256> seen{};

@@ -17,7 +17,8 @@
 // is never cut.
 
 struct ImportRequest {
-    // Windows-1252; empty: every printable character.
+    // Windows-1252; empty: every printable character but the soft hyphen,
+    // which is never typed.
     std::string characters;
     // 0: a bitmap font's strike whose capitals fit the target's, or the
     // outline size whose capitals are as tall as the target's.

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FontGlyphs target(font);
     try {
         const ImportReport report = ImportGlyphsFromBytes(bytes, "fuzz", target, request);
-        Check(report.glyphs.size() == PrintableCharacters().size());
+        Check(report.glyphs.size() == PrintableCharacters().size() - 1);
         for (const auto& glyph : report.glyphs) {
             switch (glyph.outcome) {
             case ImportOutcome::Taken:
