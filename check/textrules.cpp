@@ -32,23 +32,29 @@ struct Overrun {
     }
 };
 
-// The LEDs a text stores, found by place; sorted when first asked for.
+// The LEDs a text stores, found by place: laid out in a grid when first
+// asked for, or sorted when its rows and columns lie too far apart for one.
 class StoredLeds {
   public:
     explicit StoredLeds(const std::vector<ScannedLed>& leds) : mSource(leds) {}
 
-    // -1 where the text stores no LED, else whether the LED is lit.
+    // -1 where the text stores no LED, else whether the LED is lit. The
+    // last record of a place is the one that counts.
     int At(int row, int column)
     {
-        if (!mSorted) {
-            mLeds = mSource;
-            std::stable_sort(mLeds.begin(), mLeds.end(), Before);
-            mSorted = true;
+        if (!mBuilt) {
+            Build();
+        }
+        if (!mSparse) {
+            if (row < mTop || row >= mTop + mRows || column < mLeft || column >= mLeft + mColumns) {
+                return -1;
+            }
+            return mGrid[static_cast<std::size_t>(row - mTop) * static_cast<std::size_t>(mColumns)
+                         + static_cast<std::size_t>(column - mLeft)];
         }
         const ScannedLed wanted{row, column, false};
-        // The last record of a place is the one that counts.
-        auto it = std::upper_bound(mLeds.begin(), mLeds.end(), wanted, Before);
-        if (it == mLeds.begin() || (it - 1)->row != row || (it - 1)->column != column) {
+        auto it = std::upper_bound(mSorted.begin(), mSorted.end(), wanted, Before);
+        if (it == mSorted.begin() || (it - 1)->row != row || (it - 1)->column != column) {
             return -1;
         }
         return (it - 1)->lit ? 1 : 0;
@@ -60,9 +66,48 @@ class StoredLeds {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
     }
 
+    void Build()
+    {
+        mBuilt = true;
+        if (mSource.empty()) {
+            return;
+        }
+        int bottom = mSource.front().row;
+        int right = mSource.front().column;
+        mTop = bottom;
+        mLeft = right;
+        for (const ScannedLed& led : mSource) {
+            mTop = std::min(mTop, led.row);
+            bottom = std::max(bottom, led.row);
+            mLeft = std::min(mLeft, led.column);
+            right = std::max(right, led.column);
+        }
+        const long long area = (static_cast<long long>(bottom) - mTop + 1)
+                               * (static_cast<long long>(right) - mLeft + 1);
+        if (area > 4 * static_cast<long long>(mSource.size()) + 4096) {
+            mSparse = true;
+            mSorted = mSource;
+            std::stable_sort(mSorted.begin(), mSorted.end(), Before);
+            return;
+        }
+        mRows = bottom - mTop + 1;
+        mColumns = right - mLeft + 1;
+        mGrid.assign(static_cast<std::size_t>(area), -1);
+        for (const ScannedLed& led : mSource) {
+            mGrid[static_cast<std::size_t>(led.row - mTop) * static_cast<std::size_t>(mColumns)
+                  + static_cast<std::size_t>(led.column - mLeft)] = led.lit ? 1 : 0;
+        }
+    }
+
     const std::vector<ScannedLed>& mSource;
-    std::vector<ScannedLed> mLeds;
-    bool mSorted = false;
+    bool mBuilt = false;
+    bool mSparse = false;
+    int mTop = 0;
+    int mLeft = 0;
+    int mRows = 0;
+    int mColumns = 0;
+    std::vector<signed char> mGrid;
+    std::vector<ScannedLed> mSorted;
 };
 
 // Whether a typed character's LEDs, where the text stores them, are not the

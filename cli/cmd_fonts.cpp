@@ -204,9 +204,9 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
 } // namespace
 
 LETREIRO_CLI_COMMAND("fonts",
-                     "fonts [--font N] [CHARACTERS] [--png DIR [--force]] | fonts --import FILE "
-                     "--font N [--chars CHARS] [--size PX] [--replace] [--dry-run]",
+                     "fonts [--font N] [CHARACTERS] [--png DIR [--force]] [--import FILE [--chars "
+                     "CHARS] [--size PX] [--replace] [--dry-run]]",
                      "prints the glyphs of the fonts as pictures with their advance widths, or "
                      "writes one PNG sheet per font; --import takes glyphs from a BDF, PCF, OTB, "
-                     "TrueType or OpenType font file",
+                     "TrueType or OpenType font file into the font --font names",
                      RunFonts);
