@@ -207,6 +207,24 @@ CheckTexts::Words CheckTexts::MissingGlyph(unsigned char character, const std::s
                                     "text in another font."})};
 }
 
+CheckTexts::Words CheckTexts::ChangedGlyph(unsigned char character, const std::string& font) const
+{
+    return {TextoNoIdioma(mIdioma,
+                          {"o caractere '%1' foi digitado antes de o desenho dele na fonte %2 "
+                           "mudar: o painel mostra o desenho antigo",
+                           "el carácter '%1' se escribió antes de que cambiara su dibujo en la "
+                           "fuente %2: el panel muestra el dibujo anterior",
+                           "the character '%1' was typed before its glyph in font %2 changed: "
+                           "the sign shows the old glyph"},
+                          {Character(character), font}),
+            TextoNoIdioma(mIdioma, {"Digite o caractere de novo para que ele tome o desenho "
+                                    "atual da fonte.",
+                                    "Escriba el carácter de nuevo para que tome el dibujo actual "
+                                    "de la fuente.",
+                                    "Type the character again to take the font's glyph as it is "
+                                    "now."})};
+}
+
 CheckTexts::Words CheckTexts::Blank(bool extra, int number, bool hasRow,
                                     const std::string& shownOn) const
 {

@@ -36,6 +36,8 @@ class CheckTexts final {
     Words TooWide(int excess, int panelColumns, unsigned char first) const;
     Words TooTall(int excess, int panelRows, unsigned char first) const;
     Words MissingGlyph(unsigned char character, const std::string& font) const;
+    // A character typed before its glyph was redrawn in the font file.
+    Words ChangedGlyph(unsigned char character, const std::string& font) const;
     Words Blank(bool extra, int number, bool hasRow, const std::string& shownOn) const;
     Words SameFrontLabel(const std::string& label, bool extra, int firstNumber) const;
     Words StillSlot(int slot) const;

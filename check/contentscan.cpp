@@ -11,8 +11,10 @@ void ContentScan::Read(std::string_view text, ContentBits* bits)
     anyLit = false;
     lastLitColumn = 0;
     characters.clear();
+    leds.clear();
     error.clear();
     auto onLed = [this](const leitorconteudo::RegistroLed& led) {
+        leds.push_back({led.linha, led.coluna, led.acesa});
         if (led.acesa) {
             anyLit = true;
             lastLitColumn = std::max(lastLitColumn, led.coluna);

@@ -17,10 +17,18 @@ struct ScannedCharacter {
     bool departureTime;
 };
 
+// One LED record of the text, as stored.
+struct ScannedLed {
+    int row;
+    int column;
+    bool lit;
+};
+
 struct ContentScan {
     bool anyLit = false;
     int lastLitColumn = 0;
     std::vector<ScannedCharacter> characters;
+    std::vector<ScannedLed> leds;
     // Why the text cannot be read on (the matrix stops there); empty when
     // it reads to its end.
     std::string error;

@@ -26,7 +26,7 @@ GlyphMetrics::GlyphMetrics()
 
 const GlyphMetrics::Glyph& GlyphMetrics::Of(TTipoFonte font, unsigned char character)
 {
-    static const Glyph none{true, false, 0, 0};
+    static const Glyph none{true, false, 0, 0, {}};
     if (!Usable(font)) {
         return none;
     }
@@ -40,6 +40,10 @@ const GlyphMetrics::Glyph& GlyphMetrics::Of(TTipoFonte font, unsigned char chara
     const int height = Height(font);
     if (glyph.present && height > 0) {
         glyph.advance = TFlexLed::ColunasGlifo(art, height);
+        // The characters of an incomplete last column are drawn over by
+        // the next glyph typed: only the complete ones are the glyph's own.
+        glyph.drawn = GlyphToRows(
+            std::string_view(art).substr(0, static_cast<std::size_t>(glyph.advance) * height), height);
         const auto offsets = GlyphColumnOffsets(art, height);
         const auto h = static_cast<std::size_t>(height);
         for (std::size_t column = 0; column < offsets.size(); ++column) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "tipofonte.h"
 
@@ -18,6 +19,9 @@ class GlyphMetrics final {
         int litColumns = 0;
         // Columns the glyph moves the next one on, its blank ones included.
         int advance = 0;
+        // Its complete columns as the matrix draws them, '#' lit and '.'
+        // dark, top row first (GlyphToRows): what typing it leaves.
+        std::vector<std::string> drawn;
     };
 
     // The font file is completed with the built-in glyphs first, as every

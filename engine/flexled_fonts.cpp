@@ -415,3 +415,8 @@ FontFileSnapshot::~FontFileSnapshot()
 {
     Cache().Release();
 }
+
+void FontFileWritten() noexcept
+{
+    Cache().FileWritten();
+}

@@ -13,3 +13,7 @@ class FontFileSnapshot final {
     FontFileSnapshot(const FontFileSnapshot&) = delete;
     FontFileSnapshot& operator=(const FontFileSnapshot&) = delete;
 };
+
+// The font file was written by this process (a glyph edited and saved): the
+// next glyph looked up reads it, snapshot or not.
+void FontFileWritten() noexcept;
