@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "fitrules.h"
 #include "glyphmetrics.h"
+#include "panelrefit.h"
 #include "simulationtimeline.h"
 
 namespace checkrules {
@@ -14,59 +14,28 @@ namespace {
 // Longer than this, a pass of a scrolling text outlasts a stop.
 constexpr int kLongestPassMs = 60 * 1000;
 
-// The character a text first runs past an edge with, and by how much it
-// runs past at the most.
-struct Overrun {
-    int most = 0;
-    unsigned char first = 0;
-
-    void Note(int excess, unsigned char character) noexcept
-    {
-        if (excess <= 0) {
-            return;
-        }
-        if (most == 0) {
-            first = character;
-        }
-        most = std::max(most, excess);
-    }
-};
-
 } // namespace
 
 void CheckSlotText(const Context& context, const CheckedRow& row, int slot, const ContentScan& scan,
                    const SlotFacts& facts)
 {
-    Overrun right;
-    Overrun bottom;
     std::set<std::pair<unsigned char, TTipoFonte>> missing;
     for (const ScannedCharacter& c : scan.characters) {
-        const GlyphMetrics::Glyph& glyph = context.glyphs.Of(c.font, c.character);
-        if (!glyph.present) {
-            if (missing.insert({c.character, c.font}).second) {
-                context.Add(Rule::MissingGlyph, row, slot,
-                            context.texts.MissingGlyph(c.character, context.glyphs.Name(c.font)));
-            }
-            continue;
-        }
-        const int height = context.glyphs.Height(c.font);
-        if (!fitrules::GlyphFitsRows(c.row, height, row.rows)) {
-            bottom.Note(c.row + height - 1 - row.rows, c.character);
-        }
-        // The columns that light an LED count: a blank spacing column past
-        // the edge cuts nothing.
-        if (!facts.scrolls && glyph.litColumns > 0
-            && !fitrules::GlyphFitsColumns(0, c.column, glyph.litColumns, row.columns)) {
-            right.Note(c.column + glyph.litColumns - 1 - row.columns, c.character);
+        if (!context.glyphs.Of(c.font, c.character).present
+            && missing.insert({c.character, c.font}).second) {
+            context.Add(Rule::MissingGlyph, row, slot,
+                        context.texts.MissingGlyph(c.character, context.glyphs.Name(c.font)));
         }
     }
-    if (right.most > 0) {
+    const TextOverrun overrun =
+        MeasureOverrun(context.glyphs, scan, row.rows, row.columns, facts.scrolls);
+    if (overrun.right > 0) {
         context.Add(Rule::TooWide, row, slot,
-                    context.texts.TooWide(right.most, row.columns, right.first));
+                    context.texts.TooWide(overrun.right, row.columns, overrun.firstRight));
     }
-    if (bottom.most > 0) {
+    if (overrun.bottom > 0) {
         context.Add(Rule::TooTall, row, slot,
-                    context.texts.TooTall(bottom.most, row.rows, bottom.first));
+                    context.texts.TooTall(overrun.bottom, row.rows, overrun.firstBottom));
     }
     if (facts.scrolls) {
         const int passMs = simulation::ScrollPassMs(scan.lastLitColumn);
