@@ -42,6 +42,21 @@ void EditorBinding::Renumber(bool extra, int first, int step) noexcept
     }
 }
 
+void EditorBinding::Resize(int panel, int rows, int columns)
+{
+    if (!mHeld) {
+        return;
+    }
+    Panels held = *mHeld;
+    for (store::PainelGravado& p : held) {
+        if (p.painel == panel) {
+            p.linhas = rows;
+            p.colunas = columns;
+        }
+    }
+    mHeld = std::make_shared<const Panels>(std::move(held));
+}
+
 bool EditorBinding::Differs(const Panels& shown) const
 {
     static const Panels nenhum;

@@ -24,6 +24,9 @@ class EditorBinding final {
     // The numbers of the kind from `first` on moved by `step` (a number
     // inserted before them, or one removed).
     void Renumber(bool extra, int first, int step) noexcept;
+    // The held work of `panel` takes the size the position now has in
+    // every number: a new size alone is no unsaved work.
+    void Resize(int panel, int rows, int columns);
     // Whether storing `shown` would keep other work than the held one.
     bool Differs(const Panels& shown) const;
     bool operator==(const EditorBinding& o) const noexcept

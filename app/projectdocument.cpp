@@ -124,7 +124,7 @@ bool ProjectDocument::InsertNumberBefore(const TMatrizAtiva& matrix, int number)
     if (!mTable->InserirDestino(matrix, number)) {
         return false;
     }
-    RecordStep({TableStep::Kind::OpenNumber, extra, number, {}, mTable->LinhasDoNumero(number)});
+    RecordStep({TableStep::Kind::OpenNumber, extra, number, {}, mTable->LinhasDoNumero(number), {}, {}});
     mBinding.Renumber(extra, number, 1);
     emit bindingChanged();
     return true;
@@ -146,10 +146,34 @@ int ProjectDocument::RemoveCurrentNumber()
     if (!dados.RemoverDestino()) {
         return 0;
     }
-    RecordStep({TableStep::Kind::CloseNumber, extra, removido, std::move(linhas), {}});
+    RecordStep({TableStep::Kind::CloseNumber, extra, removido, std::move(linhas), {}, {}, {}});
     mBinding.Renumber(extra, removido + 1, -1);
     emit bindingChanged();
     return removido;
+}
+
+PanelRefit ProjectDocument::ResizeImpact(int panel, int rows, int columns) const
+{
+    return MeasurePanelRefit(mTable->Cds_DestinosExtras(), panel, rows, columns);
+}
+
+void ProjectDocument::ResizePanel(int panel, int rows, int columns)
+{
+    TableStep step;
+    step.kind = TableStep::Kind::PanelSize;
+    step.extra = mTable->ModoExtra();
+    step.number = panel;
+    step.sizesBefore = mTable->PanelRowSizes(panel);
+    step.sizesAfter = step.sizesBefore;
+    for (TDtm_Destino::RowSize& size : step.sizesAfter) {
+        size.rows = rows;
+        size.columns = columns;
+    }
+    mTable->SetPanelRowSizes(panel, step.sizesAfter);
+    mBinding.Resize(panel, rows, columns);
+    if (step.sizesAfter != step.sizesBefore) {
+        RecordStep(std::move(step));
+    }
 }
 
 WorkSnapshot ProjectDocument::Capture() const
@@ -275,6 +299,9 @@ void ProjectDocument::ApplyStepNow(const TableStep& step, bool undo)
             dados.FecharNumero(step.number);
         }
         break;
+    case TableStep::Kind::PanelSize:
+        dados.SetPanelRowSizes(step.number, undo ? step.sizesBefore : step.sizesAfter);
+        break;
     }
 }
 
@@ -338,9 +365,9 @@ void ProjectDocument::MarkSaved()
     emit changedStateChanged();
 }
 
-bool ProjectDocument::Save(const std::string& path)
+bool ProjectDocument::Save(const std::string& path, const store::ProjectFile::Progress& progress)
 {
-    const bool written = mTable->SalvarArquivo(path);
+    const bool written = mTable->SalvarArquivo(path, progress);
     if (written) {
         // The history stays; what is on disk is where it now stands.
         MarkSaved();

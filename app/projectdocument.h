@@ -9,6 +9,7 @@
 
 #include "dtm_destino.h"
 #include "editorbinding.h"
+#include "panelrefit.h"
 #include "tablecommand.h"
 
 class QUndoStack;
@@ -59,6 +60,16 @@ class ProjectDocument final : public QObject {
     // ones move down, the binding with them. Gives the number removed, or 0.
     int RemoveCurrentNumber();
 
+    // --- Sizes of the positions ---
+    // A panel's size belongs to its position, the same in every number of
+    // both kinds. What giving position `panel` another one does: the
+    // numbers that have a panel there and the texts that would no longer fit.
+    PanelRefit ResizeImpact(int panel, int rows, int columns) const;
+    // Every row of position `panel` takes the size, as one step of the open
+    // command; the texts stay as they are, those that no longer fit are
+    // the check's to list. The binding's held work takes it too.
+    void ResizePanel(int panel, int rows, int columns);
+
     // --- Commands ---
     // A command while it runs: opened with the work before it, given the
     // table steps the operation takes, pushed when it ends with anything
@@ -101,7 +112,7 @@ class ProjectDocument final : public QObject {
     // Writes the project to `path`: false when no file of that name exists
     // afterwards. A write that fails raises and changes nothing; only a
     // written file makes the work saved.
-    bool Save(const std::string& path);
+    bool Save(const std::string& path, const store::ProjectFile::Progress& progress = {});
 
   signals:
     // The list must show this kind before a step of it is applied.

@@ -105,7 +105,8 @@ TableStep::Unpacked(const store::MemTable& table, const std::vector<store::MemTa
 
 std::size_t TableStep::Bytes() const
 {
-    return sizeof(TableStep) + BytesDasLinhas(before) + BytesDasLinhas(after);
+    return sizeof(TableStep) + BytesDasLinhas(before) + BytesDasLinhas(after)
+           + (sizesBefore.capacity() + sizesAfter.capacity()) * sizeof(TDtm_Destino::RowSize);
 }
 
 std::size_t TableCommand::BytesHeld(std::unordered_set<const void*>& counted) const

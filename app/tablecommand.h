@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "dtm_destino.h"
 #include "editorbinding.h"
 #include "editorsnapshot.h"
 #include "memtable.h"
@@ -24,14 +25,17 @@ struct WorkSnapshot {
 // others or closed with the renumbering that goes with it. The content
 // streams of the rows are kept packed (a 16 x 128 panel's is some 17 KB of
 // very regular text): Pack when the step is made, Unpacked when it is put
-// back.
+// back. A position's panel size changed in every number keeps only the
+// sizes, which is all that changes.
 struct TableStep {
-    enum class Kind { Rows, OpenNumber, CloseNumber };
+    enum class Kind { Rows, OpenNumber, CloseNumber, PanelSize };
     Kind kind = Kind::Rows;
     bool extra = false;
-    int number = 0;
+    int number = 0; // PanelSize: the position's panel number
     std::vector<store::MemTable::Values> before; // Rows, CloseNumber
     std::vector<store::MemTable::Values> after;  // Rows, OpenNumber
+    std::vector<TDtm_Destino::RowSize> sizesBefore; // PanelSize
+    std::vector<TDtm_Destino::RowSize> sizesAfter;  // PanelSize
 
     void Pack(const store::MemTable& table);
     static std::vector<store::MemTable::Values>

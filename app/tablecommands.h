@@ -49,3 +49,12 @@ class SwitchKindCommand final : public TableCommand {
     {
     }
 };
+
+// A position's panel size changed in every number of the project.
+class ResizePanelCommand final : public TableCommand {
+  public:
+    explicit ResizePanelCommand(ProjectDocument& j)
+        : TableCommand(j, "COMANDO_TAMANHO_PAINEL_PRINCIPAL")
+    {
+    }
+};

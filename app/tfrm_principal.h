@@ -15,6 +15,7 @@
 #include "gridcolumnwidths.h"
 #include "modeloonibus.h"
 #include "proppainel.h"
+#include "saveprogress.h"
 #include "tipofonte.h"
 #include "wizardcontext.h"
 
@@ -174,6 +175,10 @@ class TFrm_Principal final : public QMainWindow {
     // The project the window shows: its table, the editors' number, the
     // undo history and its rules.
     ProjectDocument& Documento() noexcept { return *mDocumento; }
+    // How long a save runs before it shows its progress (tests shorten it),
+    // and whether the last save showed it.
+    void DefinirEsperaProgresso(int ms) noexcept { mMostrarProgressoAposMs = ms; }
+    bool ProgressoMostrado() const noexcept { return mProgressoMostrado; }
     // The number and kind the editor shows and stores into.
     const EditorBinding& Vinculo() const noexcept { return mDocumento->Binding(); }
     // Whether the editor holds work that its number's rows do not.
@@ -251,6 +256,13 @@ class TFrm_Principal final : public QMainWindow {
     void MostrarGlifoAusente(unsigned char codigo, TTipoFonte fonte);
     void TrocarTipo(bool extra);
     void MudarTipo(bool extra);
+    // Another size for a position's panel, asked for on the editor: it
+    // goes to every number, after a question when numbers have the panel.
+    void MudarTamanhoPainel(int painel, int linhas, int colunas);
+    // The panel set keeps the sizes the editor's panels have.
+    void TamanhosDoEditorNasPosicoes();
+    // Writes the project with its progress shown when it takes long.
+    bool SalvarDocumento(const std::string& caminho);
     void SimuladorAlterado();
     // The wizard until its answer is carried out; an opening that fails is
     // reported and the wizard asked again. Gives the wizard's last answer.
@@ -273,6 +285,8 @@ class TFrm_Principal final : public QMainWindow {
     QString CaminhoProposto(const QString& extensao) const;
 
     ConjuntoPaineis mPaineis;
+    int mMostrarProgressoAposMs = SaveProgress::kShowAfterMs;
+    bool mProgressoMostrado = false;
     std::unique_ptr<ProjectDocument> mDocumento;
     std::unique_ptr<TProjeto> mProjeto;
     GridColumnWidths mLarguras;

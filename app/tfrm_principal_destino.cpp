@@ -10,12 +10,15 @@
 #include "dtm_destino.h"
 #include "errorreport.h"
 #include "flexled.h"
+#include "idiomas.h"
 #include "ledmatrixwidget.h"
+#include "mensagem.h"
 #include "projectlimits.h"
 #include "qtext.h"
 #include "tablecommands.h"
 #include "tcfgrotativo.h"
 #include "textos.h"
+#include "textosfixos.h"
 #include "tfme_destinos.h"
 #include "tfme_fontes.h"
 #include "tfme_painel.h"
@@ -297,6 +300,47 @@ void TFrm_Principal::RemoverDestino(QObject*)
         const char* chave =
             mFmeDestinos->Extra() ? "EXTRA_REMOVIDO_PRINCIPAL" : "DESTINO_REMOVIDO_PRINCIPAL";
         statusBar()->showMessage(ToQString(Texto(chave)).arg(removido));
+    }
+}
+
+void TFrm_Principal::MudarTamanhoPainel(int painel, int linhas, int colunas)
+{
+    TFme_Painel* editor = Editor();
+    if (!editor) {
+        return;
+    }
+    const PanelRefit efeito = mDocumento->ResizeImpact(painel, linhas, colunas);
+    if (efeito.numbers > 0) {
+        const QString titulo = ToQString(TituloColunaGrade(store::LabelColumnOfPanel(painel)));
+        const QString pergunta = ToQString(Texto("PERG_TAMANHO_PAINEL_PRINCIPAL"))
+                                     .arg(titulo, ToQString(NomeModeloPainel(
+                                                      TIdiomas::IdiomaAtual(), linhas, colunas)))
+                                     .arg(efeito.numbers)
+                                     .arg(efeito.textsCut);
+        const int resposta =
+            TMensagem::Perguntar(FromQString(pergunta), TMensagem::kConfirmacao,
+                                 TMensagem::kSim | TMensagem::kNao, TMensagem::kResultadoSim);
+        if (resposta != TMensagem::kResultadoSim) {
+            editor->MostrarTamanhoAtivo();
+            return;
+        }
+    }
+    ComoComando(std::make_unique<ResizePanelCommand>(*mDocumento), [&] {
+        editor->AplicarTamanho(painel, linhas, colunas);
+        mDocumento->ResizePanel(painel, linhas, colunas);
+    });
+    TamanhosDoEditorNasPosicoes();
+}
+
+void TFrm_Principal::TamanhosDoEditorNasPosicoes()
+{
+    TFme_Painel* editor = Editor();
+    for (TPropPainel& posicao : mPaineis) {
+        const LedMatrixWidget* widget =
+            editor && posicao.Ativo() ? editor->Matriz(store::PanelNumber(posicao.Posicao())) : nullptr;
+        if (widget) {
+            posicao.DefinirTamanho(widget->Matriz().NroLinhas(), widget->Matriz().NroColunas());
+        }
     }
 }
 

@@ -45,6 +45,7 @@ void TFrm_Principal::RestaurarTrabalho(const WorkSnapshot& trabalho)
     MostrarTipoDaLista(trabalho.extra);
     if (TFme_Painel* editor = Editor()) {
         editor->Restaurar(trabalho.editor);
+        TamanhosDoEditorNasPosicoes();
     }
     MostrarVinculo();
     AtualizarTitulo();

@@ -35,6 +35,7 @@
 #include "tfme_rotativo.h"
 #include "tfrm_adicionarpainel.h"
 #include "tfrm_principal.h"
+#include "saveprogress.h"
 #include "tprojeto.h"
 
 namespace {
@@ -186,6 +187,9 @@ void TFrm_Principal::CriarEditor()
     editor->OnGravarAnimacao = [this](TFme_Painel&) { GravarAnimacao(); };
     editor->OnGlifoAusente = [this](unsigned char codigo, TTipoFonte fonte) {
         MostrarGlifoAusente(codigo, fonte);
+    };
+    editor->OnTamanhoPedido = [this](int painel, int linhas, int colunas) {
+        MudarTamanhoPainel(painel, linhas, colunas);
     };
 }
 
@@ -359,6 +363,15 @@ void TFrm_Principal::PararSimulador()
     }
 }
 
+bool TFrm_Principal::SalvarDocumento(const std::string& caminho)
+{
+    SaveProgress progresso(this, mMostrarProgressoAposMs);
+    const bool existe = mDocumento->Save(
+        caminho, [&progresso](std::size_t feito, std::size_t total) { progresso.Report(feito, total); });
+    mProgressoMostrado = progresso.Shown();
+    return existe;
+}
+
 bool TFrm_Principal::Act_SalvarProjetoExecute()
 {
     PararSimulador();
@@ -373,7 +386,7 @@ bool TFrm_Principal::Act_SalvarProjetoExecute()
         return false;
     }
     // A save that fails raises before the project takes the new name.
-    const bool existe = mDocumento->Save(escolha.caminho);
+    const bool existe = SalvarDocumento(escolha.caminho);
     if (existe) {
         mProjeto->DefinirNomeArquivo(escolha.caminho);
         LembrarProjeto(escolha.caminho);
@@ -401,7 +414,7 @@ void TFrm_Principal::Act_SalvarExecute()
     bool existe = false;
     {
         Progresso progresso(*this, "SALVANDO_HD");
-        existe = mDocumento->Save(caminho);
+        existe = SalvarDocumento(caminho);
     }
     if (existe) {
         LembrarProjeto(caminho);

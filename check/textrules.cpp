@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "fitrules.h"
 #include "glyphmetrics.h"
+#include "panelrefit.h"
 #include "simulationtimeline.h"
 
 namespace checkrules {
@@ -13,24 +13,6 @@ namespace {
 
 // Longer than this, a pass of a scrolling text outlasts a stop.
 constexpr int kLongestPassMs = 60 * 1000;
-
-// The character a text first runs past an edge with, and by how much it
-// runs past at the most.
-struct Overrun {
-    int most = 0;
-    unsigned char first = 0;
-
-    void Note(int excess, unsigned char character) noexcept
-    {
-        if (excess <= 0) {
-            return;
-        }
-        if (most == 0) {
-            first = character;
-        }
-        most = std::max(most, excess);
-    }
-};
 
 // The LEDs a text stores, found by place: laid out in a grid when first
 // asked for, or sorted when its rows and columns lie too far apart for one.
@@ -135,8 +117,6 @@ bool DiffersFromGlyph(const ScannedCharacter& c, const GlyphMetrics::Glyph& glyp
 void CheckSlotText(const Context& context, const CheckedRow& row, int slot, const ContentScan& scan,
                    const SlotFacts& facts)
 {
-    Overrun right;
-    Overrun bottom;
     std::set<std::pair<unsigned char, TTipoFonte>> missing;
     std::set<std::pair<unsigned char, TTipoFonte>> changed;
     StoredLeds leds(scan.leds);
@@ -154,24 +134,16 @@ void CheckSlotText(const Context& context, const CheckedRow& row, int slot, cons
             context.Add(Rule::MissingGlyph, row, slot,
                         context.texts.ChangedGlyph(c.character, context.glyphs.Name(c.font)));
         }
-        const int height = context.glyphs.Height(c.font);
-        if (!fitrules::GlyphFitsRows(c.row, height, row.rows)) {
-            bottom.Note(c.row + height - 1 - row.rows, c.character);
-        }
-        // The columns that light an LED count: a blank spacing column past
-        // the edge cuts nothing.
-        if (!facts.scrolls && glyph.litColumns > 0
-            && !fitrules::GlyphFitsColumns(0, c.column, glyph.litColumns, row.columns)) {
-            right.Note(c.column + glyph.litColumns - 1 - row.columns, c.character);
-        }
     }
-    if (right.most > 0) {
+    const TextOverrun overrun =
+        MeasureOverrun(context.glyphs, scan, row.rows, row.columns, facts.scrolls);
+    if (overrun.right > 0) {
         context.Add(Rule::TooWide, row, slot,
-                    context.texts.TooWide(right.most, row.columns, right.first));
+                    context.texts.TooWide(overrun.right, row.columns, overrun.firstRight));
     }
-    if (bottom.most > 0) {
+    if (overrun.bottom > 0) {
         context.Add(Rule::TooTall, row, slot,
-                    context.texts.TooTall(bottom.most, row.rows, bottom.first));
+                    context.texts.TooTall(overrun.bottom, row.rows, overrun.firstBottom));
     }
     if (facts.scrolls) {
         const int passMs = simulation::ScrollPassMs(scan.lastLitColumn);

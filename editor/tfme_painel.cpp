@@ -650,19 +650,46 @@ void TFme_Painel::Cbo_ModeloChange()
     mCboModelo->setEnabled(false);
     const AoSair reabilitar([this] { mCboModelo->setEnabled(true); });
     const store::TamanhoPainel& modelo = store::ModelosPainel()[static_cast<std::size_t>(indice)];
-    PainelAtivo();
-    Editar(EditKind::PanelSize,
-           [&] { DefinirTamanho(mPainelAtivo, modelo.linhas, modelo.colunas); });
+    if (PainelAtivo()) {
+        PedirTamanho(modelo.linhas, modelo.colunas);
+    }
     Focar();
+}
+
+void TFme_Painel::PedirTamanho(int linhas, int colunas)
+{
+    const LedMatrixWidget* ativo = Matriz(mPainelAtivo);
+    if (!ativo) {
+        return;
+    }
+    if (ativo->Matriz().NroLinhas() == linhas && ativo->Matriz().NroColunas() == colunas) {
+        MostrarTamanhoAtivo();
+        return;
+    }
+    if (OnTamanhoPedido) {
+        OnTamanhoPedido(mPainelAtivo, linhas, colunas);
+    } else {
+        AplicarTamanho(mPainelAtivo, linhas, colunas);
+    }
+}
+
+void TFme_Painel::AplicarTamanho(int painel, int linhas, int colunas)
+{
+    Editar(EditKind::PanelSize, [&] { DefinirTamanho(painel, linhas, colunas); });
+}
+
+void TFme_Painel::MostrarTamanhoAtivo()
+{
+    if (const LedMatrixWidget* ativo = Matriz(mPainelAtivo)) {
+        MostrarTamanho(ativo->Matriz().NroLinhas(), ativo->Matriz().NroColunas());
+    }
 }
 
 void TFme_Painel::Sbt_LINHASTopClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        Editar(EditKind::PanelSize, [&] {
-            DefinirTamanho(mPainelAtivo, std::min(m.NroLinhas() + 1, store::kMaxPanelRows), m.NroColunas());
-        });
+        PedirTamanho(std::min(m.NroLinhas() + 1, store::kMaxPanelRows), m.NroColunas());
     }
 }
 
@@ -670,9 +697,7 @@ void TFme_Painel::Sbt_LINHASBottomClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        Editar(EditKind::PanelSize, [&] {
-            DefinirTamanho(mPainelAtivo, std::max(m.NroLinhas() - 1, 1), m.NroColunas());
-        });
+        PedirTamanho(std::max(m.NroLinhas() - 1, 1), m.NroColunas());
     }
 }
 
@@ -680,9 +705,7 @@ void TFme_Painel::Sbt_COLUNASTopClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        Editar(EditKind::PanelSize, [&] {
-            DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::min(m.NroColunas() + 1, store::kMaxPanelColumns));
-        });
+        PedirTamanho(m.NroLinhas(), std::min(m.NroColunas() + 1, store::kMaxPanelColumns));
     }
 }
 
@@ -690,8 +713,6 @@ void TFme_Painel::Sbt_COLUNASBottomClick()
 {
     if (LedMatrixWidget* ativo = PainelAtivo()) {
         const TFlexLed& m = ativo->Matriz();
-        Editar(EditKind::PanelSize, [&] {
-            DefinirTamanho(mPainelAtivo, m.NroLinhas(), std::max(m.NroColunas() - 1, 1));
-        });
+        PedirTamanho(m.NroLinhas(), std::max(m.NroColunas() - 1, 1));
     }
 }

@@ -54,6 +54,11 @@ public:
     // A character typed on a matrix that its font has no glyph for
     // (Windows-1252 code, the font): the owner says so to the user.
     std::function<void(unsigned char, TTipoFonte)> OnGlifoAusente;
+    // The model list or the size arrows asked for another size of the
+    // active panel (panel, rows, columns). The size belongs to the position
+    // in every number: the owner asks and applies it with AplicarTamanho;
+    // without an owner it is applied at once.
+    std::function<void(int, int, int)> OnTamanhoPedido;
     // When set, a matrix that gets the focus or changes a property becomes
     // the active one and the tool frames follow it. The owner clears it
     // while it loads a destination.
@@ -66,6 +71,10 @@ public:
     // Any number that is no position's gives the front panel's matrix.
     LedMatrixWidget* Matriz(int painel) const;
     void DefinirTamanho(int painel, int linhas, int colunas);
+    // The size set as an edit of the panel; refused, the size controls show
+    // the active panel's size again.
+    void AplicarTamanho(int painel, int linhas, int colunas);
+    void MostrarTamanhoAtivo();
     void Reiniciar(bool reiniciarFerramentas);
     void Organizar();
     void Focar();
@@ -192,6 +201,7 @@ private:
     void AplicarTextos();
     void PreencherModelos();
     void MostrarTamanho(int linhas, int colunas);
+    void PedirTamanho(int linhas, int colunas);
     void AoReceberFoco(Posicao& posicao);
     void AoClicarOpcoes(TFlexLed& matriz, int x, int y);
     void AoAlterarRolagem();

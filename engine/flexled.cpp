@@ -174,6 +174,7 @@ void TFlexLed::Limpar()
     mOcupado = true;
     mLeds.Clear();
     mTexto.clear();
+    mColunasLidas = 0;
     mTemUltimoAlterado = false;
     mOrdemNoCursor = 0;
     mColunaCursor = 1;

@@ -303,6 +303,10 @@ class TFlexLed {
     int mLinhaInicial = 1;
     bool mOcupado = false;
     int mOrdemNoCursor = 0;
+    // The columns of the scrolling text last read into the cleared matrix:
+    // while what it holds stays within them, it is written back as wide,
+    // whatever painting and the cursor made since.
+    int mColunasLidas = 0;
     // Without a host the sink is modelled here: focused while enabled.
     bool mSinkHabilitado = false;
     bool mCursorVisivel = false;

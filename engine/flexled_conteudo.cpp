@@ -50,6 +50,15 @@ PackedContent TFlexLed::EmpacotarConteudo(int linhas, int colunas)
         // Painting makes the cells of the view, which may reach past the
         // longest text; past it no cell may be lit.
         ultimaColuna = std::min(MaiorColunaCriada() - 1, kMaiorColunaTexto);
+        // A text read back keeps the width it was read with: the view and
+        // the cursor of the active panel make cells past it, which would
+        // store an unchanged text one blank column longer.
+        if (mColunasLidas > 0 && UltimaColunaAcesa() <= mColunasLidas
+            && std::all_of(mTexto.begin(), mTexto.end(), [this](const TCfgChar& r) {
+                   return r.Coluna <= mColunasLidas;
+               })) {
+            ultimaColuna = std::min(mColunasLidas, kMaiorColunaTexto);
+        }
         if (UltimaColunaAcesa() > kMaiorColunaTexto) {
             throw ErroConteudo("Content text: a lit cell at column "
                                + std::to_string(UltimaColunaAcesa()) + " lies past the "
@@ -188,6 +197,7 @@ void TFlexLed::CarregarConteudo(std::string_view conteudo)
         conteudo,
         [this](const leitorconteudo::RegistroLed& led) {
             Led(led.linha, led.coluna, true)->SetAcesa(led.acesa);
+            mColunasLidas = std::max(mColunasLidas, led.coluna);
         },
         [&](const leitorconteudo::RegistroCaractere& lido) {
             const TTipoFonte fonte = FonteDoCodigo(lido.codigoFonte);

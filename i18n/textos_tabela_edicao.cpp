@@ -189,6 +189,20 @@ const std::vector<EntradaTexto> kTabelaEdicao = {
      {"Tempo de exposição deste texto no painel ativo, em segundos",
       "Tiempo de exposición de este texto en el panel activo, en segundos",
       "Exposure time of this text on the active panel, in seconds"}},
+
+    // A panel's size belongs to its position in every number. %1 the
+    // panel, %2 the new size, %3 the numbers that have it, %4 the texts
+    // that will no longer fit.
+    {"PERG_TAMANHO_PAINEL_PRINCIPAL", V::Comum,
+     {"O painel %1 passa a %2 em todos os números do projeto (destinos e extras). Números com este painel: %3. Textos que não cabem mais: %4; nenhum é cortado, a verificação os lista. Ctrl+Z desfaz. Continuar?",
+      "El panel %1 pasa a %2 en todos los números del proyecto (destinos y extras). Números con este panel: %3. Textos que ya no caben: %4; ninguno se corta, la verificación los lista. Ctrl+Z deshace. ¿Continuar?",
+      "The %1 panel becomes %2 in every number of the project (routes and extras). Numbers with this panel: %3. Texts that will no longer fit: %4; none is cut, the check lists them. Ctrl+Z undoes. Continue?"}},
+    // The undo history's name for it.
+    {"COMANDO_TAMANHO_PAINEL_PRINCIPAL", V::Comum,
+     {"Tamanho do painel", "Tamaño del panel", "Panel size"}},
+    // Said in the status bar while a large project is written.
+    {"SALVANDO_PRINCIPAL", V::Comum,
+     {"Salvando o projeto...", "Guardando el proyecto...", "Saving the project..."}},
 };
 // clang-format on
 

@@ -72,12 +72,33 @@ class TDtm_Destino final {
     void AbrirNumero(int numero, const std::vector<store::MemTable::Values>& linhas);
     void FecharNumero(int numero);
 
+    // The size a position's panel has is the same in every number: these
+    // read and set it on the rows of both kinds, contents untouched.
+    struct RowSize {
+        bool extra = false;
+        int number = 0;
+        int rows = 0;
+        int columns = 0;
+        bool operator==(const RowSize& o) const noexcept
+        {
+            return extra == o.extra && number == o.number && rows == o.rows
+                   && columns == o.columns;
+        }
+    };
+    // Every row of `painel`, of both kinds, in table order.
+    std::vector<RowSize> PanelRowSizes(int painel) const;
+    // Each row of `painel` named in `sizes` (by kind and number) takes its size.
+    void SetPanelRowSizes(int painel, const std::vector<RowSize>& sizes);
+
     void GuardarPosicao();
     void RestaurarPosicao();
 
     // Writes the project file; false when no file of that name exists
     // afterwards. A failed write raises and leaves the table as it was.
-    bool SalvarArquivo(const std::string& fileName);
+    // `progress` hears how far the writing and the reading back have got,
+    // the rows counted twice.
+    bool SalvarArquivo(const std::string& fileName,
+                       const store::ProjectFile::Progress& progress = {});
     // Opens a project file only to look at it, as the command line's list,
     // render and listing do: only the rows `wanted` accepts keep their
     // content streams, so a large project costs little memory. Such a table

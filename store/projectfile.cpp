@@ -94,6 +94,8 @@ std::vector<int> StoredFields(const MemTable& table)
 
 // Rows written between two calls that start the disk on what has come.
 constexpr std::size_t kRowsPerWriteBack = 512;
+// Rows between two reports of a save's progress.
+constexpr std::size_t kRowsPerProgress = 64;
 
 class Writer final {
   public:
@@ -628,7 +630,7 @@ class PageCheck final {
 } // namespace
 
 void ProjectFile::Write(const MemTable& table, const std::string& path,
-                        const ContentSource& contents)
+                        const ContentSource& contents, const Progress& progress)
 {
     const std::vector<int> fields = StoredFields(table);
     std::string columns;
@@ -661,10 +663,14 @@ void ProjectFile::Write(const MemTable& table, const std::string& path,
         Statement insert = writer.Prepare("INSERT INTO " + name + " (" + columns + ") VALUES ("
                                           + parameters + ")");
         std::size_t rowsWritten = 0;
-        for (const MemTable::Values* row : table.AllRows()) {
+        const std::vector<const MemTable::Values*> rows = table.AllRows();
+        for (const MemTable::Values* row : rows) {
             // The disk takes a large project while the rest is made.
             if (++rowsWritten % kRowsPerWriteBack == 0) {
                 file.StartWritingBack();
+            }
+            if (progress && rowsWritten % kRowsPerProgress == 0) {
+                progress(rowsWritten, rows.size());
             }
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const FieldDef& def = table.Field(fields[i]);
@@ -690,6 +696,10 @@ void ProjectFile::Write(const MemTable& table, const std::string& path,
     writer.Exec("COMMIT");
     writer.Close();
     file.Commit();
+    if (progress) {
+        const std::size_t total = table.AllRows().size();
+        progress(total, total);
+    }
 }
 
 namespace {

@@ -30,8 +30,11 @@ class ProjectFile final {
     // held against the reader's limits as it is made.
     using ContentSource =
         std::function<bool(const MemTable::Values& row, int field, std::string& bytes)>;
+    // Told now and then how many of the rows are written, and once more
+    // when all are; what it does runs between two rows.
+    using Progress = std::function<void(std::size_t done, std::size_t total)>;
     static void Write(const MemTable& table, const std::string& path,
-                      const ContentSource& contents = {});
+                      const ContentSource& contents = {}, const Progress& progress = {});
 
     // Asked for each row, with its other fields already set in the table's
     // insert buffer (MemTable::Get), whether its content streams are read.

@@ -9,18 +9,24 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QProgressDialog>
 #include <QTest>
+#include <QUndoStack>
+#include <QTimer>
+#include <QComboBox>
 #include <QToolButton>
 #include <memory>
 
 #include "designerfixture.h"
 #include "fecharrelatorio.h"
 #include "gravacaopainel.h"
+#include "idiomas.h"
 #include "projectlimits.h"
 #include "spinarrows.h"
 #include "tfme_fontes.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
+#include "textosfixos.h"
 #include "tprojeto.h"
 
 namespace {
@@ -88,6 +94,38 @@ TEST(DocumentWindow, ScrollingOnOnePanelTouchesOnlyThatPanelsSlotsAfterAsking)
         EXPECT_EQ(Rotulo(d, 2, 1, 2), resposta == kSim ? "" : "VIA POMPEIA");
         EXPECT_EQ(Rola(d, 2, 1), resposta == kSim);
     }
+}
+
+// A number whose side scrolls, opened while the front is active: clicking
+// the side puts its cursor and view at the end of the text, which is no
+// change. Leaving for another number asks nothing, and storing it again
+// keeps the bytes it had.
+TEST(DocumentWindow, AScrollingPanelOpenedAndLeftUntouchedIsNoChange)
+{
+    Designer d({{PanelPosition::F, 13, 128}, {PanelPosition::L, 8, 80}});
+    d.Digitar(1, QStringLiteral("8000 LAPA"));
+    d.Digitar(2, QString());
+    d.respostas.fila = {kSim};
+    QTest::mouseClick(d.Editor().Fme_Rolagem()->Btn_Rolar(), Qt::LeftButton);
+    d.Digitar(2, QStringLiteral("JARDIM AMERICA VIA TERMINAL PENHA"));
+    d.SalvarDestino();
+    ASSERT_TRUE(Rola(d, 2, 1));
+    const store::Value guardado =
+        Campo(d.Dados(), Linhas(d.Dados()).at({false, 2, 1}), "CONFIG_PAINEL1");
+
+    d.Digitar(1, QString());
+    d.CarregarNumero(0);
+    d.Digitar(2, QString());
+    d.respostas.textos.clear();
+    d.CarregarNumero(1);
+    EXPECT_TRUE(d.respostas.textos.empty()) << d.respostas.textos.front();
+
+    d.CarregarNumero(0);
+    d.Digitar(2, QString());
+    d.SalvarDestino();
+    EXPECT_TRUE(Campo(d.Dados(), Linhas(d.Dados()).at({false, 2, 1}), "CONFIG_PAINEL1")
+                == guardado)
+        << "stored again one blank column longer";
 }
 
 // After a scrolling, divided number, the next one starts as a new panel:
@@ -174,8 +212,23 @@ TEST(DocumentWindow, AProjectOfTheHighestNumberOpensStoresAndSaves)
     EXPECT_EQ(FromQString(*relatorio), Texto("NUMERO_ALEM_DO_LIMITE_PRINCIPAL"));
     EXPECT_EQ(Rotulo(d, 1, store::kHighestNumber, 1), "X");
 
+    // A save that lasts shows how far it got, and the window keeps
+    // painting: a timer due at once runs during the save.
+    d.janela.DefinirEsperaProgresso(0);
+    bool durante = false;
+    int maximo = 0;
+    QTimer::singleShot(0, &d.janela, [&] {
+        durante = true;
+        if (auto* barra = d.janela.findChild<QProgressDialog*>(QStringLiteral("Dlg_Salvando"))) {
+            maximo = barra->maximum();
+        }
+    });
     d.caminhos.push_back(arquivo);
     d.Clicar(d.janela.Btn_SalvarProjeto());
+    EXPECT_TRUE(durante) << "the window waited for the save";
+    EXPECT_TRUE(d.janela.ProgressoMostrado());
+    EXPECT_EQ(maximo, 2 * store::kHighestNumber) << "rows written, then read back";
+    EXPECT_EQ(d.janela.findChild<QProgressDialog*>(QStringLiteral("Dlg_Salvando")), nullptr);
     EXPECT_TRUE(d.respostas.Mostrou("MSG_SLV_ARQUIVO_SUCESSO"));
     EXPECT_FALSE(d.janela.Documento().Changed());
     TDtm_Destino relido;
@@ -316,6 +369,71 @@ TEST(DocumentWindow, AnUndoAndRedoEndARunOfFontSteps)
     ASSERT_NE(d.Matriz(1).FonteUtilizada(), segunda);
     d.janela.Desfazer();
     EXPECT_EQ(d.Matriz(1).FonteUtilizada(), segunda);
+}
+
+} // namespace
+
+namespace {
+
+std::pair<int, int> Tamanho(Designer& d, bool extra, int painel, int numero)
+{
+    const auto& linha = Linhas(d.Dados()).at({extra, painel, numero});
+    return {Inteiro(d.Dados(), linha, "NRO_LINHAS"), Inteiro(d.Dados(), linha, "NRO_COLUNAS")};
+}
+
+// A panel's size belongs to its position: a model chosen or a row added on
+// any number goes to every number, after a question that counts them and
+// the texts that will no longer fit; "Não" leaves everything as it was, and
+// one undo takes the whole change back. No text is cut.
+TEST(DocumentWindow, APanelSizeGoesToEveryNumberAfterAsking)
+{
+    Designer d({{PanelPosition::F, 13, 128}});
+    d.Digitar(1, QStringLiteral("JARDIM AMERICA 1"));
+    d.SalvarDestino();
+    d.Digitar(1, QStringLiteral("LAPA"));
+    d.SalvarDestino();
+    const store::Value texto = Campo(d.Dados(), Linhas(d.Dados()).at({false, 1, 1}), "CONFIG_PAINEL1");
+    const int antes = d.janela.Documento().History()->index();
+    QComboBox& modelo = *d.Editor().Cbo_Modelo();
+    const int indice = modelo.findText(ToQString(NomeModeloPainel(TIdiomas::IdiomaAtual(), 13, 96)));
+    ASSERT_GE(indice, 0);
+
+    for (const int resposta : {kNao, kSim}) {
+        d.respostas.textos.clear();
+        d.respostas.fila = {resposta};
+        modelo.setCurrentIndex(indice);
+        d.Editor().Cbo_ModeloChange(); // as a choice in the list does
+        ASSERT_EQ(d.respostas.textos.size(), 1U);
+        const QString pergunta = ToQString(d.respostas.textos.front());
+        EXPECT_TRUE(pergunta.contains(QStringLiteral(": 2."))) << pergunta.toStdString();
+        EXPECT_TRUE(pergunta.contains(QStringLiteral(": 1;"))) << "one text no longer fits";
+        const std::pair<int, int> esperado = resposta == kSim ? std::pair{13, 96} : std::pair{13, 128};
+        EXPECT_EQ(Tamanho(d, false, 1, 1), esperado);
+        EXPECT_EQ(Tamanho(d, false, 1, 2), esperado);
+        EXPECT_EQ(d.Matriz(1).NroColunas(), esperado.second);
+        EXPECT_EQ(modelo.currentText(),
+                  ToQString(NomeModeloPainel(TIdiomas::IdiomaAtual(), esperado.first, esperado.second)));
+    }
+    EXPECT_TRUE(Campo(d.Dados(), Linhas(d.Dados()).at({false, 1, 1}), "CONFIG_PAINEL1") == texto)
+        << "the text that no longer fits is kept whole";
+
+    // A row more, on the number being typed.
+    d.respostas.fila = {kSim};
+    QTest::mouseClick(d.Editor().findChild<SpinArrows*>(QStringLiteral("Sbt_LINHAS"))->Cima(),
+                      Qt::LeftButton);
+    EXPECT_EQ(Tamanho(d, false, 1, 1), std::make_pair(14, 96));
+
+    // Number 1 opens at the position's size, and leaving it asks nothing.
+    d.CarregarNumero(0);
+    EXPECT_EQ(d.Matriz(1).NroLinhas(), 14);
+    d.respostas.textos.clear();
+    d.CarregarNumero(1);
+    EXPECT_TRUE(d.respostas.textos.empty()) << d.respostas.textos.front();
+
+    d.janela.Documento().History()->setIndex(antes);
+    EXPECT_EQ(Tamanho(d, false, 1, 1), std::make_pair(13, 128));
+    EXPECT_EQ(Tamanho(d, false, 1, 2), std::make_pair(13, 128));
+    EXPECT_EQ(d.Matriz(1).NroColunas(), 128);
 }
 
 } // namespace

@@ -207,4 +207,82 @@ TEST(ProjectDocument, OnlyAChangedTableIsUnsavedWork)
     EXPECT_FALSE(d.doc.Changed());
 }
 
+
+// A panel stored with a text of plain character records, at a size.
+store::PainelGravado Escrito(int painel, bool extra, int linhas, int colunas,
+                             const std::string& conteudo)
+{
+    store::PainelGravado p = Painel("TEXTO");
+    p.painel = painel;
+    p.extra = extra;
+    p.linhas = linhas;
+    p.colunas = colunas;
+    p.rotativos[0].conteudo = conteudo;
+    return p;
+}
+
+// A panel's size belongs to its position: a new one reaches every number
+// of both kinds in one step of the history, the texts are never cut, and
+// what will no longer fit is counted before. Undone, each row gets back the
+// size it had, even where the numbers disagreed.
+TEST(ProjectDocument, APanelSizeBelongsToItsPositionInEveryNumber)
+{
+    testsupport::TempDir dir;
+    Documento d;
+    TDtm_Destino& tabela = d.doc.Table();
+    // One lit LED, then 8x7 characters: "A" at column 1, "B" at column 100.
+    const std::string longo = "1-1-T(1-1-A-7|1-100-B-7)";
+    const std::string curto = "1-1-T(1-1-A-7)";
+    constexpr int kSide = 2;
+    d.doc.StoreNumber(1, {Escrito(kFront, false, 13, 128, longo), Escrito(kSide, false, 8, 80, curto)});
+    d.doc.StoreNumber(2, {Escrito(kFront, false, 16, 128, curto)});
+    tabela.DefinirExtra(true);
+    tabela.MontarRotulos(true);
+    d.doc.StoreNumber(1, {Escrito(kFront, true, 13, 128, longo)});
+    tabela.DefinirExtra(false);
+    tabela.MontarRotulos(true);
+    const std::vector<TDtm_Destino::RowSize> antes = tabela.PanelRowSizes(kFront);
+    ASSERT_EQ(antes.size(), 3U);
+    d.doc.MarkSaved();
+
+    struct Caso {
+        int linhas, colunas, numeros, cortados;
+    };
+    for (const Caso& c : {Caso{13, 128, 3, 0}, Caso{13, 96, 3, 2}, Caso{7, 128, 3, 3},
+                          Caso{7, 96, 3, 3}}) {
+        const PanelRefit efeito = d.doc.ResizeImpact(kFront, c.linhas, c.colunas);
+        EXPECT_EQ(efeito.numbers, c.numeros) << c.linhas << "x" << c.colunas;
+        EXPECT_EQ(efeito.textsCut, c.cortados) << c.linhas << "x" << c.colunas;
+    }
+    EXPECT_EQ(d.doc.ResizeImpact(kSide, 8, 80).numbers, 1);
+
+    d.doc.Bind(false, 1, store::LerPaineis(tabela, 1));
+    d.doc.RunCommand(std::make_unique<ResizePanelCommand>(d.doc),
+                     [&] { d.doc.ResizePanel(kFront, 13, 96); });
+    EXPECT_EQ(d.doc.History()->count(), 1);
+    EXPECT_TRUE(d.doc.Changed());
+    for (const TDtm_Destino::RowSize& linha : tabela.PanelRowSizes(kFront)) {
+        EXPECT_EQ(std::make_pair(linha.rows, linha.columns), std::make_pair(13, 96))
+            << (linha.extra ? "extra " : "destination ") << linha.number;
+    }
+    EXPECT_EQ(tabela.PanelRowSizes(kSide).front().columns, 80) << "another position keeps its size";
+    const std::vector<store::PainelGravado> lidos = store::LerPaineis(tabela, 1);
+    EXPECT_EQ(lidos.front().rotativos[0].conteudo, longo) << "no text is cut";
+    EXPECT_FALSE(d.doc.Differs(lidos)) << "a new size alone is no unsaved work of the editors";
+
+    // Saved and opened again, every number has the new size.
+    ASSERT_TRUE(d.doc.Save(dir.File("tamanho.ov1")));
+    ProjectDocument aberto;
+    ASSERT_TRUE(aberto.Table().AbrirTabela(dir.File("tamanho.ov1")));
+    for (const TDtm_Destino::RowSize& linha : aberto.Table().PanelRowSizes(kFront)) {
+        EXPECT_EQ(linha.columns, 96);
+    }
+
+    d.doc.History()->undo();
+    EXPECT_EQ(tabela.PanelRowSizes(kFront), antes);
+    EXPECT_EQ(store::LerPaineis(tabela, 1).front().rotativos[0].conteudo, longo);
+    d.doc.History()->redo();
+    EXPECT_EQ(tabela.PanelRowSizes(kFront).back().columns, 96);
+}
+
 } // namespace

@@ -309,15 +309,37 @@ TEST_F(ContentStream, ScrollingTextKeepsEveryColumnUpToTheHighestCell)
     EXPECT_EQ(bits.size(), static_cast<size_t>(16 * (highest - 1)));
     EXPECT_NE(text.find("|16-" + std::to_string(highest - 1) + "-F("), std::string::npos);
 
-    // Read back, the cursor after the text makes one more (dark) column.
-    Panel q(16, 32, F8, true);
-    Load(*q.m, text);
-    EXPECT_EQ(q.m->ColunaCursor(), 41);
-    const std::string again = q.m->GerarConteudo(16, 32);
-    const std::string againBits = TFlexLed::ConteudoParaBits(again);
-    EXPECT_EQ(againBits.substr(0, bits.size()), bits);
-    EXPECT_EQ(againBits.find('1', bits.size()), std::string::npos);
-    EXPECT_EQ(again.substr(again.find('(')), text.substr(text.find('(')));
+    // Read back and written unchanged, it is the same text, however far the
+    // cursor, the view and painting reach past it: an active panel stands
+    // at the end of its text, an inactive one does not.
+    struct Case {
+        const char* name;
+        bool cursorShown;
+        bool viewAtEnd;
+    };
+    for (const Case& c : {Case{"inactive", false, false}, Case{"active", true, true},
+                          Case{"view at the end only", false, true}}) {
+        SCOPED_TRACE(c.name);
+        Panel q(16, 32, F8, true);
+        Load(*q.m, text);
+        EXPECT_EQ(q.m->ColunaCursor(), 41);
+        if (c.cursorShown) {
+            q.m->DesenharCursor(true, false);
+        }
+        if (c.viewAtEnd) {
+            q.m->DefinirColunaInicial(q.m->ColunaCursor());
+        }
+        q.m->Pintar(nullptr);
+        EXPECT_GT(q.m->MaiorColunaCriada(), highest);
+        EXPECT_TRUE(q.m->GerarConteudo(16, 32) == text) << "written back otherwise";
+
+        // Typing on past the text makes it longer again.
+        PlayKeys(*q.m, "A");
+        const std::string longer = q.m->GerarConteudo(16, 32);
+        EXPECT_GT(TFlexLed::ConteudoParaBits(longer).size(), bits.size());
+        EXPECT_EQ(longer.substr(0, longer.find('(')).find(text.substr(0, text.find('('))), 0u)
+            << "the cells of the text come first, as they were";
+    }
 }
 
 TEST_F(ContentStream, AScrollingTextStopsAtTheLongestThereIs)
@@ -327,8 +349,8 @@ TEST_F(ContentStream, AScrollingTextStopsAtTheLongestThereIs)
     Panel read(16, 128, F8, true);
     Load(*read.m, "1-32767-T");
     const std::string written = read.m->GerarConteudo(16, 128);
-    EXPECT_EQ(TFlexLed::ConteudoParaBits(written).size(), 16u * (32767 - 1))
-        << "up to the highest column made, less one";
+    EXPECT_EQ(TFlexLed::ConteudoParaBits(written).size(), 16u * 32767)
+        << "as wide as it was read, its last lit cell kept";
     EXPECT_LT(written.size(), 8u * 1024 * 1024);
 
     // Typed: a glyph 10,000 columns wide fits three times.
