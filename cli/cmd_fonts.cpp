@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "command.h"
+#include "fontsimport.h"
 #include "flexled.h"
 #include "glyphart.h"
 #include "offscreengui.h"
@@ -157,6 +158,13 @@ void WriteSheet(TTipoFonte font, const std::string& path)
 int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err)
 {
     CliArgs args(argv);
+    std::string importFile;
+    if (args.Value("import", importFile)) {
+        return RunFontsImport(args, importFile, out, err);
+    }
+    if (ImportOnlyOptionsGiven(args)) {
+        throw UsageError(platform::UserText("IMPORTAR_SO_COM_IMPORT_FONTES"));
+    }
     const int only = args.Integer("font", 0, 1, kUltimaFonte);
     std::string pngFolder;
     const bool png = args.Value("png", pngFolder);
@@ -195,7 +203,10 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
 
 } // namespace
 
-LETREIRO_CLI_COMMAND("fonts", "fonts [--font N] [CHARACTERS] [--png DIR [--force]]",
+LETREIRO_CLI_COMMAND("fonts",
+                     "fonts [--font N] [CHARACTERS] [--png DIR [--force]] | fonts --import FILE "
+                     "--font N [--chars CHARS] [--size PX] [--replace] [--dry-run]",
                      "prints the glyphs of the fonts as pictures with their advance widths, or "
-                     "writes one PNG sheet per font",
+                     "writes one PNG sheet per font; --import takes glyphs from a BDF, PCF, OTB, "
+                     "TrueType or OpenType font file",
                      RunFonts);

@@ -19,6 +19,8 @@ LETREIRO_PACKAGES=(
   libzip-dev
   # the animated pictures of the signs
   libgif-dev
+  # glyphs taken from bitmap and outline font files
+  libfreetype-dev
   # the scale benchmark compares the commands with sqlite3 reading the same file
   sqlite3
   # installing as a desktop program: the icon drawn at each size, and the
