@@ -5,21 +5,13 @@
 #include "flexled.h"
 #include "glypheditcommand.h"
 #include "qtext.h"
-#include "textos.h"
+#include "usertexts.h"
 
 namespace {
 
 int Key(TTipoFonte font, unsigned char code)
 {
     return static_cast<int>(font) * 256 + code;
-}
-
-void Replace(std::string& text, std::string_view mark, const std::string& value)
-{
-    const auto at = text.find(mark);
-    if (at != std::string::npos) {
-        text.replace(at, mark.size(), value);
-    }
 }
 
 }  // namespace
@@ -141,9 +133,8 @@ std::string GlyphProblemText(GlyphProblem problem, const GlyphPicture& picture,
     std::string name;
     TFlexLed::NomeFonte(font.Font(), name);
     const bool wide = problem == GlyphProblem::WiderThanFile;
-    std::string text = Texto(key);
-    Replace(text, "%1", std::to_string(wide ? picture.Width() : picture.Height()));
-    Replace(text, "%2", name);
-    Replace(text, "%3", std::to_string(wide ? font.MaxColumns() : font.Height()));
-    return text;
+    return RenderText(platform::UserText(
+                          key, {wide ? picture.Width() : picture.Height(),
+                                platform::Cp1252Text(name), wide ? font.MaxColumns() : font.Height()}))
+        .Bytes();
 }

@@ -1,7 +1,9 @@
 #include "tfrm_editorfontes.h"
 
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,12 +17,14 @@
 
 #include "flexled.h"
 #include "glyphgridwidget.h"
+#include "glyphimport.h"
 #include "glyphpreview.h"
 #include "iconesferramentas.h"
 #include "mensagem.h"
 #include "qtext.h"
 #include "repertoirewidget.h"
 #include "textos.h"
+#include "usertexts.h"
 
 #include "usererror.h"
 
@@ -86,7 +90,20 @@ void TFrm_EditorFontes::BuildLayout()
     top->addSpacing(12);
     top->addWidget(mUndo);
     top->addWidget(mRedo);
+    top->addSpacing(12);
+    mImport = new QPushButton(this);
+    mImport->setObjectName(QStringLiteral("Btn_Importar"));
+    mReplace = new QCheckBox(this);
+    mReplace->setObjectName(QStringLiteral("Chk_Substituir"));
+    top->addWidget(mImport);
+    top->addWidget(mReplace);
     top->addStretch();
+    connect(mImport, &QPushButton::clicked, this, [this] { Import(); });
+    AskFontFile = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(
+            parent, KeyText("IMPORTAR_FONTES"), QString(),
+            QStringLiteral("*.bdf *.pcf *.pcf.gz *.otb *.ttf *.otf *.ttc;;*"));
+    };
     connect(mFontBox, &QComboBox::activated, this, [this](int index) {
         ChooseFont(static_cast<TTipoFonte>(mFontBox->itemData(index).toInt()));
     });
@@ -201,6 +218,8 @@ void TFrm_EditorFontes::ApplyTexts()
                          .arg(KeyText("ALTURA_MAIUSCULAS_FONTES").toHtmlEscaped(),
                               KeyText("LINHA_BASE_FONTES").toHtmlEscaped()));
     mRestore->setText(KeyText("RESTAURAR_FONTES"));
+    mImport->setText(KeyText("IMPORTAR_FONTES"));
+    mReplace->setText(KeyText("SUBSTITUIR_FONTES"));
     mPreviewBox->setTitle(KeyText("PREVIA_FONTES"));
     mOwnLabel->setText(KeyText("SEU_TEXTO_FONTES"));
     mNotice->setText(KeyText("AVISO_FONTES"));
@@ -295,6 +314,56 @@ void TFrm_EditorFontes::ChangeAdvance(int columns)
 void TFrm_EditorFontes::RestoreOriginal()
 {
     mDocument.RestoreBuiltIn(mFont, mCharacter);
+}
+
+void TFrm_EditorFontes::Import()
+{
+    const QString path = AskFontFile ? AskFontFile(this) : QString();
+    if (!path.isEmpty()) {
+        ImportFrom(path);
+    }
+}
+
+bool TFrm_EditorFontes::ImportFrom(const QString& path)
+{
+    if (!mDocument.Loaded(mFont)) {
+        return false;
+    }
+    // Into a copy: the glyphs taken come back as steps of the history.
+    FontGlyphs target = mDocument.Glyphs(mFont);
+    ImportRequest request;
+    request.replace = mReplace->isChecked();
+    ImportReport report;
+    try {
+        report = ImportGlyphs(path.toStdString(), path.toStdString(), target, request);
+    } catch (const platform::UserError& e) {
+        SetStatus(QString::fromStdString(e.Utf8()), true);
+        return false;
+    }
+    const auto say = [](const char* key, std::vector<platform::TextArgument> args) {
+        return QString::fromStdString(RenderTextUtf8(platform::UserText(key, std::move(args))).Bytes());
+    };
+    QString taken;
+    const int count = report.Count(ImportOutcome::Taken);
+    if (count > 0) {
+        mDocument.History()->beginMacro(KeyText("IMPORTAR_FONTES"));
+        for (const ImportedGlyph& glyph : report.glyphs) {
+            if (glyph.outcome == ImportOutcome::Taken) {
+                mDocument.Edit(mFont, glyph.character, glyph.picture, "IMPORTAR_FONTES");
+                taken += QLatin1Char(' ') + ToQString(std::string(1, static_cast<char>(glyph.character)));
+            }
+        }
+        mDocument.History()->endMacro();
+    }
+    const int present = report.Count(ImportOutcome::AlreadyPresent);
+    const int tall = report.Count(ImportOutcome::TooTall);
+    const int absent = report.Count(ImportOutcome::Absent);
+    SetStatus(say("IMPORTAR_TOMADOS_FONTES", {count}) + taken + QStringLiteral("\n")
+                  + say("IMPORTAR_PULADOS_FONTES", {present + tall + absent, present, tall, absent})
+                  + QStringLiteral("\n")
+                  + say("IMPORTAR_RECUSADOS_FONTES", {report.Count(ImportOutcome::Refused)}),
+              false);
+    return count > 0;
 }
 
 void TFrm_EditorFontes::Undo()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "fonteditdocument.h"
@@ -8,6 +9,7 @@
 
 class GlyphGridWidget;
 class GlyphPreview;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -40,6 +42,13 @@ public:
     // and the window says why.
     bool SetGlyph(unsigned char code, const GlyphPicture& picture, const char* textKey);
     void RestoreOriginal();
+    // "Importar de arquivo de fonte…": asks for a font file and takes its
+    // glyphs into the font shown, as one step of the history; the status
+    // line tells what was taken, skipped and refused.
+    void Import();
+    bool ImportFrom(const QString& path);
+    // Asks for the font file to import; empty when the user cancelled.
+    std::function<QString(QWidget*)> AskFontFile;
     void Undo();
     void Redo();
 
@@ -56,6 +65,8 @@ public:
     QLineEdit* Edt_Texto() const noexcept { return mOwnText; }
     QPushButton* Btn_Salvar() const noexcept { return mSave; }
     QPushButton* Btn_Restaurar() const noexcept { return mRestore; }
+    QPushButton* Btn_Importar() const noexcept { return mImport; }
+    QCheckBox* Chk_Substituir() const noexcept { return mReplace; }
     QToolButton* Btn_Desfazer() const noexcept { return mUndo; }
     QToolButton* Btn_Refazer() const noexcept { return mRedo; }
 
@@ -80,6 +91,8 @@ private:
     QLabel* mFontLabel = nullptr;
     QToolButton* mUndo = nullptr;
     QToolButton* mRedo = nullptr;
+    QPushButton* mImport = nullptr;
+    QCheckBox* mReplace = nullptr;
     QGroupBox* mRepertoireBox = nullptr;
     RepertoireWidget* mRepertoire = nullptr;
     QLabel* mLegend = nullptr;

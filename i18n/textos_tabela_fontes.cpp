@@ -52,6 +52,8 @@ const std::vector<EntradaTexto> kTabelaFontes = {
     {"RESTAURAR_FONTES", V::Comum, {"Restaurar original", "Restaurar original", "Restore original"}},
     {"IMPORTAR_FONTES", V::Comum,
      {"Importar de arquivo de fonte…", "Importar de archivo de fuente…", "Import from font file…"}},
+    {"SUBSTITUIR_FONTES", V::Comum,
+     {"Substituir os glifos existentes", "Reemplazar los glifos existentes", "Replace existing glyphs"}},
     {"PREVIA_FONTES", V::Comum, {"Prévia", "Vista previa", "Preview"}},
     {"TEXTO_EXEMPLO_FONTES", V::Comum,
      {"São Paulo — GRAJAÚ, Peña 123", "São Paulo — GRAJAÚ, Peña 123",

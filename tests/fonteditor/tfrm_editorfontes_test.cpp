@@ -1,5 +1,6 @@
 // The font editor on real widgets: strokes, clicks and keys as a user makes
 // them, the font file read back, and the glyph typed on a panel.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "qtext.h"
 #include "repertoirewidget.h"
 #include "savefile.h"
+#include "bdffixture.h"
 #include "testsupport.h"
 #include "tfrm_editorfontes.h"
 
@@ -231,6 +233,56 @@ TEST_F(FontEditorTest, UndoAfterChangingFontBringsTheEditedGlyphBackIntoView)
     EXPECT_EQ(window->Character(), 'D');
     EXPECT_NE(window->Grade()->Rows(), drawn);
     EXPECT_FALSE(window->Document().HasEdits());
+}
+
+TEST_F(FontEditorTest, ImportTakesGlyphsFromABitmapFontAsOneStepThatUndoes)
+{
+    const std::vector<std::string> drawnA = {"..#..", ".#.#.", "#...#", "#####", "#...#",
+                                             "#...#", "#...#"};
+    testsupport::TempDir folder;
+    const std::string bdf = folder.File("tiny.bdf");
+    testsupport::WriteFile(bdf, testsupport::Bdf({{'A', 6, 0, 0, drawnA}}, 7, 1));
+    Choose(tfLumivaria8x5, 'A');
+    const std::vector<std::string> builtIn = window->Grade()->Rows();
+    window->AskFontFile = [&](QWidget*) { return QString::fromStdString(bdf); };
+
+    // 'A' is there already: nothing is taken unless replacing is asked.
+    QTest::mouseClick(window->Btn_Importar(), Qt::LeftButton);
+    EXPECT_EQ(window->Grade()->Rows(), builtIn);
+    EXPECT_FALSE(window->Document().HasEdits());
+
+    QTest::mouseClick(window->Chk_Substituir(), Qt::LeftButton);
+    QTest::mouseClick(window->Btn_Importar(), Qt::LeftButton);
+    const std::vector<std::string> imported = window->Grade()->Rows();
+    ASSERT_NE(imported, builtIn) << FromQString(window->StatusText());
+    // The file's rows, on consecutive rows of the font, from its first column.
+    size_t top = 0;
+    while (top < imported.size() && imported[top].find('#') == std::string::npos) {
+        ++top;
+    }
+    ASSERT_LE(top + drawnA.size(), imported.size());
+    for (size_t r = 0; r < drawnA.size(); ++r) {
+        EXPECT_EQ(imported[top + r].substr(0, 5), drawnA[r]) << r;
+    }
+    EXPECT_TRUE(testsupport::Has(FromQString(window->StatusText()), "1")) << FromQString(window->StatusText());
+
+    QTest::mouseClick(window->Btn_Desfazer(), Qt::LeftButton);
+    EXPECT_EQ(window->Grade()->Rows(), builtIn);
+}
+
+TEST_F(FontEditorTest, ImportOfAFileThatIsNoFontSaysSoAndChangesNothing)
+{
+    testsupport::TempDir folder;
+    const std::string path = folder.File("notes.ttf");
+    testsupport::WriteFile(path, "not a font at all\n");
+    Choose(tfLumivaria8x5, 'A');
+    window->AskFontFile = [&](QWidget*) { return QString::fromStdString(path); };
+    QTest::mouseClick(window->Chk_Substituir(), Qt::LeftButton);
+    QTest::mouseClick(window->Btn_Importar(), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::Has(FromQString(window->StatusText()), "notes.ttf"))
+        << FromQString(window->StatusText());
+    EXPECT_FALSE(window->Document().HasEdits());
+    EXPECT_FALSE(window->Btn_Desfazer()->isEnabled());
 }
 
 }  // namespace
