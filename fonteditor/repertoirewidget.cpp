@@ -79,7 +79,7 @@ void RepertoireWidget::paintEvent(QPaintEvent*)
     }
     FontGlyphs& glyphs = *loaded;
     QFont small = font();
-    small.setPixelSize(10);
+    small.setPixelSize(9);
     p.setFont(small);
     const auto& codes = Codes();
     for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
@@ -90,17 +90,17 @@ void RepertoireWidget::paintEvent(QPaintEvent*)
             p.fillRect(cell, QColor(255, 210, 210));
         }
         p.setPen(palette().text().color());
-        p.drawText(cell.adjusted(2, 0, -2, 0).topLeft() + QPoint(0, 10),
+        p.drawText(cell.adjusted(2, 0, -2, 0).topLeft() + QPoint(0, 12),
                    ToQString(std::string(1, static_cast<char>(code))));
         if (mDocument.Edited(mFont, code)) {
-            p.drawText(cell.topRight() + QPoint(-8, 10), QStringLiteral("*"));
+            p.drawText(cell.topRight() + QPoint(-8, 12), QStringLiteral("*"));
         }
         if (present) {
             const GlyphPicture picture = glyphs.Picture(code);
             const int height = std::max(picture.Height(), 1);
             const int width = std::max(picture.Width(), 1);
             const int led = std::max(1, std::min(22 / height, 22 / width));
-            const QPoint origin(cell.left() + (kCellWidth - width * led) / 2, cell.top() + 12);
+            const QPoint origin(cell.left() + (kCellWidth - width * led) / 2, cell.top() + 14);
             for (int r = 0; r < picture.Height(); ++r) {
                 for (int c = 0; c < picture.Width(); ++c) {
                     if (picture.Lit(r, c)) {

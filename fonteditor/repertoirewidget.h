@@ -26,7 +26,7 @@ public:
 
     static constexpr int kColumns = 24;
     static constexpr int kCellWidth = 26;
-    static constexpr int kCellHeight = 36;
+    static constexpr int kCellHeight = 38;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
