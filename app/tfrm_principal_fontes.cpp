@@ -39,7 +39,7 @@ QIcon IconeEditorFontes()
     return QIcon(figura);
 }
 
-}  // namespace
+} // namespace
 
 void TFrm_Principal::MontarEditorFontes()
 {

@@ -14,9 +14,11 @@ int Key(TTipoFonte font, unsigned char code)
     return static_cast<int>(font) * 256 + code;
 }
 
-}  // namespace
+} // namespace
 
-FontEditDocument::FontEditDocument(QObject* parent) : QObject(parent) {}
+FontEditDocument::FontEditDocument(QObject* parent) : QObject(parent)
+{
+}
 
 FontGlyphs& FontEditDocument::Glyphs(TTipoFonte font)
 {
@@ -133,8 +135,8 @@ std::string GlyphProblemText(GlyphProblem problem, const GlyphPicture& picture,
     std::string name;
     TFlexLed::NomeFonte(font.Font(), name);
     const bool wide = problem == GlyphProblem::WiderThanFile;
-    return RenderText(platform::UserText(
-                          key, {wide ? picture.Width() : picture.Height(),
-                                platform::Cp1252Text(name), wide ? font.MaxColumns() : font.Height()}))
+    return RenderText(platform::UserText(key, {wide ? picture.Width() : picture.Height(),
+                                               platform::Cp1252Text(name),
+                                               wide ? font.MaxColumns() : font.Height()}))
         .Bytes();
 }

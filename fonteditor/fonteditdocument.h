@@ -16,7 +16,7 @@
 // font-file value; an empty one is no glyph.
 class FontEditDocument final : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit FontEditDocument(QObject* parent = nullptr);
 
     QUndoStack* History() noexcept { return &mHistory; }
@@ -58,11 +58,11 @@ public:
     // it), the edits not yet saved put back over it.
     void Reload();
 
-signals:
+  signals:
     void GlyphChanged(TTipoFonte font, unsigned char code);
     void Reloaded();
 
-private:
+  private:
     void PushValue(TTipoFonte font, unsigned char code, std::string after, const char* textKey);
     void NoteEdits(TTipoFonte font);
 

@@ -4,8 +4,8 @@
 
 GlyphEditCommand::GlyphEditCommand(FontEditDocument& document, TTipoFonte font, unsigned char code,
                                    std::string before, std::string after, const QString& text)
-    : QUndoCommand(text), mDocument(document), mFont(font), mCode(code),
-      mBefore(std::move(before)), mAfter(std::move(after))
+    : QUndoCommand(text), mDocument(document), mFont(font), mCode(code), mBefore(std::move(before)),
+      mAfter(std::move(after))
 {
 }
 

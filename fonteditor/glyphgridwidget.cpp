@@ -1,18 +1,18 @@
 #include "glyphgridwidget.h"
 
 #include <QMouseEvent>
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
 const QColor kLit(255, 200, 0);
 const QColor kDark(40, 40, 40);
-const QColor kSpacing(70, 70, 90);  // the blank column after the glyph
+const QColor kSpacing(70, 70, 90); // the blank column after the glyph
 const QColor kBaseline(230, 40, 40);
 const QColor kCapHeight(40, 170, 255);
 
-}  // namespace
+} // namespace
 
 GlyphGridWidget::GlyphGridWidget(QWidget* parent) : QWidget(parent)
 {

@@ -11,7 +11,7 @@
 // the stroke is told when the button is let go.
 class GlyphGridWidget final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit GlyphGridWidget(QWidget* parent = nullptr);
 
     // Rows of '#' and '.', all as long; the guides as 1-based rows.
@@ -26,13 +26,13 @@ public:
     // The rows after a stroke that changed something.
     std::function<void(const std::vector<std::string>&)> OnStroke;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool CellAt(const QPoint& point, int& row, int& column) const;
     void Resize();
 

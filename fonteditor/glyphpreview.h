@@ -13,7 +13,7 @@
 // and drawn by the panels' LED painter.
 class GlyphPreview final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit GlyphPreview(QWidget* parent = nullptr);
 
     // `text` in Windows-1252; `pending` as FontEditDocument::PendingGlyphs.
@@ -26,10 +26,10 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     HeadlessHost mHost;
     TFlexLed mMatrix{&mHost};
     MatrixPicture mPicture;

@@ -16,18 +16,19 @@ const std::vector<unsigned char>& Codes()
     return PrintableCharacters();
 }
 
-}  // namespace
+} // namespace
 
 RepertoireWidget::RepertoireWidget(FontEditDocument& document, QWidget* parent)
     : QWidget(parent), mDocument(document)
 {
     const int rows = (static_cast<int>(Codes().size()) + kColumns - 1) / kColumns;
     setFixedSize(kColumns * kCellWidth + 1, rows * kCellHeight + 1);
-    connect(&mDocument, &FontEditDocument::GlyphChanged, this, [this](TTipoFonte font, unsigned char) {
-        if (font == mFont) {
-            update();
-        }
-    });
+    connect(&mDocument, &FontEditDocument::GlyphChanged, this,
+            [this](TTipoFonte font, unsigned char) {
+                if (font == mFont) {
+                    update();
+                }
+            });
     connect(&mDocument, &FontEditDocument::Reloaded, this, [this] { update(); });
 }
 
@@ -75,7 +76,7 @@ void RepertoireWidget::paintEvent(QPaintEvent*)
     try {
         loaded = &mDocument.Glyphs(mFont);
     } catch (const std::exception&) {
-        return;  // the window says why the font could not be read
+        return; // the window says why the font could not be read
     }
     FontGlyphs& glyphs = *loaded;
     QFont small = font();

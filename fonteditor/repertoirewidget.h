@@ -13,7 +13,7 @@ class FontEditDocument;
 // saved a star. A click chooses the character.
 class RepertoireWidget final : public QWidget {
     Q_OBJECT
-public:
+  public:
     RepertoireWidget(FontEditDocument& document, QWidget* parent = nullptr);
 
     void SetFont(TTipoFonte font);
@@ -28,12 +28,12 @@ public:
     static constexpr int kCellWidth = 26;
     static constexpr int kCellHeight = 38;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     int IndexAt(const QPoint& point) const;
     QRect CellRect(int index) const;
 

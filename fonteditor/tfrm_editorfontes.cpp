@@ -1,7 +1,7 @@
 #include "tfrm_editorfontes.h"
 
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -33,7 +33,7 @@ namespace {
 // The height of the drawing grid, in pixels: 18 per row of the tallest font.
 constexpr int kGridRoom = 16 * 18;
 
-}  // namespace
+} // namespace
 
 TFrm_EditorFontes::TFrm_EditorFontes(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -57,8 +57,8 @@ TFrm_EditorFontes::TFrm_EditorFontes(QWidget* parent) : QWidget(parent, Qt::Wind
         ShowGlyph();
         RetypePreview();
     });
-    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged,
-                        &QUndoStack::cleanChanged}) {
+    for (auto signal :
+         {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged, &QUndoStack::cleanChanged}) {
         connect(mDocument.History(), signal, this, [this] { UpdateHistoryButtons(); });
     }
     ChooseFont(tfLumivaria8x5);
@@ -274,10 +274,10 @@ void TFrm_EditorFontes::ShowGlyph()
                 guides.baselineRow + 1);
     const QSignalBlocker quiet(mAdvance);
     mAdvance->setValue(picture.Width());
-    mGlyphBox->setTitle(KeyText("GLIFO_FONTES")
-                            .replace(QStringLiteral("%1"),
-                                     ToQString(std::string(1, static_cast<char>(mCharacter))))
-                            .replace(QStringLiteral("%2"), QString::number(mCharacter)));
+    mGlyphBox->setTitle(
+        KeyText("GLIFO_FONTES")
+            .replace(QStringLiteral("%1"), ToQString(std::string(1, static_cast<char>(mCharacter))))
+            .replace(QStringLiteral("%2"), QString::number(mCharacter)));
     mRestore->setEnabled(glyphs.DiffersFromBuiltIn(mCharacter));
 }
 
@@ -341,7 +341,8 @@ bool TFrm_EditorFontes::ImportFrom(const QString& path)
         return false;
     }
     const auto say = [](const char* key, std::vector<platform::TextArgument> args) {
-        return QString::fromStdString(RenderTextUtf8(platform::UserText(key, std::move(args))).Bytes());
+        return QString::fromStdString(
+            RenderTextUtf8(platform::UserText(key, std::move(args))).Bytes());
     };
     QString taken;
     const int count = report.Count(ImportOutcome::Taken);
@@ -350,7 +351,8 @@ bool TFrm_EditorFontes::ImportFrom(const QString& path)
         for (const ImportedGlyph& glyph : report.glyphs) {
             if (glyph.outcome == ImportOutcome::Taken) {
                 mDocument.Edit(mFont, glyph.character, glyph.picture, "IMPORTAR_FONTES");
-                taken += QLatin1Char(' ') + ToQString(std::string(1, static_cast<char>(glyph.character)));
+                taken += QLatin1Char(' ')
+                         + ToQString(std::string(1, static_cast<char>(glyph.character)));
             }
         }
         mDocument.History()->endMacro();
@@ -417,11 +419,11 @@ void TFrm_EditorFontes::SetStatus(const QString& text, bool error)
 void TFrm_EditorFontes::closeEvent(QCloseEvent* event)
 {
     if (mDocument.HasEdits()) {
-        const int answer =
-            TMensagem::Perguntar(Texto("PERG_SALVAR_FONTES"), TMensagem::kConfirmacao,
-                                 TMensagem::kSim | TMensagem::kNao | TMensagem::kCancelar,
-                                 TMensagem::kResultadoSim);
-        if (answer == TMensagem::kResultadoCancelar || (answer == TMensagem::kResultadoSim && !Save())) {
+        const int answer = TMensagem::Perguntar(
+            Texto("PERG_SALVAR_FONTES"), TMensagem::kConfirmacao,
+            TMensagem::kSim | TMensagem::kNao | TMensagem::kCancelar, TMensagem::kResultadoSim);
+        if (answer == TMensagem::kResultadoCancelar
+            || (answer == TMensagem::kResultadoSim && !Save())) {
             event->ignore();
             return;
         }

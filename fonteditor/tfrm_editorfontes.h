@@ -25,7 +25,7 @@ class RepertoireWidget;
 // file; every step can be undone until the window closes.
 class TFrm_EditorFontes final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrm_EditorFontes(QWidget* parent = nullptr);
 
     FontEditDocument& Document() noexcept { return mDocument; }
@@ -70,10 +70,10 @@ public:
     QToolButton* Btn_Desfazer() const noexcept { return mUndo; }
     QToolButton* Btn_Refazer() const noexcept { return mRedo; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildLayout();
     void ApplyTexts();
     void ShowGlyph();

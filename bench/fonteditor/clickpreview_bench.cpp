@@ -42,4 +42,4 @@ void BM_ClickToRedrawnPreview16Rows(benchmark::State& state)
 }
 BENCHMARK(BM_ClickToRedrawnPreview16Rows)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

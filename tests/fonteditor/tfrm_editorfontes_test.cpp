@@ -13,15 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "fontedit.h"
+#include "bdffixture.h"
 #include "flexled.h"
+#include "fontedit.h"
 #include "glyphgridwidget.h"
 #include "glyphpreview.h"
 #include "ledmatrixwidget.h"
+#include "mensagem.h"
 #include "qtext.h"
 #include "repertoirewidget.h"
 #include "savefile.h"
-#include "bdffixture.h"
 #include "testsupport.h"
 #include "tfrm_editorfontes.h"
 
@@ -45,8 +46,8 @@ std::vector<std::string> Leds(TFlexLed& m, int linhas, int primeira, int colunas
 }
 
 // The font file with a line changed: `key` of `section` holding `value`.
-std::string WithValue(const std::string& file, const std::string& section,
-                      const std::string& key, const std::string& value)
+std::string WithValue(const std::string& file, const std::string& section, const std::string& key,
+                      const std::string& value)
 {
     const auto start = file.find("[" + section + "]");
     const auto line = file.find("\n" + key + "=", start);
@@ -89,7 +90,8 @@ class FontEditorTest : public ::testing::Test {
                              Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(grid, &move);
         }
-        QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, grid->CellCentre(row, lastColumn));
+        QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier,
+                            grid->CellCentre(row, lastColumn));
     }
 
     std::string mFileBefore;
@@ -237,8 +239,8 @@ TEST_F(FontEditorTest, UndoAfterChangingFontBringsTheEditedGlyphBackIntoView)
 
 TEST_F(FontEditorTest, ImportTakesGlyphsFromABitmapFontAsOneStepThatUndoes)
 {
-    const std::vector<std::string> drawnA = {"..#..", ".#.#.", "#...#", "#####", "#...#",
-                                             "#...#", "#...#"};
+    const std::vector<std::string> drawnA = {"..#..", ".#.#.", "#...#", "#####",
+                                             "#...#", "#...#", "#...#"};
     testsupport::TempDir folder;
     const std::string bdf = folder.File("tiny.bdf");
     testsupport::WriteFile(bdf, testsupport::Bdf({{'A', 6, 0, 0, drawnA}}, 7, 1));
@@ -264,7 +266,8 @@ TEST_F(FontEditorTest, ImportTakesGlyphsFromABitmapFontAsOneStepThatUndoes)
     for (size_t r = 0; r < drawnA.size(); ++r) {
         EXPECT_EQ(imported[top + r].substr(0, 5), drawnA[r]) << r;
     }
-    EXPECT_TRUE(testsupport::Has(FromQString(window->StatusText()), "1")) << FromQString(window->StatusText());
+    EXPECT_TRUE(testsupport::Has(FromQString(window->StatusText()), "1"))
+        << FromQString(window->StatusText());
 
     QTest::mouseClick(window->Btn_Desfazer(), Qt::LeftButton);
     EXPECT_EQ(window->Grade()->Rows(), builtIn);
@@ -285,4 +288,46 @@ TEST_F(FontEditorTest, ImportOfAFileThatIsNoFontSaysSoAndChangesNothing)
     EXPECT_FALSE(window->Btn_Desfazer()->isEnabled());
 }
 
-}  // namespace
+// Answers every message box with one answer and counts them.
+class Answer final : public TMensagem::Hospedeiro {
+  public:
+    explicit Answer(int answer) : mAnswer(answer) {}
+    int Dialogo(const std::string&, int, unsigned, int, int, bool) override
+    {
+        ++asked;
+        return mAnswer;
+    }
+    int asked = 0;
+
+  private:
+    int mAnswer;
+};
+
+TEST_F(FontEditorTest, ClosingWithUnsavedGlyphsAsksAndCancelKeepsEverything)
+{
+    Choose(tfLumivaria8x5, 'E');
+    Stroke(5, 2, 3);
+    {
+        Answer cancel(TMensagem::kResultadoCancelar);
+        TMensagem::HospedeiroNoEscopo scope(cancel);
+        EXPECT_FALSE(window->close());
+        EXPECT_EQ(cancel.asked, 1);
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->Document().Edited(tfLumivaria8x5, 'E'));
+    {
+        Answer no(TMensagem::kResultadoNao);
+        TMensagem::HospedeiroNoEscopo scope(no);
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_FALSE(window->Document().HasEdits());
+    EXPECT_EQ(testsupport::ReadFile(TFlexLed::CaminhoFontes()), mFileBefore);
+    // With nothing to save, no question.
+    window->show();
+    Answer none(TMensagem::kResultadoCancelar);
+    TMensagem::HospedeiroNoEscopo scope(none);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(none.asked, 0);
+}
+
+} // namespace
