@@ -128,6 +128,7 @@ TFrm_Principal::TFrm_Principal(QWidget* parent)
     MontarBarraStatus();
     MontarAcoes();
     MontarVerificacao();
+    MontarEditorFontes();
 
     mFmeDestinos->AoClicarTextoDestino = [this] { Fme_DestinosBtn_TextoDestinoClick(); };
     mFmeDestinos->AoClicarTextoExtra = [this] { Fme_DestinosBtn_TextoExtraClick(); };
@@ -377,6 +378,7 @@ void TFrm_Principal::AtualizarEstado()
     mBtnImprimir->setEnabled(comArquivo);
     mBtnSalvar->setVisible(projeto);
     mBtnVerificar->setVisible(projeto);
+    mBtnEditorFontes->setVisible(projeto);
     mBtnDesfazer->setVisible(projeto);
     mBtnRefazer->setVisible(projeto);
     mBtnRecentes->setVisible(projeto);
@@ -448,6 +450,8 @@ void TFrm_Principal::PosicionarBotoes()
     mBtnDesfazer->move(x, y);
     x -= 2 * kEspacoBotoes + mBtnRecentes->width();
     mBtnRecentes->move(x, y);
+    x -= kEspacoBotoes + mBtnEditorFontes->width();
+    mBtnEditorFontes->move(x, y);
     // The progress text ends before the buttons.
     mLblSalvando->resize(std::max(0, x - mLblSalvando->x() - kEspacoBotoes), kAlturaBarraBotoes);
 }
@@ -531,6 +535,9 @@ void TFrm_Principal::AplicarTextos()
     mBtnVoltar->setText(T("VOLTA_SEL_PRINCIPAL"));
     mBtnVerificar->setText(T("VERIFICAR_PRINCIPAL"));
     Acao("Act_VerificarProjeto")->setText(T("VERIFICAR_PRINCIPAL"));
+    mBtnEditorFontes->setToolTip(T("EDITOR_FONTES_PRINCIPAL") + QStringLiteral(": ")
+                                 + T("DICA_EDITOR_FONTES_PRINCIPAL"));
+    Acao("Act_EditorFontes")->setText(T("EDITOR_FONTES_PRINCIPAL"));
     // A caption longer than its button as designed widens the button.
     for (auto [botao, largura] :
          {std::pair{mBtnSalvar, kLarguraBotao}, std::pair{mBtnVerificar, kLarguraBotao},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <map>
@@ -32,6 +33,7 @@ class TFme_Destinos;
 class TFme_Painel;
 class TProjeto;
 class TFrm_Verificacao;
+class TFrm_EditorFontes;
 struct CheckReport;
 struct Finding;
 namespace store {
@@ -120,6 +122,9 @@ class TFrm_Principal final : public QMainWindow {
     void Act_VoltarASelecaoExecute();
     // "Verificar Projeto": the check of the project in a window.
     void Act_VerificarProjetoExecute();
+    // "Editor de Fontes": the font editor's window, made at the first call.
+    void Act_EditorFontesExecute();
+    TFrm_EditorFontes* EditorFontes() const;
     // Before the pen-drive export; false when the export stops there.
     bool VerificarAntesDeGravar();
     // The number and slot of a finding in the editor, on its panel.
@@ -208,6 +213,7 @@ class TFrm_Principal final : public QMainWindow {
     QPushButton* Btn_TransferirProjeto() const noexcept { return mBtnTransferir; }
     QPushButton* btn_VolaraSelecao() const noexcept { return mBtnVoltar; }
     QPushButton* Btn_VerificarProjeto() const noexcept { return mBtnVerificar; }
+    QToolButton* Btn_EditorFontes() const noexcept { return mBtnEditorFontes; }
     QToolButton* Btn_Desfazer() const noexcept { return mBtnDesfazer; }
     QToolButton* Btn_Refazer() const noexcept { return mBtnRefazer; }
     QToolButton* Btn_Recentes() const noexcept { return mBtnRecentes; }
@@ -226,6 +232,7 @@ class TFrm_Principal final : public QMainWindow {
     void MontarBarraBotoes();
     void MontarBarraStatus();
     void MontarVerificacao();
+    void MontarEditorFontes();
     CheckReport VerificarProjeto();
     bool MostrarVerificacao(CheckReport relatorio, bool antesDeGravar);
     void LigarEventosLista();
@@ -304,6 +311,8 @@ class TFrm_Principal final : public QMainWindow {
     QPushButton* mBtnTransferir;
     QPushButton* mBtnVoltar;
     QPushButton* mBtnVerificar = nullptr;
+    QToolButton* mBtnEditorFontes = nullptr;
+    QPointer<QWidget> mEditorFontes; // a TFrm_EditorFontes while it is open
     QToolButton* mBtnDesfazer;
     QToolButton* mBtnRefazer;
     QToolButton* mBtnRecentes;

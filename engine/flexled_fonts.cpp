@@ -1,5 +1,6 @@
 #include "flexled.h"
 #include "fontfilesnapshot.h"
+#include "pendingglyphs.h"
 
 #include <array>
 #include <ctime>
@@ -288,6 +289,10 @@ int TFlexLed::CodigoFonteNumerico(TTipoFonte fonte)
 
 bool TFlexLed::LerGlifo(TTipoFonte fonte, unsigned char caractere, std::string& glifo)
 {
+    if (const std::string* pendente = PendingGlyphs::Find(fonte, caractere)) {
+        glifo = *pendente;
+        return !IsBlank(glifo);
+    }
     const std::string caminho = CaminhoFontes();
     const int chave = static_cast<int>(fonte) * 256 + caractere;
     if (const auto* guardado = Cache().HeldGlyph(caminho, chave)) {
@@ -313,6 +318,13 @@ void TFlexLed::LerGlifos(std::unordered_map<int, std::string>& glifos)
     const bool existe = Cache().Refresh(CaminhoFontes());
     for (auto& [chave, glifo] : glifos) {
         glifo.clear();
+        if (const std::string* pendente = PendingGlyphs::Find(
+                static_cast<TTipoFonte>(chave / 256), static_cast<unsigned char>(chave % 256))) {
+            if (!IsBlank(*pendente)) {
+                glifo = *pendente;
+            }
+            continue;
+        }
         std::string secao;
         if (!existe || !NomeFonte(static_cast<TTipoFonte>(chave / 256), secao)
             || !Cache().Find(secao, std::to_string(chave % 256), glifo) || IsBlank(glifo)) {
@@ -419,4 +431,28 @@ FontFileSnapshot::~FontFileSnapshot()
 void FontFileWritten() noexcept
 {
     Cache().FileWritten();
+}
+
+namespace {
+const PendingGlyphs* gPendingGlyphs = nullptr;
+}  // namespace
+
+PendingGlyphs::PendingGlyphs(const std::unordered_map<int, std::string>& glyphs) noexcept
+    : mGlyphs(glyphs), mOuter(gPendingGlyphs)
+{
+    gPendingGlyphs = this;
+}
+
+PendingGlyphs::~PendingGlyphs()
+{
+    gPendingGlyphs = mOuter;
+}
+
+const std::string* PendingGlyphs::Find(TTipoFonte font, unsigned char character) noexcept
+{
+    if (!gPendingGlyphs) {
+        return nullptr;
+    }
+    const auto it = gPendingGlyphs->mGlyphs.find(static_cast<int>(font) * 256 + character);
+    return it == gPendingGlyphs->mGlyphs.end() ? nullptr : &it->second;
 }

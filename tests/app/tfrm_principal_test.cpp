@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -19,6 +20,7 @@
 #include "qtext.h"
 #include "testsupport.h"
 #include "tfme_destinos.h"
+#include "tfrm_editorfontes.h"
 #include "tfrm_principal.h"
 #include "tprojeto.h"
 #include "usererror.h"
@@ -80,6 +82,38 @@ TEST_F(MainWindow, WithoutAProjectEditingIsOffAndTheProjectButtonsHidden)
     EXPECT_FALSE(janela.Acao("Act_AlinhaEsquerda")->isEnabled());
     EXPECT_FALSE(janela.btn_VolaraSelecao()->isVisible());
     EXPECT_FALSE(janela.Fme_Destinos()->Btn_SalvarDestino()->isEnabled());
+}
+
+TEST_F(MainWindow, FontEditorOpensFromItsButtonAndTheListMenuAsOneWindow)
+{
+    TFrm_Principal janela;
+    janela.resize(1024, 740);
+    janela.show();
+    janela.CriarProjeto(new QWidget);
+    janela.AtualizarEstado();
+    QToolButton* botao = janela.Btn_EditorFontes();
+    ASSERT_TRUE(botao->isVisible());
+    EXPECT_GE(botao->x(), 0);
+    EXPECT_LE(botao->x() + botao->width(), janela.Btn_Recentes()->x());
+
+    QTest::mouseClick(botao, Qt::LeftButton);
+    TFrm_EditorFontes* editor = janela.EditorFontes();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), Q("Editor de Fontes"));
+
+    QAction* entrada = nullptr;
+    for (QAction* acao : janela.Fme_Destinos()->PopupMenu1()->actions()) {
+        entrada = acao->objectName() == QStringLiteral("Act_EditorFontes") ? acao : entrada;
+    }
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    EXPECT_EQ(janela.EditorFontes(), editor) << "one window, brought to the front";
+
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(janela.EditorFontes(), nullptr);
+    janela.DestruirProjeto();
 }
 
 TEST_F(MainWindow, ProjectButtonsAreLaidOutFromTheRightEdge)
