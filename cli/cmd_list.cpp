@@ -72,8 +72,7 @@ int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ost
     const auto laterSlots = LabelsFromLaterSlots(dados.Cds_DestinosExtras());
     std::vector<int> columns;
     std::vector<int> panels;
-    out << ToTerminal(Texto("NRO_DESTINO_PRINCIPAL",
-                            extras ? VarianteTexto::ListaExtras : VarianteTexto::ListaDestinos));
+    out << ToTerminal(UserText(extras ? "CLI_LISTA_NUMERO_EXTRA" : "CLI_LISTA_NUMERO_DESTINO"));
     for (PanelPosition position : ExportacaoProjeto::PosicoesDaTabela(dados)) {
         const std::string field = store::LabelColumnOfPanel(store::PanelNumber(position));
         columns.push_back(dados.Cds_Rotulos().RequireField(field));

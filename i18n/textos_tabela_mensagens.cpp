@@ -204,6 +204,9 @@ const std::vector<EntradaTexto> kTabelaMensagens = {
     {"CLI_SEM_EXTRAS", V::Comum,
      {"%1 não tem mensagens extras", "%1 no tiene mensajes extras", "%1 has no extra messages"}},
     // What a finding's line names besides its code: "destino 3 L(2,5) rotativo 1".
+    // The first column of letreiro-cli list.
+    {"CLI_LISTA_NUMERO_DESTINO", V::Comum, {"Nº Destino", "Nº Destino", "Nº Route"}},
+    {"CLI_LISTA_NUMERO_EXTRA", V::Comum, {"Nº Extra", "Nº Extra", "Nº Extra"}},
     {"CLI_ACHADO_PROJETO", V::Comum, {"projeto", "proyecto", "project"}},
     {"CLI_ACHADO_ROTATIVO", V::Comum, {"rotativo %1", "rotativo %1", "slot %1"}},
     {"CLI_RESUMO_VERIFICACAO", V::Comum, {"%1, %2 em %3", "%1, %2 en %3", "%1, %2 in %3"}},
