@@ -211,7 +211,7 @@ int RunInspect(const std::vector<std::string>& argv, std::ostream& out, std::ost
         std::string bytes;
         if (!platform::ReadRegularFile(path, TGeracaoArquivo::kMaiorArquivo, bytes)) {
             throw CommandError(
-                platform::UserText("CLI_ARQUIVO_INEXISTENTE", {platform::Utf8Text(path)}));
+                platform::UserText("CLI_LER_ARQUIVO_INEXISTENTE", {platform::Utf8Text(path)}));
         }
         file = ReadControllerFile(bytes);
     } catch (const std::bad_alloc&) {
