@@ -12,7 +12,7 @@ void ContentScan::Read(std::string_view text, ContentBits* bits)
     lastLitColumn = 0;
     characters.clear();
     leds.clear();
-    error.clear();
+    error.reset();
     auto onLed = [this](const leitorconteudo::RegistroLed& led) {
         leds.push_back({led.linha, led.coluna, led.acesa});
         if (led.acesa) {
@@ -40,7 +40,7 @@ void ContentScan::Read(std::string_view text, ContentBits* bits)
             },
             inicio);
     } catch (const ErroConteudo& erro) {
-        error = erro.what();
+        error = erro.AsArgument();
     }
     if (bits) {
         bits->Add(text.substr(inicio.posicao));

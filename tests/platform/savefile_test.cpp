@@ -185,8 +185,12 @@ TEST(SaveFile, AFullDiskSaysWhyAndKeepsTheOldFile)
             platform::WriteFileAtomically(target, "new");
             ADD_FAILURE() << "no error for " << target;
         } catch (const platform::WriteError& e) {
+            // Replacing a file, the disk must hold the new one beside it.
             EXPECT_EQ(std::string(e.what()),
-                      "Unable to write to " + target + ": No space left on device");
+                      "Unable to write to " + target + ": No space left on device"
+                          + (target == path ? ": the disk lacks room for the new file, which is "
+                                              "written beside the old one before it replaces it"
+                                            : ""));
             EXPECT_EQ(e.ErrorNumber(), ENOSPC);
         }
     }
