@@ -96,3 +96,14 @@ std::string TIdiomas::LerTexto(const std::string& chave, const std::string& padr
     }
     return TrocarTodos(texto, kMarcaQuebra, kQuebraDeLinha);
 }
+
+void TIdiomas::GravarTexto(const std::string& chave, const std::string& texto)
+{
+    platform::IniFile arquivo(ArquivoIdiomas());
+    arquivo.WriteString(SecaoDoIdioma(IdiomaAtual()), chave,
+                        TrocarTodos(texto, kQuebraDeLinha, kMarcaQuebra));
+    try {
+        arquivo.UpdateFile();
+    } catch (const platform::WriteError&) {
+    }
+}

@@ -16,4 +16,7 @@ public:
     // returns where the file can be written. A file that is there but cannot
     // be read raises platform::ReadError and is left as it is.
     static std::string LerTexto(const std::string& chave, const std::string& padrao);
+    // Writes `texto` as the text of `chave` in the current language, where
+    // the file can be written; the look-up above reads it from then on.
+    static void GravarTexto(const std::string& chave, const std::string& texto);
 };

@@ -10,13 +10,13 @@ using V = VarianteTexto;
 const std::vector<EntradaTexto> kTabela = {
     // Panel position captions: grid column titles and panel editor captions.
     {"ROTULO1", V::Comum, {"Frontal (Endereço:1)", "Frontal (Posición:1)", "Frontal (Position:1)"}},
-    {"ROTULO2", V::Comum, {"Lateral (Endereços:2 e 5)", "Lateral (Posiciónes:2 e 5)", "Lateral (Positions:2 e 5)"}},
-    {"ROTULO3", V::Comum, {"Traseiro (Endereço:3)", "Traseiro (Posición:3)", "Traseiro (Position:3)"}},
+    {"ROTULO2", V::Comum, {"Lateral (Endereços:2 e 5)", "Lateral (Posiciones:2 y 5)", "Side (Positions:2 and 5)"}},
+    {"ROTULO3", V::Comum, {"Traseiro (Endereço:3)", "Trasero (Posición:3)", "Rear (Position:3)"}},
     {"ROTULO4", V::Comum, {"Auxiliar (Endereço:4)", "Auxiliar (Posición:4)", "Auxiliar (Position:4)"}},
-    {"ROTULO6", V::Comum, {"Lateral Aux 1 (Endereços:6 e 7)", "Lateral Aux 1 (Posiciónes:6 e 7)", "Lateral Aux 1 (Positions:6 e 7)"}},
-    {"ROTULO8", V::Comum, {"Lateral Aux 2 (Endereços:8 e 9)", "Lateral Aux 2 (Posiciónes:8 e 9)", "Lateral Aux 2 (Positions:8 e 9)"}},
-    {"ROTULO10", V::Comum, {"Lateral Aux 3 (Endereços:10 e 11)", "Lateral Aux 3 (Posiciónes:10 e 11)", "Lateral Aux 3 (Positions:10 e 11)"}},
-    {"ROTULO12", V::Comum, {"Lateral Aux 4 (Endereços:12 e 13)", "Lateral Aux 4 (Posiciónes:12 e 13)", "Lateral Aux 4 (Positions:12 e 13)"}},
+    {"ROTULO6", V::Comum, {"Lateral Aux 1 (Endereços:6 e 7)", "Lateral Aux 1 (Posiciones:6 y 7)", "Side Aux 1 (Positions:6 and 7)"}},
+    {"ROTULO8", V::Comum, {"Lateral Aux 2 (Endereços:8 e 9)", "Lateral Aux 2 (Posiciones:8 y 9)", "Side Aux 2 (Positions:8 and 9)"}},
+    {"ROTULO10", V::Comum, {"Lateral Aux 3 (Endereços:10 e 11)", "Lateral Aux 3 (Posiciones:10 y 11)", "Side Aux 3 (Positions:10 and 11)"}},
+    {"ROTULO12", V::Comum, {"Lateral Aux 4 (Endereços:12 e 13)", "Lateral Aux 4 (Posiciones:12 y 13)", "Side Aux 4 (Positions:12 and 13)"}},
     {"ROTULO14", V::Comum, {"Interno 1 (Endereço:14)", "Interno 1 (Posición:14)", "Interno 1 (Position:14)"}},
     {"ROTULO15", V::Comum, {"Interno 2 (Endereço:15)", "Interno 2 (Posición:15)", "Interno 2 (Position:15)"}},
     {"ROTULO16", V::Comum, {"Interno 3 (Endereço:16)", "Interno 3 (Posición:16)", "Interno 3 (Position:16)"}},
@@ -31,13 +31,13 @@ const std::vector<EntradaTexto> kTabela = {
     // Destination grid and its buttons (main window and destination list).
     {"NRO_DESTINO_PRINCIPAL", V::Comum, {"Nº Destino", "Nº Destino", "Nº Route"}},
     {"NRO_DESTINO_PRINCIPAL", V::ListaExtras, {"Nº Extra", "Nº Extra", "Nº Extra"}},
-    {"REMOVE_DESTINO_PRINCIPAL", V::Comum, {"Remover Destino", "Remover Destino", "Remove Route"}},
-    {"REMOVE_DESTINO_PRINCIPAL", V::ListaDestinos, {"Remover Destino", "Remover Destino", "Removing Route"}},
-    {"REMOVE_DESTINO_PRINCIPAL", V::ListaExtras, {"Remover Destino", "Remover Destino", "Removing Route"}},
+    {"REMOVE_DESTINO_PRINCIPAL", V::Comum, {"Remover Destino", "Eliminar Destino", "Remove Route"}},
+    {"REMOVE_DESTINO_PRINCIPAL", V::ListaDestinos, {"Remover Destino", "Eliminar Destino", "Removing Route"}},
+    {"REMOVE_DESTINO_PRINCIPAL", V::ListaExtras, {"Remover Destino", "Eliminar Destino", "Removing Route"}},
     {"HORA_SAIDA_PRINCIPAL", V::Comum, {"Horário de Saída", "Horario de Salida", "Departure Time"}},
     {"EXTRA_PRINCIPAL", V::Comum, {"Extra", "Extra", "Extra"}},
     {"DESTINO_PRINCIPAL", V::Comum, {"Destino", "Destino", "Route"}},
-    {"SALVA_DESTINO_PRINCIPAL", V::Comum, {"Salvar Destino", "Salvar Destino", "Save Route"}},
+    {"SALVA_DESTINO_PRINCIPAL", V::Comum, {"Salvar Destino", "Guardar Destino", "Save Route"}},
     // Asked before the editors show something else while they hold work
     // that is not stored yet.
     {"DESTINO_NAO_SALVO_PRINCIPAL", V::Comum,
@@ -49,10 +49,10 @@ const std::vector<EntradaTexto> kTabela = {
       "ATENCIÓN:\r\nEl Extra en edición tiene cambios que no se guardaron.\r\n¿Guardar el Extra?",
       "WARNING:\r\nThe extra message being edited has changes that were not saved.\r\nSave the extra "
       "message?"}},
-    {"SLV_EXTRA", V::Comum, {"Salvar Extra", "Guarde Extra", "Save Extra"}},
+    {"SLV_EXTRA", V::Comum, {"Salvar Extra", "Guardar Extra", "Save Extra"}},
     {"RMV_EXTRA", V::Comum, {"Remover Extra", "Eliminar Extra", "Remove Extra"}},
-    {"SLV_DESTINO2", V::Comum, {"Salvar Destino", "Guarde Destino", "Save Destino"}},
-    {"RMV_DESTINO", V::Comum, {"Remover Destino", "Eliminar Destino", "Remove Destino"}},
+    {"SLV_DESTINO2", V::Comum, {"Salvar Destino", "Guardar Destino", "Save Route"}},
+    {"RMV_DESTINO", V::Comum, {"Remover Destino", "Eliminar Destino", "Remove Route"}},
 
     // Export to the pen drive.
     {"TITLE_SLV_PENDRIVE", V::Comum, {"Salvar no PenDrive...", "Guardar para PenDrive...", "Save to PenDrive..."}},
@@ -66,8 +66,8 @@ const std::vector<EntradaTexto> kTabela = {
       "WARNING:\r\nFile does not contain targets informados.\r\nA generation File can not be performed."}},
     {"MSG_GRAVA_FAT32", V::Comum,
      {"LEMBRETES:\r\n1. O PENDRIVE deve ser exclusivo para este uso.\r\n2. Confira que o PENDRIVE esteja formatado tipo FAT32.",
-      "RECORDATORIOS:\r\n1. O PENDRIVE debe ser exclusivo para este uso.\r\n2. Compruebe que la unidad USB está formateado como FAT32.",
-      "REMINDERS:\r\n1. O PENDRIVE must be unique for this use.\r\n2. Check that the USB drive is formatted like FAT32."}},
+      "RECORDATORIOS:\r\n1. El PENDRIVE debe ser exclusivo para este uso.\r\n2. Compruebe que la unidad USB está formateado como FAT32.",
+      "REMINDERS:\r\n1. The PENDRIVE must be unique for this use.\r\n2. Check that the USB drive is formatted like FAT32."}},
     {"PERG_GRAVA_PENDRIVE", V::Comum,
      {"ATENÇÃO:\r\nGravar o Arquivo no PenDrive?", "RECORDATORIOS\r\nEscriba el PenDrive en el Archivo?",
       "NOTE\r\nWrite the PenDrive in Archive?"}},
@@ -122,14 +122,9 @@ const std::vector<EntradaTexto> kTabela = {
     {"BUS_BRISCA", V::Comum, {"Brisca", "Brisca", "Brisca"}},
     {"PAINEL_UNIT_TIPOBUS", V::Comum, {"Painel Unitário", "Panel Unitario", "Unitary Board"}},
     {"PAINEL_AVULSO_TIPOBUS", V::Comum, {"Compôr Paineis", "Componer los Paneles", "Compose Panels"}},
-    // Followed by the screen's width "x" height (TextoComplementado).
-    {"RESOLUCAO1_TIPOBUS", V::Comum,
-     {"Software executado em resolução de ", "Software ejecutado en resolución de ",
-      "Software accomplished in resolution of "}},
     {"RESOLUCAO2_TIPOBUS", V::Comum,
      {"resolução mínima indicada de 1024x768", "Resolución mínima indicada de 1024x768",
       "Minimum resolution indicated of 1024x768"}},
-    {"WINCOMPAT_TIPOBUS", V::Comum, {"compatível com Windows ©", "Compatible con Windows ©", "Compatible with Windows ©"}},
 
     // Panel picker on the vehicle picture, and the composition window.
     {"TITULO_ONIBUS", V::Comum, {"Paineis Eletrônicos Orvane", "Paneles Electrónicos Orvane", "Electronic Destination Orvane"}},
@@ -141,16 +136,16 @@ const std::vector<EntradaTexto> kTabela = {
      {"Passo 2: Clique sobre os Paineis Eletrônicos", "Paso 2: Pulse sobre los Paneles Electrónicos",
       "Step 2: Click on Electronic Board"}},
     {"PASSO2_ONIBUS", V::Composicao,
-     {"Passo 2: Composição de Paineis Eletrônicos", "Paso 2: Composição de Paineis Eletrônicos",
-      "Step 2: Composição de Paineis Eletrônicos"}},
+     {"Passo 2: Composição de Paineis Eletrônicos", "Paso 2: Composición de Paneles Electrónicos",
+      "Step 2: Composition of Electronic Panels"}},
     {"AVANCAR_ONIBUS", V::Comum, {"Avançar", "Avanzar", "Forward"}},
     {"AVANCAR_ONIBUS", V::Composicao, {"Avançar", "Avance", "Advance"}},
     {"RETORNAR_ONIBUS", V::Comum, {"Voltar a Seleção", "Volver a la Selección", "Back and Selection"}},
     {"RETORNAR_ONIBUS", V::Composicao, {"Voltar a Seleção", "Volver a la Selección", "Back to Selection"}},
-    {"AUXILIAR_ONIBUS", V::Comum, {"Auxiliar (4)", "Auxiliar (4)", "Auxiliar (4)"}},
-    {"LATERAL_ONIBUS", V::Comum, {"Lateral (2 e 5)", "Lateral (2 e 5)", "Lateral (2 e 5)"}},
-    {"FROTAL_ONIBUS", V::Comum, {"Frontal (1)", "Frontal (1)", "Frontal (1)"}},
-    {"TRAS_ONIBUS", V::Comum, {"Tras (3)", "Tras (3)", "Tras (3)"}},
+    {"AUXILIAR_ONIBUS", V::Comum, {"Auxiliar (4)", "Auxiliar (4)", "Aux (4)"}},
+    {"LATERAL_ONIBUS", V::Comum, {"Lateral (2 e 5)", "Lateral (2 y 5)", "Side (2 and 5)"}},
+    {"FROTAL_ONIBUS", V::Comum, {"Frontal (1)", "Frontal (1)", "Front (1)"}},
+    {"TRAS_ONIBUS", V::Comum, {"Tras (3)", "Tras (3)", "Rear (3)"}},
 
     // Project lifecycle: progress texts, questions and notes.
     {"NOVO_PROJETO", V::Comum, {"Novo Arquivo...aguarde.", "Nuevo Archivo...espera.", "New File...Wait."}},
@@ -173,7 +168,7 @@ const std::vector<EntradaTexto> kTabela = {
     {"SLV_ARQUIVO", V::Comum,
      {"ATENÇÃO: Salvar o Arquivo Aberto?", "NOTA: Guarde el archivo abierto?", "NOTE: Save the file open?"}},
     {"BACK_SELECION", V::Comum,
-     {"ATENÇÃO:\r\nDeseja Salvar o Arquivo Aberto?", "ATENÇÃO:\r\nAbierto a guardar el archivo?",
+     {"ATENÇÃO:\r\nDeseja Salvar o Arquivo Aberto?", "ATENCIÓN:\r\n¿Desea guardar el archivo abierto?",
       "NOTE:\r\nOpen to save the file?"}},
     {"ADD_PAINEL_MSG1", V::Comum,
      {"Você está prestes a fechar o arquivo ou ainda poderá adicionar um novo painel (itinerário) ao "
@@ -200,9 +195,9 @@ const std::vector<EntradaTexto> kTabela = {
     // Main window.
     {"TITULO_PRINCIPAL", V::Comum, {"Paineis Eletrônicos Orvane", "Paneles Electrónicos Orvane", "Electronic Destination Orvane"}},
     {"SALVANDO_PRINCIPAL", V::Comum, {"Salvando...", "ahorro...", "Saving..."}},
-    {"SALVA_HD_PRINCIPAL", V::Comum, {"Salvar no HD", "Salvar en el HD", "Saving into HD"}},
+    {"SALVA_HD_PRINCIPAL", V::Comum, {"Salvar no HD", "Guardar en el HD", "Saving into HD"}},
     {"IMPR_ARQ_PRINCIPAL", V::Comum, {"Imprimir Arquivo", "Imprimir Archivo", "Printing File"}},
-    {"GRAV_PEN_PRINCIPAL", V::Comum, {"Gravar no PenDrive", "Gravar en el PenDrive", "Saving into Pen Drive"}},
+    {"GRAV_PEN_PRINCIPAL", V::Comum, {"Gravar no PenDrive", "Grabar en el PenDrive", "Saving into Pen Drive"}},
     {"VOLTA_SEL_PRINCIPAL", V::Comum, {"Voltar a Seleção", "Volver a la Selección", "Back to selection"}},
     {"TELA3_PRINCIPAL", V::Comum, {"Tela 3", "Pantalla 3", "Screen 3"}},
     {"VERSAO_PRINCIPAL", V::Comum, {"Versão: ", "Versión: ", "Version: "}},
@@ -292,6 +287,8 @@ const std::vector<EntradaTexto>& TabelaTextos()
         juntas.insert(juntas.end(), edicao.begin(), edicao.end());
         const std::vector<EntradaTexto>& programa = TabelaTextosPrograma();
         juntas.insert(juntas.end(), programa.begin(), programa.end());
+        const std::vector<EntradaTexto>& janelas = TabelaTextosJanelas();
+        juntas.insert(juntas.end(), janelas.begin(), janelas.end());
         return juntas;
     }();
     return todas;
