@@ -389,7 +389,16 @@ void TFme_Destinos::AjustarTitulo(int column)
     const QHeaderView* titulos = mGrade->horizontalHeader();
     const int margens = 2 * titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos) + 2;
     const int largura = titulos->fontMetrics().horizontalAdvance(mModelo->Titulo(column)) + margens;
-    mModelo->UsarTituloCurto(column, largura > titulos->sectionSize(column));
+    const bool curto = largura > titulos->sectionSize(column);
+    mModelo->UsarTituloCurto(column, curto);
+    // A column narrower than even its short title grows to show it whole;
+    // the last one takes what is left anyway.
+    const int larguraCurta =
+        titulos->fontMetrics().horizontalAdvance(mModelo->TituloCurto(column)) + margens;
+    if (curto && !mModelo->TituloCurto(column).isEmpty() && !ColunaAutoAjustada(column)
+        && larguraCurta > titulos->sectionSize(column)) {
+        DefinirLarguraColuna(column, larguraCurta);
+    }
 }
 
 void TFme_Destinos::DefinirTituloColuna(int column, const QString& title)

@@ -34,12 +34,12 @@ Hotspot::Hotspot(QWidget* parent) : QFrame(parent), mLegenda(new QLabel(this))
 void Hotspot::DefinirLegenda(const QString& texto)
 {
     // The hotspots are as small as the signs they cover. A long caption gets
-    // a smaller type; where even the smallest is too wide, it drops the
+    // a smaller type; where it would be too small to read, it drops the
     // addresses in brackets, which the label beside the hotspot shows.
     const int largura = width() - 4;
     QFont fonte = mLegenda->font();
-    auto cabe = [&](const QString& legenda) {
-        for (int tamanho = 10; tamanho >= 6; --tamanho) {
+    auto cabe = [&](const QString& legenda, int menor) {
+        for (int tamanho = 10; tamanho >= menor; --tamanho) {
             fonte.setPixelSize(tamanho);
             if (QFontMetrics(fonte).horizontalAdvance(legenda) <= largura)
                 return true;
@@ -47,11 +47,11 @@ void Hotspot::DefinirLegenda(const QString& texto)
         return false;
     };
     QString legenda = texto;
-    if (!cabe(legenda)) {
+    if (!cabe(legenda, 8)) {
         const int parentese = legenda.indexOf(QLatin1Char('('));
         if (parentese > 0)
             legenda = legenda.left(parentese).trimmed();
-        if (!cabe(legenda))
+        if (!cabe(legenda, 6))
             legenda = QFontMetrics(fonte).elidedText(legenda, Qt::ElideRight, largura);
     }
     mLegenda->setFont(fonte);

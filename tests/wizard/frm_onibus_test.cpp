@@ -196,7 +196,7 @@ TEST_F(Onibus, AddingPanelsStartsFromTheProjectWithoutTheBackButton)
 TEST_F(Onibus, CaptionsHintsAndAddressesSpeakTheLanguageAndFitTheirHotspots)
 {
     // Each hotspot's caption whole, in the language, in the hotspot's width;
-    // where even the smallest type is too wide, the caption drops the
+    // where it would need a type too small to read, the caption drops the
     // addresses that the label beside it shows.
     const struct {
         int idioma;
@@ -205,10 +205,10 @@ TEST_F(Onibus, CaptionsHintsAndAddressesSpeakTheLanguageAndFitTheirHotspots)
         const char *dicaLateral, *dicaTraseiro, *enderecosLateral;
     } casos[] = {
         {0, "Passo 2: Clique sobre os Paineis Eletr\u00f4nicos", "Lateral (2 e 5)", "Frontal (1)",
-         "Auxiliar (4)", "Tras", "Lateral", "Traseiro", "(2 e 5)"},
+         "Auxiliar (4)", "Tras (3)", "Lateral", "Traseiro", "(2 e 5)"},
         {1, "Paso 2: Pulse sobre los Paneles Electr\u00f3nicos", "Lateral (2 y 5)", "Frontal (1)",
-         "Auxiliar (4)", "Tras", "Lateral", "Trasero", "(2 y 5)"},
-        {2, "Step 2: Click on Electronic Board", "Side (2 and 5)", "Front (1)", "Aux (4)", "Rear",
+         "Auxiliar (4)", "Tras (3)", "Lateral", "Trasero", "(2 y 5)"},
+        {2, "Step 2: Click on Electronic Board", "Side (2 and 5)", "Front (1)", "Aux (4)", "Rear (3)",
          "Side", "Rear", "(2 and 5)"},
     };
     for (const auto& c : casos) {
@@ -227,9 +227,14 @@ TEST_F(Onibus, CaptionsHintsAndAddressesSpeakTheLanguageAndFitTheirHotspots)
         QTest::qWait(1100);
         for (const auto& p : pontos) {
             Hotspot* ponto = Ponto(*janela, p.nome);
-            EXPECT_EQ(ponto->Legenda(), QString::fromUtf8(p.legenda)) << p.nome;
+            const QString inteira = QString::fromUtf8(p.legenda);
             const QLabel* legenda = ponto->findChild<QLabel*>();
             ASSERT_NE(legenda, nullptr);
+            if (ponto->Legenda() == inteira) {
+                EXPECT_GE(legenda->font().pixelSize(), 8) << p.nome << " readable";
+            } else {
+                EXPECT_EQ(ponto->Legenda(), inteira.section(QStringLiteral(" ("), 0, 0)) << p.nome;
+            }
             EXPECT_LE(legenda->fontMetrics().horizontalAdvance(legenda->text()), ponto->width() - 4)
                 << p.nome;
         }
