@@ -55,8 +55,8 @@ TEST(LargeProject, CommandsGiveTheSameBytes)
         std::vector<std::string> args;
         const char* digest;
     } kOutputs[] = {
-        {{"list", project}, "136e058719927072"},
-        {{"list", project, "--extras"}, "b7d249be7e0e51e7"},
+        {{"list", project, "--lang", "pt"}, "136e058719927072"},
+        {{"list", project, "--extras", "--lang", "pt"}, "b7d249be7e0e51e7"},
         {{"render", project, "--number", "1"}, "51e2f44e79d63a5c"},
         {{"render", project, "--number", "124"}, "dca209b950ec3b4e"},
         {{"render", project, "--number", "250", "--position", "L"}, "1f156f5256eaf81b"},
@@ -65,6 +65,6 @@ TEST(LargeProject, CommandsGiveTheSameBytes)
     for (const auto& output : kOutputs) {
         const auto run = RunCli(output.args, program.Path());
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(Digest(run.out), output.digest) << output.args[0] << " " << output.args.back();
+        EXPECT_EQ(Digest(run.out), output.digest) << output.args[0] << " " << output.args[2];
     }
 }
