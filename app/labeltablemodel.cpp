@@ -37,7 +37,7 @@ void LabelTableModel::AdicionarColuna(const std::string& field, const QString& t
 {
     const int column = columnCount();
     beginInsertColumns(QModelIndex(), column, column);
-    mColumns.push_back({field, IndexOf(field), title});
+    mColumns.push_back({field, IndexOf(field), title, QString(), false});
     endInsertColumns();
 }
 
@@ -59,6 +59,24 @@ void LabelTableModel::DefinirTitulo(int column, const QString& title)
     }
     mColumns[static_cast<std::size_t>(column)].title = title;
     emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void LabelTableModel::DefinirTituloCurto(int column, const QString& title)
+{
+    Column& coluna = mColumns.at(static_cast<std::size_t>(column));
+    if (coluna.shortTitle != title) {
+        coluna.shortTitle = title;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
+}
+
+void LabelTableModel::UsarTituloCurto(int column, bool use)
+{
+    Column& coluna = mColumns.at(static_cast<std::size_t>(column));
+    if (coluna.useShort != use) {
+        coluna.useShort = use;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
 }
 
 int LabelTableModel::rowCount(const QModelIndex& parent) const
@@ -104,9 +122,15 @@ QVariant LabelTableModel::data(const QModelIndex& index, int role) const
 
 QVariant LabelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-        && section < columnCount()) {
-        return mColumns[static_cast<std::size_t>(section)].title;
+    if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
+        const Column& coluna = mColumns[static_cast<std::size_t>(section)];
+        const bool curto = coluna.useShort && !coluna.shortTitle.isEmpty();
+        if (role == Qt::DisplayRole) {
+            return curto ? coluna.shortTitle : coluna.title;
+        }
+        if (role == Qt::ToolTipRole && curto) {
+            return coluna.title;
+        }
     }
     if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
         // The row indicator: a mark on the table's current row only.

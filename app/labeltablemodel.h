@@ -35,6 +35,15 @@ class LabelTableModel final : public QAbstractTableModel, private store::TableLi
         return mColumns.at(static_cast<std::size_t>(column)).field;
     }
     void DefinirTitulo(int column, const QString& title);
+    // The short title shown instead where the column is too narrow for the
+    // full one, which then becomes the column's hint; empty: none.
+    void DefinirTituloCurto(int column, const QString& title);
+    void UsarTituloCurto(int column, bool use);
+    const QString& Titulo(int column) const { return mColumns.at(static_cast<std::size_t>(column)).title; }
+    const QString& TituloCurto(int column) const
+    {
+        return mColumns.at(static_cast<std::size_t>(column)).shortTitle;
+    }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -52,6 +61,8 @@ class LabelTableModel final : public QAbstractTableModel, private store::TableLi
         std::string field;
         int index; // in the table, -1 when it has no such field
         QString title;
+        QString shortTitle;
+        bool useShort = false;
     };
 
     void TableChanged(const store::MemTable& table, store::TableChange change) override;

@@ -180,6 +180,10 @@ void TFme_Destinos::MontarGrade()
         }
     });
     titulos->viewport()->installEventFilter(this);
+    // Every width change, the user's or the program's, decides again which
+    // title the column shows.
+    connect(titulos, &QHeaderView::sectionResized, this,
+            [this](int column, int, int) { AjustarTitulo(column); });
     connect(mGrade, &QTableView::doubleClicked, this, [this] { Dbg_DestinosExtrasDblClick(); });
     connect(mGrade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) { AoMudarLinhaNaGrade(atual.row()); });
@@ -194,10 +198,6 @@ void TFme_Destinos::MontarMenu()
         mPopup->addAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QString());
     mExcluirEste = mPopup->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QString());
     mInserirNoFinal = mPopup->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
-    // The entries are the product's own texts and never pass through the language file.
-    mInserirAqui->setText(QStringLiteral("Inserir novo Destino aqui"));
-    mExcluirEste->setText(QStringLiteral("Excluir este Destino"));
-    mInserirNoFinal->setText(QStringLiteral("Inserir novo Destino no Final"));
     connect(mInserirAqui, &QAction::triggered, this, [this] { InserirNovoDestinoAqui1Click(); });
     connect(mExcluirEste, &QAction::triggered, this, [this] { ExcluiresteDestino1Click(); });
     connect(mInserirNoFinal, &QAction::triggered, this,
@@ -274,6 +274,7 @@ void TFme_Destinos::AplicarTextos()
     for (int column = 1; column < mModelo->columnCount(); ++column) {
         mModelo->DefinirTitulo(column, ToQString(TituloColunaGrade(mModelo->Campo(column))));
     }
+    AjustarTitulos();
     mBtnRemoveDestino->setText(T("REMOVE_DESTINO_PRINCIPAL", variante));
     mBtnHorarioSaida->setText(T("HORA_SAIDA_PRINCIPAL"));
     mBtnTextoExtra->setText(T("EXTRA_PRINCIPAL"));
@@ -285,6 +286,14 @@ void TFme_Destinos::AplicarTextos()
     mBtnRemoveDestino->setToolTip(T("DICA_REMOVE_DESTINO_PRINCIPAL"));
     mBtnHorarioSaida->setToolTip(T("DICA_HORA_SAIDA_PRINCIPAL"));
     mGrade->setToolTip(T("DICA_GRADE_PRINCIPAL"));
+    AplicarTextosMenu();
+}
+
+void TFme_Destinos::AplicarTextosMenu()
+{
+    mInserirAqui->setText(T("COMANDO_INSERIR_AQUI_PRINCIPAL"));
+    mExcluirEste->setText(T("EXCLUIR_DESTINO_PRINCIPAL"));
+    mInserirNoFinal->setText(T("COMANDO_NOVO_NO_FINAL_PRINCIPAL"));
 }
 
 void TFme_Destinos::CancelarEdicao()
@@ -327,7 +336,9 @@ void TFme_Destinos::RemoverColunasDeRotulo()
 void TFme_Destinos::AdicionarColuna(const std::string& field, int width)
 {
     mModelo->AdicionarColuna(field, ToQString(TituloColunaGrade(field)));
+    mModelo->DefinirTituloCurto(mModelo->columnCount() - 1, ToQString(TituloCurtoColunaGrade(field)));
     DefinirLarguraColuna(mModelo->columnCount() - 1, width);
+    AjustarTitulo(mModelo->columnCount() - 1);
 }
 
 int TFme_Destinos::LarguraColuna(int column) const
@@ -354,12 +365,49 @@ std::string TFme_Destinos::CampoDaColuna(int column) const
 
 QString TFme_Destinos::TituloDaColuna(int column) const
 {
+    return mModelo->Titulo(column);
+}
+
+QString TFme_Destinos::TituloMostrado(int column) const
+{
     return mModelo->headerData(column, Qt::Horizontal).toString();
+}
+
+void TFme_Destinos::AjustarTitulos()
+{
+    for (int column = 1; column < mModelo->columnCount(); ++column) {
+        mModelo->DefinirTituloCurto(column, ToQString(TituloCurtoColunaGrade(mModelo->Campo(column))));
+        AjustarTitulo(column);
+    }
+}
+
+void TFme_Destinos::AjustarTitulo(int column)
+{
+    if (column < 1 || column >= mModelo->columnCount()) {
+        return;
+    }
+    const QHeaderView* titulos = mGrade->horizontalHeader();
+    const int margens = 2 * titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos) + 2;
+    const int largura = titulos->fontMetrics().horizontalAdvance(mModelo->Titulo(column)) + margens;
+    const bool curto = largura > titulos->sectionSize(column);
+    mModelo->UsarTituloCurto(column, curto);
+    // A column narrower than even its short title grows to show it whole;
+    // the last one takes what is left anyway.
+    const int larguraCurta =
+        titulos->fontMetrics().horizontalAdvance(mModelo->TituloCurto(column)) + margens;
+    if (curto && !mModelo->TituloCurto(column).isEmpty() && !ColunaAutoAjustada(column)
+        && larguraCurta > titulos->sectionSize(column)) {
+        DefinirLarguraColuna(column, larguraCurta);
+    }
 }
 
 void TFme_Destinos::DefinirTituloColuna(int column, const QString& title)
 {
     mModelo->DefinirTitulo(column, title);
+    if (column > 0 && column < mModelo->columnCount()) {
+        mModelo->DefinirTituloCurto(column, ToQString(TituloCurtoColunaGrade(mModelo->Campo(column))));
+        AjustarTitulo(column);
+    }
 }
 
 bool TFme_Destinos::ColunaAutoAjustada(int column) const

@@ -39,6 +39,8 @@ class TFme_Destinos final : public QWidget {
     void MostrarExtras();
     void DefinirTipo(bool extra);
     void AplicarTextos();
+    // The grid's popup in the current language.
+    void AplicarTextosMenu();
     void CancelarEdicao();
     bool TabelaVazia();
     bool RotulosVazios();
@@ -54,7 +56,10 @@ class TFme_Destinos final : public QWidget {
     void DefinirLarguraColuna(int column, int width);
     int ContarColunas() const;
     std::string CampoDaColuna(int column) const;
+    // The column's full title, and the one its header shows: the short
+    // form with the address where the full one does not fit the width.
     QString TituloDaColuna(int column) const;
+    QString TituloMostrado(int column) const;
     void DefinirTituloColuna(int column, const QString& title);
     // The grid sizes this one to fill its width; the user's width of it is never kept.
     bool ColunaAutoAjustada(int column) const;
@@ -107,6 +112,10 @@ class TFme_Destinos final : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Every position column gets its short title, shown where the width is
+    // too small for the full one.
+    void AjustarTitulos();
+    void AjustarTitulo(int column);
     void MontarBotoes();
     void MontarGrade();
     void MontarMenu();

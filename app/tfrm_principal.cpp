@@ -572,6 +572,7 @@ void TFrm_Principal::AplicarTextos()
     mFmeDestinos->Btn_TextoExtra()->setText(T("EXTRA_PRINCIPAL"));
     mFmeDestinos->Btn_TextoDestino()->setText(T("DESTINO_PRINCIPAL"));
     mFmeDestinos->Btn_SalvarDestino()->setText(T("SALVA_DESTINO_PRINCIPAL"));
+    mFmeDestinos->AplicarTextosMenu();
     if (mFmeDestinos->Extra()) {
         // A list on extras keeps its own captions after a project command.
         mFmeDestinos->Btn_SalvarDestino()->setText(T("SLV_EXTRA"));

@@ -101,12 +101,13 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
 
     // The alignment entries do what their keys do: the font frame's button,
     // on the active panel.
-    for (const auto& [texto, botao] :
-         {std::pair{QStringLiteral("Alinha Esquerda\tF5"), mFmeFontes->Btn_AlinhaEsquerda()},
-          std::pair{QStringLiteral("Alinha Centro\tF6"), mFmeFontes->Btn_AlinhaCentro()},
-          std::pair{QStringLiteral("Alinha Direita\tF7"), mFmeFontes->Btn_AlinhaDireita()}}) {
+    for (auto [acao, botao] :
+         {std::pair{&mActAlinhaEsquerda, mFmeFontes->Btn_AlinhaEsquerda()},
+          std::pair{&mActAlinhaCentro, mFmeFontes->Btn_AlinhaCentro()},
+          std::pair{&mActAlinhaDireita, mFmeFontes->Btn_AlinhaDireita()}}) {
         QToolButton* alvo = botao;
-        connect(mPopup->addAction(texto), &QAction::triggered, this, [this, alvo] {
+        *acao = mPopup->addAction(QString());
+        connect(*acao, &QAction::triggered, this, [this, alvo] {
             if (PainelAtivo() && alvo->isEnabled() && !alvo->isChecked()) {
                 alvo->click();
             }
@@ -275,6 +276,10 @@ void TFme_Painel::AplicarTextos()
     mBtnFinaliza->setText(KeyText("DESLIGASIMULADOR_PRINCIPAL"));
     mActCopiarPainel->setText(KeyText("COPIAR_PAINEL_PRINCIPAL"));
     mActColarPainel->setText(KeyText("COLAR_PAINEL_PRINCIPAL"));
+    // The keys are the main window's; the menu shows them after a tab.
+    mActAlinhaEsquerda->setText(KeyText("ALINHA_ESQUERDA_PAINEL") + QStringLiteral("\tF5"));
+    mActAlinhaCentro->setText(KeyText("ALINHA_CENTRO_PAINEL") + QStringLiteral("\tF6"));
+    mActAlinhaDireita->setText(KeyText("ALINHA_DIREITA_PAINEL") + QStringLiteral("\tF7"));
     mCboModelo->setToolTip(KeyText("DICA_MODELO_PRINCIPAL"));
     mSbtLinhas->setToolTip(KeyText("DICA_LINHAS_PRINCIPAL"));
     mSbtColunas->setToolTip(KeyText("DICA_COLUNAS_PRINCIPAL"));

@@ -272,6 +272,9 @@ private:
     QAction* mActVelocidadeRua;
     QTimer* mTmrSimulador;
     QMenu* mPopup;
+    QAction* mActAlinhaEsquerda = nullptr;
+    QAction* mActAlinhaCentro = nullptr;
+    QAction* mActAlinhaDireita = nullptr;
     QAction* mActCopiarPainel;
     QAction* mActColarPainel;
 };

@@ -48,8 +48,6 @@ TFme_Rotativo::TFme_Rotativo(QWidget* parent)
     // F8 is the main window's clear command, which runs this action; a second
     // F8 here would make the key ambiguous and do nothing at all. The menu
     // shows the key all the same.
-    mActLimpar->setText(QStringLiteral("Limpar\tF8"));
-    mActLimpar->setIconText(QStringLiteral("Limpar"));
     for (QAction* acao : {mActProximo, mActAnterior, mActLimpar}) {
         acao->setShortcutContext(Qt::WindowShortcut);
         addAction(acao);
@@ -117,6 +115,8 @@ void TFme_Rotativo::AplicarTextos()
 {
     mActProximo->setText(KeyText("PROXIMO_ROTATIVO"));
     mActAnterior->setText(KeyText("ANTERIOR_ROTATIVO"));
+    mActLimpar->setText(KeyText("LIMPAR_ROTATIVO") + QStringLiteral("\tF8"));
+    mActLimpar->setIconText(KeyText("LIMPAR_ROTATIVO"));
     mGbxTempo->setTitle(KeyText("TEMPO_ROTATIVO"));
     mGbxRotativo->setTitle(KeyText("TEXTO_ROTATIVO"));
     mLblUnidade->setText(KeyText("TMP_EXP_TEXTO_ROTATIVO"));

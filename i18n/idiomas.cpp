@@ -128,3 +128,14 @@ std::string LerDoArquivo(platform::IniFile& arquivo, int idioma, const std::stri
 }
 
 }  // namespace
+
+void TIdiomas::GravarTexto(const std::string& chave, const std::string& texto)
+{
+    platform::IniFile arquivo(ArquivoIdiomas());
+    arquivo.WriteString(SecaoDoIdioma(IdiomaAtual()), chave,
+                        TrocarTodos(texto, kQuebraDeLinha, kMarcaQuebra));
+    try {
+        arquivo.UpdateFile();
+    } catch (const platform::WriteError&) {
+    }
+}

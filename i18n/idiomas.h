@@ -25,4 +25,7 @@ public:
     // The same in language `idioma`, whichever is current.
     static std::string LerTextoNoIdioma(int idioma, const std::string& chave,
                                         const std::string& padrao);
+    // Writes `texto` as the text of `chave` in the current language, where
+    // the file can be written; the look-up above reads it from then on.
+    static void GravarTexto(const std::string& chave, const std::string& texto);
 };

@@ -1,5 +1,7 @@
 #include "mensagem.h"
 
+#include "textos.h"
+
 namespace {
 
 TMensagem::Hospedeiro*& HospedeiroInstalado()
@@ -78,18 +80,12 @@ std::string TMensagem::TituloAplicacao()
 
 std::string TMensagem::SufixoTitulo(int tipo)
 {
-    switch (tipo) {
-    case kAviso:
-        return " ( Aviso )";
-    case kErro:
-        return " ( Erro )";
-    case kInformacao:
-        return " ( Informa\xE7\xE3o )";
-    case kConfirmacao:
-        return " ( Confirma\xE7\xE3o )";
-    default:
+    static constexpr const char* kChaves[] = {"CAIXA_TITULO_AVISO", "CAIXA_TITULO_ERRO",
+                                              "CAIXA_TITULO_INFORMACAO", "CAIXA_TITULO_CONFIRMACAO"};
+    if (tipo < 0 || tipo > kConfirmacao) {
         return {};
     }
+    return " ( " + Texto(kChaves[tipo]) + " )";
 }
 
 std::string TMensagem::Titulo(int tipo, bool localizar)
@@ -99,26 +95,17 @@ std::string TMensagem::Titulo(int tipo, bool localizar)
 
 std::string TMensagem::LegendaLocalizada(int bit)
 {
-    switch (bit) {
-    case 0:
-        return "&Sim";
-    case 1:
-        return "&N\xE3o";
-    case 3:
-        return "&Cancelar";
-    case 4:
-        return "&Abortar";
-    case 5:
-        return "&Repetir";
-    case 6:
-        return "&Ignorar";
-    case 7:
-        return "&Todos";
-    case 10:
-        return "A&juda";
-    default:
+    // OK, No to all and Yes to all keep the toolkit's captions.
+    static constexpr const char* kChaves[kQuantidadeBotoes] = {
+        "CAIXA_BOTAO_SIM",     "CAIXA_BOTAO_NAO",   "",
+        "CAIXA_BOTAO_CANCELAR", "CAIXA_BOTAO_ABORTAR", "CAIXA_BOTAO_REPETIR",
+        "CAIXA_BOTAO_IGNORAR", "CAIXA_BOTAO_TODOS", "",
+        "",                    "CAIXA_BOTAO_AJUDA",
+    };
+    if (bit < 0 || bit >= kQuantidadeBotoes || *kChaves[bit] == '\0') {
         return {};
     }
+    return Texto(kChaves[bit]);
 }
 
 int TMensagem::ResultadoDoBotao(int bit)

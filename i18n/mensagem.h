@@ -11,8 +11,8 @@
 // a "yes" (the controller-file writer does not overwrite a file unasked).
 //
 // Texts here are Windows-1252 bytes; the message text is already localized by
-// the caller, and the title suffixes and button captions are the same in every
-// language.
+// the caller, and the title suffixes and button captions come from the
+// language texts.
 class TMensagem {
 public:
     // Kinds of message.
@@ -82,12 +82,13 @@ public:
 
     // "Paineis Eletrônicos Orvane", the title of every box.
     static std::string TituloAplicacao();
-    // " ( Aviso )" and the like for kinds 0 to 3; empty for any other kind.
+    // " ( Aviso )" and the like for kinds 0 to 3, in the current language;
+    // empty for any other kind.
     static std::string SufixoTitulo(int tipo);
     // The box title: the application title, followed by the kind's suffix
     // when localized.
     static std::string Titulo(int tipo, bool localizar);
-    // The localized caption of button `bit` ("&Sim"); empty where the
+    // The caption of button `bit` in the current language ("&Sim"); empty where the
     // toolkit's caption stays (OK, No to all, Yes to all).
     static std::string LegendaLocalizada(int bit);
     // The result code of button `bit`; 0 for Help, which closes nothing.

@@ -54,6 +54,25 @@ size_t IndiceDoIdioma(int idioma)
     return idioma == 1 || idioma == 2 ? static_cast<size_t>(idioma) : 0;
 }
 
+// The language file's text of `chave`, unless it holds a default the key
+// has left behind in this language: then the present one, written back.
+std::string LerTexto(const std::string& chave, const std::string& padrao)
+{
+    const std::string texto = TIdiomas::LerTexto(chave, padrao);
+    if (texto == padrao) {
+        return texto;
+    }
+    const int idioma = TIdiomas::IdiomaAtual();
+    for (const PadraoAntigo& antigo : TabelaPadroesAntigos()) {
+        if (antigo.idioma == idioma && chave == antigo.chave
+            && texto == platform::Utf8ToCp1252(antigo.padrao)) {
+            TIdiomas::GravarTexto(chave, padrao);
+            return padrao;
+        }
+    }
+    return texto;
+}
+
 }  // namespace
 
 std::string TextoPadrao(std::string_view chave, int idioma, VarianteTexto variante)
@@ -64,14 +83,13 @@ std::string TextoPadrao(std::string_view chave, int idioma, VarianteTexto varian
 std::string Texto(std::string_view chave, VarianteTexto variante)
 {
     const std::string& padrao = Exigir(chave, variante)[IndiceDoIdioma(TIdiomas::IdiomaAtual())];
-    return TIdiomas::LerTexto(std::string(chave), padrao);
+    return LerTexto(std::string(chave), padrao);
 }
 
-std::string TextoComplementado(std::string_view chave, std::string_view complemento)
+std::string TituloCurtoColunaGrade(std::string_view campo)
 {
-    const std::string& padrao =
-        Exigir(chave, VarianteTexto::Comum)[IndiceDoIdioma(TIdiomas::IdiomaAtual())];
-    return TIdiomas::LerTexto(std::string(chave), padrao + std::string(complemento));
+    const std::string chave = std::string(campo) + "_CURTO";
+    return Procurar(chave, VarianteTexto::Comum) ? Texto(chave) : std::string();
 }
 
 std::string TituloColunaGrade(std::string_view campo)
@@ -80,5 +98,5 @@ std::string TituloColunaGrade(std::string_view campo)
     // of the grid are upper case like their keys.
     const bool rotulo = campo.rfind("ROTULO", 0) == 0 && Procurar(campo, VarianteTexto::Comum);
     const std::string padrao = rotulo ? Texto(campo) : std::string();
-    return TIdiomas::LerTexto(std::string(campo) + "_PRINCIPAL", padrao);
+    return LerTexto(std::string(campo) + "_PRINCIPAL", padrao);
 }

@@ -24,10 +24,6 @@ enum class VarianteTexto {
 // a programming error and raises std::out_of_range.
 std::string Texto(std::string_view chave, VarianteTexto variante = VarianteTexto::Comum);
 
-// The same, for a default that ends in a value known only at run time (the
-// screen size after "Software executado em resolução de ").
-std::string TextoComplementado(std::string_view chave, std::string_view complemento);
-
 // The default of `chave` in language `idioma` (0 Portuguese, 1 Spanish,
 // 2 English; any other code is Portuguese).
 std::string TextoPadrao(std::string_view chave, int idioma,
@@ -37,6 +33,10 @@ std::string TextoPadrao(std::string_view chave, int idioma,
 // under campo + "_PRINCIPAL", whose default is the text of the field's own
 // key (the position caption of ROTULO1 ... ROTULO16), empty for other fields.
 std::string TituloColunaGrade(std::string_view campo);
+// Its short form with the first address ("LA1 (6)"), for a column too
+// narrow for the title: the text of campo + "_CURTO"; empty for fields
+// without one.
+std::string TituloCurtoColunaGrade(std::string_view campo);
 
 // One row of the table, in UTF-8 as the source holds it.
 struct EntradaTexto {
@@ -60,3 +60,13 @@ const std::vector<EntradaTexto>& TabelaTextosJanelas();
 // The rows of the glyph fonts (editing and importing glyphs), kept apart;
 // TabelaTextos holds them too.
 const std::vector<EntradaTexto>& TabelaTextosFontes();
+
+// A default that a key once had in a language (0 Portuguese, 1 Spanish,
+// 2 English), in UTF-8. A language file holding exactly this text stored it
+// as it was shown, so the present default replaces it there.
+struct PadraoAntigo {
+    const char* chave;
+    int idioma;
+    const char* padrao;
+};
+const std::vector<PadraoAntigo>& TabelaPadroesAntigos();

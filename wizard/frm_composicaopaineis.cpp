@@ -20,7 +20,7 @@ constexpr int kPassoLinha = 55;
 struct DescricaoLinha {
     PanelPosition posicao;
     const char* caixa;
-    const char* legenda;
+    const char* chaveLegenda;
     QColor cor;
     int coluna, linha;
 };
@@ -32,17 +32,17 @@ const QColor kCorInterno(255, 222, 136);
 // The left column runs F, T, LA1, LA3, I1, I3; the right one L, A, LA2, LA4,
 // I2 and then the two buttons.
 const DescricaoLinha kDescricoes[] = {
-    {PanelPosition::F, "CheckBox4", "Frontal", kCorPrincipal, 0, 0},
-    {PanelPosition::L, "CheckBox3", "Lateral", kCorPrincipal, 1, 0},
-    {PanelPosition::T, "CheckBox2", "Traseiro", kCorPrincipal, 0, 1},
-    {PanelPosition::A, "CheckBox1", "Auxiliar", kCorPrincipal, 1, 1},
-    {PanelPosition::LA1, "CheckBox8", "Lateral Auxiliar 1", kCorLateralAuxiliar, 0, 2},
-    {PanelPosition::LA2, "CheckBox7", "Lateral Auxiliar 2", kCorLateralAuxiliar, 1, 2},
-    {PanelPosition::LA3, "CheckBox6", "Lateral Auxiliar 3", kCorLateralAuxiliar, 0, 3},
-    {PanelPosition::LA4, "CheckBox5", "Lateral Auxiliar 4", kCorLateralAuxiliar, 1, 3},
-    {PanelPosition::I1, "CheckBox10", "Interno 1", kCorInterno, 0, 4},
-    {PanelPosition::I2, "CheckBox9", "Interno 2", kCorInterno, 1, 4},
-    {PanelPosition::I3, "CheckBox11", "Interno 3", kCorInterno, 0, 5},
+    {PanelPosition::F, "CheckBox4", "COMPOSICAO_FRONTAL", kCorPrincipal, 0, 0},
+    {PanelPosition::L, "CheckBox3", "COMPOSICAO_LATERAL", kCorPrincipal, 1, 0},
+    {PanelPosition::T, "CheckBox2", "COMPOSICAO_TRASEIRO", kCorPrincipal, 0, 1},
+    {PanelPosition::A, "CheckBox1", "COMPOSICAO_AUXILIAR", kCorPrincipal, 1, 1},
+    {PanelPosition::LA1, "CheckBox8", "COMPOSICAO_LATERAL_AUX1", kCorLateralAuxiliar, 0, 2},
+    {PanelPosition::LA2, "CheckBox7", "COMPOSICAO_LATERAL_AUX2", kCorLateralAuxiliar, 1, 2},
+    {PanelPosition::LA3, "CheckBox6", "COMPOSICAO_LATERAL_AUX3", kCorLateralAuxiliar, 0, 3},
+    {PanelPosition::LA4, "CheckBox5", "COMPOSICAO_LATERAL_AUX4", kCorLateralAuxiliar, 1, 3},
+    {PanelPosition::I1, "CheckBox10", "COMPOSICAO_INTERNO1", kCorInterno, 0, 4},
+    {PanelPosition::I2, "CheckBox9", "COMPOSICAO_INTERNO2", kCorInterno, 1, 4},
+    {PanelPosition::I3, "CheckBox11", "COMPOSICAO_INTERNO3", kCorInterno, 0, 5},
 };
 
 QPoint Canto(int coluna, int linha)
@@ -64,7 +64,7 @@ TFrm_ComposicaoPaineis::TFrm_ComposicaoPaineis(WizardContext& contexto, QWidget*
 
     for (const auto& d : kDescricoes) {
         auto* linha =
-            new LinhaComposicao(mContexto, d.posicao, QString::fromLatin1(d.legenda), d.cor, this);
+            new LinhaComposicao(mContexto, d.posicao, QString(), d.cor, this);
         linha->Caixa()->setObjectName(d.caixa);
         linha->move(Canto(d.coluna, d.linha));
         mLinhas.push_back(linha);
@@ -72,9 +72,7 @@ TFrm_ComposicaoPaineis::TFrm_ComposicaoPaineis(WizardContext& contexto, QWidget*
 
     const QPoint botoes = Canto(1, 5);
     mButton1 = CriarBotaoBarra(this, "Button1", QRect(botoes + QPoint(10, 12), QSize(175, 30)));
-    mButton1->setText(QStringLiteral("Marcar Todos"));
     mButton2 = CriarBotaoBarra(this, "Button2", QRect(botoes + QPoint(205, 12), QSize(175, 30)));
-    mButton2->setText(QStringLiteral("Desmarcar Todos"));
     connect(mButton1, &QPushButton::clicked, this, [this] {
         for (auto* linha : mLinhas)
             linha->Alternar(true);
@@ -138,6 +136,11 @@ void TFrm_ComposicaoPaineis::CarregarTextos()
     mPanel1->setText(KeyText("PASSO2_ONIBUS", v));
     mBtnAvancar->setText(KeyText("AVANCAR_ONIBUS", v));
     mBtnRetornar->setText(KeyText("RETORNAR_ONIBUS", v));
+    for (std::size_t i = 0; i < mLinhas.size(); ++i) {
+        mLinhas[i]->CarregarTextos(KeyText(kDescricoes[i].chaveLegenda));
+    }
+    mButton1->setText(KeyText("COMPOSICAO_MARCAR_TODOS"));
+    mButton2->setText(KeyText("COMPOSICAO_DESMARCAR_TODOS"));
 }
 
 void TFrm_ComposicaoPaineis::Btn_AvancarClick()

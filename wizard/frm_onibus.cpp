@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include "hotspot.h"
 #include "programdir.h"
@@ -115,42 +114,42 @@ TFrm_Onibus::TFrm_Onibus(WizardContext& contexto, QWidget* parent)
          "Pnl_FrontalUrb",
          "Lbl_Frontal1Urb",
          "(1)",
-         "Frontal",
+         "DICA_FRONTAL_ONIBUS",
          PanelPosition::F,
          {77, 14}},
         {&mPnlFrontalAuxUrb,
          "Pnl_FrontalAuxUrb",
          "Lbl_FrontalAuxUrb",
          "(4)",
-         "Frontal Auxiliar",
+         "DICA_AUXILIAR_ONIBUS",
          PanelPosition::A,
          {49, 12}},
         {&mPnlTraseiroUrb,
          "Pnl_TraseiroUrb",
          "Lbl_TraseiroUrb",
          "(3)",
-         "Traseiro",
+         "DICA_TRASEIRO_ONIBUS",
          PanelPosition::T,
          {26, 22}},
         {&mPnlLateral1Urb,
          "Pnl_Lateral1Urb",
          "Lbl_Lateral1Urb",
          "(2 e 5)",
-         "Lateral",
+         "DICA_LATERAL_ONIBUS",
          PanelPosition::L,
          {59, 18}},
         {&mPnlLateralUrb,
          "Pnl_LateralUrb",
          "Lbl_LateralUrb",
          "(2 e 5)",
-         "Lateral",
+         "DICA_LATERAL_ONIBUS",
          PanelPosition::L,
          {59, 18}},
         {&mPnlFrontalRod,
          "Pnl_FrontalRod",
          "Lbl_FrontalRod",
          "(1)",
-         "Frontal",
+         "DICA_FRONTAL_ONIBUS",
          PanelPosition::F,
          {70, 20}},
     };
@@ -161,7 +160,6 @@ TFrm_Onibus::TFrm_Onibus(WizardContext& contexto, QWidget* parent)
         auto* painel = new Hotspot(mPanel2);
         painel->setObjectName(p.nome);
         painel->resize(p.tamanho);
-        painel->setToolTip(QString::fromLatin1(p.dica));
         *p.painel = painel;
         auto* numero = new QLabel(QString::fromLatin1(p.numero), mPanel2);
         numero->setObjectName(p.nomeNumero);
@@ -172,7 +170,7 @@ TFrm_Onibus::TFrm_Onibus(WizardContext& contexto, QWidget* parent)
         cores.setColor(QPalette::WindowText, QColor(0, 255, 0));
         numero->setPalette(cores);
         numero->adjustSize();
-        mPontos.push_back({painel, numero, p.posicao});
+        mPontos.push_back({painel, numero, p.posicao, p.dica});
         const PanelPosition posicao = p.posicao;
         connect(painel, &Hotspot::clicked, this, [this, posicao] { PainelClick(posicao); });
     }
@@ -191,12 +189,6 @@ TFrm_Onibus::TFrm_Onibus(WizardContext& contexto, QWidget* parent)
     PosicionarPaineis();
     Colorir();
     CarregarTextos();
-
-    mTimer1 = new QTimer(this);
-    mTimer1->setObjectName("Timer1");
-    mTimer1->setInterval(500);
-    connect(mTimer1, &QTimer::timeout, this, &TFrm_Onibus::Timer1Timer);
-    mTimer1->start();
 }
 
 int TFrm_Onibus::Executar(WizardContext& contexto, bool mostrarRetornar, QWidget* parent)
@@ -274,6 +266,19 @@ void TFrm_Onibus::CarregarTextos()
     mPnlFrontalUrb->DefinirLegenda(KeyText("FROTAL_ONIBUS"));
     mPnlFrontalRod->DefinirLegenda(KeyText("FROTAL_ONIBUS"));
     mPnlTraseiroUrb->DefinirLegenda(KeyText("TRAS_ONIBUS"));
+    for (auto& ponto : mPontos) {
+        ponto.painel->setToolTip(KeyText(ponto.chaveDica));
+        if (ponto.posicao == PanelPosition::L) {
+            ponto.numero->setText(KeyText("ENDERECOS_LATERAL_ONIBUS"));
+            ponto.numero->adjustSize();
+            // A longer text left of its hotspot grows to the left instead
+            // of under it.
+            const int sobra = ponto.numero->geometry().right() + 2 - ponto.painel->x();
+            if (ponto.numero->x() < ponto.painel->x() && sobra > 0) {
+                ponto.numero->move(ponto.numero->x() - sobra, ponto.numero->y());
+            }
+        }
+    }
 }
 
 void TFrm_Onibus::PainelClick(PanelPosition posicao)
@@ -295,33 +300,6 @@ void TFrm_Onibus::Btn_AvancarClick()
     Hotspot* frente = rodoviario ? mPnlFrontalRod : mPnlFrontalUrb;
     if (frente->isVisible())
         frente->setFocus();
-}
-
-void TFrm_Onibus::Timer1Timer()
-{
-    if (mTique > 8)
-        mTique = 0;
-    ++mTique;
-    if (mTique > 8)
-        return;
-    // Typed out letter by letter; complete words stand for the last ticks.
-    static const char* const kTabela[8][4] = {
-        {"L", "F", "A", "T"},
-        {"La", "Fr", "Au", "Tr"},
-        {"Lat", "Fro", "Aux", "Tra"},
-        {"Late", "Fron", "Auxi", "Tras"},
-        {"Later", "Front", "Auxil", "Trase"},
-        {"Latera", "Fronta", "Auxilia", "Trasei"},
-        {"Lateral", "Frontal", "Auxiliar", "Traseir"},
-        {"Lateral", "Frontal", "Auxiliar", "Traseiro"},
-    };
-    const auto& linha = kTabela[mTique - 1];
-    mPnlLateralUrb->DefinirLegenda(QString::fromLatin1(linha[0]));
-    mPnlLateral1Urb->DefinirLegenda(QString::fromLatin1(linha[0]));
-    mPnlFrontalUrb->DefinirLegenda(QString::fromLatin1(linha[1]));
-    mPnlFrontalRod->DefinirLegenda(QString::fromLatin1(linha[1]));
-    mPnlFrontalAuxUrb->DefinirLegenda(QString::fromLatin1(linha[2]));
-    mPnlTraseiroUrb->DefinirLegenda(QString::fromLatin1(linha[3]));
 }
 
 void TFrm_Onibus::keyPressEvent(QKeyEvent* event)

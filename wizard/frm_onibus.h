@@ -7,7 +7,6 @@
 class Hotspot;
 class QLabel;
 class QPushButton;
-class QTimer;
 class StatusPanels;
 
 // Step 2 for the six vehicle models: the vehicle picture with a hotspot over
@@ -22,8 +21,6 @@ class TFrm_Onibus final : public QDialog {
     static int Executar(WizardContext& contexto, bool mostrarRetornar, QWidget* parent = nullptr);
 
     void MostrarRetornar(bool mostrar);
-    // One tick of the caption animation; the timer calls it every 500 ms.
-    void Timer1Timer();
     // Whether the vehicle picture could be shown.
     bool ImagemCarregada() const { return mImagemCarregada; }
 
@@ -38,6 +35,7 @@ class TFrm_Onibus final : public QDialog {
         Hotspot* painel;
         QLabel* numero;
         PanelPosition posicao;
+        const char* chaveDica;
     };
 
     void CarregarImagem();
@@ -61,7 +59,5 @@ class TFrm_Onibus final : public QDialog {
     QPushButton* mBtnRetornar;
     QPushButton* mBtnAvancar;
     StatusPanels* mBarraStatus;
-    QTimer* mTimer1;
-    int mTique = 0;
     bool mImagemCarregada = false;
 };

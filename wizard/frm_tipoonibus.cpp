@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSysInfo>
 #include <QToolButton>
+#include <QWindow>
 
 #include "clickableimage.h"
 #include "flags.h"
@@ -144,20 +146,55 @@ void TFrm_TipoOnibus::CarregarTextos()
     mBtnPainelUnitario->setText(KeyText("PAINEL_UNIT_TIPOBUS"));
     mBtnAvulso->setText(KeyText("PAINEL_AVULSO_TIPOBUS"));
 
-    QSize tela(1024, 768);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        tela = screen->size();
-    const std::string resolucao =
-        std::to_string(tela.width()) + "x" + std::to_string(tela.height());
-    mPanel7->clear();
-    mPanel7->setText(ToQString(TextoComplementado("RESOLUCAO1_TIPOBUS", resolucao)) + "\n"
-                     + KeyText("RESOLUCAO2_TIPOBUS") + "\n" + KeyText("WINCOMPAT_TIPOBUS"));
+    AtualizarNotaTela();
+}
+
+QString TFrm_TipoOnibus::NotaTela(const QSize& tela)
+{
+    return KeyText("RESOLUCAO_TELA_TIPOBUS").arg(tela.width()).arg(tela.height()) + "\n"
+           + KeyText("RESOLUCAO2_TIPOBUS") + "\n" + KeyText("SISTEMA_TIPOBUS").arg(NomeDoSistema());
+}
+
+QString TFrm_TipoOnibus::NomeDoSistema()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows \u00A9");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#else
+    return QSysInfo::productType();
+#endif
+}
+
+void TFrm_TipoOnibus::AtualizarNotaTela()
+{
+    // The screen the window stands on, or the main one before it is shown.
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    mPanel7->setText(NotaTela(tela ? tela->size() : QSize(1024, 768)));
 }
 
 void TFrm_TipoOnibus::showEvent(QShowEvent* event)
 {
     CarregarTextos();
     QDialog::showEvent(event);
+    // Moved to another screen, or the screen changed its size: the note
+    // follows.
+    if (QWindow* janela = windowHandle(); janela && !mSegueTela) {
+        mSegueTela = true;
+        connect(janela, &QWindow::screenChanged, this, [this](QScreen* tela) {
+            if (tela) {
+                connect(tela, &QScreen::geometryChanged, this, &TFrm_TipoOnibus::AtualizarNotaTela,
+                        Qt::UniqueConnection);
+            }
+            AtualizarNotaTela();
+        });
+        if (QScreen* tela = janela->screen()) {
+            connect(tela, &QScreen::geometryChanged, this, &TFrm_TipoOnibus::AtualizarNotaTela,
+                    Qt::UniqueConnection);
+        }
+    }
 }
 
 void TFrm_TipoOnibus::keyPressEvent(QKeyEvent* event)

@@ -24,6 +24,13 @@ class TFrm_TipoOnibus final : public QDialog {
 
     void CarregarTextos();
 
+    // The note under the models: the size of the screen, the least size the
+    // windows need, and the system the program runs on. Made each time,
+    // never kept in the language file.
+    static QString NotaTela(const QSize& tela);
+    static QString NomeDoSistema();
+    QLabel* Panel7() const noexcept { return mPanel7; }
+
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,6 +52,7 @@ class TFrm_TipoOnibus final : public QDialog {
     void MudarIdioma(int idioma);
     void DesativarTodos();
     QPushButton* CriarBotaoModelo(const char* nome, int coluna, int linha);
+    void AtualizarNotaTela();
 
     WizardContext& mContexto;
     QPushButton* mBtnAbrirArquivo;
@@ -61,4 +69,5 @@ class TFrm_TipoOnibus final : public QDialog {
     QPushButton* mBtnPainelUnitario;
     QPushButton* mBtnAvulso;
     StatusPanels* mBarraStatus;
+    bool mSegueTela = false;
 };

@@ -33,16 +33,29 @@ Hotspot::Hotspot(QWidget* parent) : QFrame(parent), mLegenda(new QLabel(this))
 
 void Hotspot::DefinirLegenda(const QString& texto)
 {
-    // The hotspots are as small as the signs they cover; long captions get a
-    // smaller type rather than being cut.
+    // The hotspots are as small as the signs they cover. A long caption gets
+    // a smaller type; where it would be too small to read, it drops the
+    // addresses in brackets, which the label beside the hotspot shows.
+    const int largura = width() - 4;
     QFont fonte = mLegenda->font();
-    for (int tamanho = 10; tamanho >= 6; --tamanho) {
-        fonte.setPixelSize(tamanho);
-        if (QFontMetrics(fonte).horizontalAdvance(texto) <= width() - 4)
-            break;
+    auto cabe = [&](const QString& legenda, int menor) {
+        for (int tamanho = 10; tamanho >= menor; --tamanho) {
+            fonte.setPixelSize(tamanho);
+            if (QFontMetrics(fonte).horizontalAdvance(legenda) <= largura)
+                return true;
+        }
+        return false;
+    };
+    QString legenda = texto;
+    if (!cabe(legenda, 8)) {
+        const int parentese = legenda.indexOf(QLatin1Char('('));
+        if (parentese > 0)
+            legenda = legenda.left(parentese).trimmed();
+        if (!cabe(legenda, 6))
+            legenda = QFontMetrics(fonte).elidedText(legenda, Qt::ElideRight, largura);
     }
     mLegenda->setFont(fonte);
-    mLegenda->setText(texto);
+    mLegenda->setText(legenda);
 }
 
 QString Hotspot::Legenda() const

@@ -12,6 +12,7 @@ class Hotspot final : public QFrame {
   public:
     explicit Hotspot(QWidget* parent = nullptr);
 
+    // The caption, made to fit the hotspot (see the source).
     void DefinirLegenda(const QString& texto);
     QString Legenda() const;
     void DefinirAtivo(bool ativo);

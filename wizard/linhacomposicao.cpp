@@ -12,6 +12,7 @@
 
 #include "projectlimits.h"
 #include "spinbutton.h"
+#include "qtext.h"
 #include "wizardchrome.h"
 
 namespace {
@@ -167,4 +168,11 @@ void LinhaComposicao::Atualizar()
     mLblCol->setText(QString::number(mColunas));
     const int indice = store::IndiceModeloPainel({mLinhas, mColunas}, QuantidadeModelos());
     mLista->setCurrentIndex(indice < mLista->count() ? indice : -1);
+}
+
+void LinhaComposicao::CarregarTextos(const QString& legenda)
+{
+    mCaixa->setText(legenda);
+    mGbxModelo->setTitle(KeyText("MODELO_PRINCIPAL"));
+    mGbxTamanho->setTitle(KeyText("LINCOL_PRINCIPAL"));
 }

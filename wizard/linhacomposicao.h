@@ -30,6 +30,8 @@ class LinhaComposicao final : public QFrame {
     void Atualizar();
 
     QCheckBox* Caixa() const { return mCaixa; }
+    // The position's caption and the group titles in the current language.
+    void CarregarTextos(const QString& legenda);
     QComboBox* Lista() const { return mLista; }
     QLabel* RotuloLinhas() const { return mLblLin; }
     QLabel* RotuloColunas() const { return mLblCol; }

@@ -63,6 +63,29 @@ TEST_F(DestinationList, StartsOnDestinationsWithEverythingDisabled)
     EXPECT_EQ(lista.TituloDaColuna(0), Q("Nº Destino"));
 }
 
+TEST_F(DestinationList, ThePopupSpeaksTheLanguage)
+{
+    const struct {
+        int idioma;
+        const char* entradas[3];
+    } casos[] = {
+        {0, {"Inserir novo Destino aqui", "Excluir este Destino", "Inserir novo Destino no Final"}},
+        {1, {"Insertar nuevo Destino aquí", "Eliminar este Destino", "Insertar nuevo Destino al Final"}},
+        {2, {"Insert new Route here", "Delete this Route", "Insert new Route at the End"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        testsupport::ScopedProgramDirectory pasta;
+        TIdiomas::DefinirIdioma(c.idioma);
+        TFme_Destinos lista;
+        const QList<QAction*> menu = lista.PopupMenu1()->actions();
+        ASSERT_EQ(menu.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(menu[i]->text(), Q(c.entradas[i])) << i;
+        }
+    }
+}
+
 TEST_F(DestinationList, SwitchingTheKindSetsItsButtonsAndCaptions)
 {
     const struct {
@@ -73,8 +96,8 @@ TEST_F(DestinationList, SwitchingTheKindSetsItsButtonsAndCaptions)
         const char* removerDestino;
     } casos[] = {
         {0, "Salvar Extra", "Remover Extra", "Salvar Destino", "Remover Destino"},
-        {1, "Guarde Extra", "Eliminar Extra", "Guarde Destino", "Eliminar Destino"},
-        {2, "Save Extra", "Remove Extra", "Save Destino", "Remove Destino"},
+        {1, "Guardar Extra", "Eliminar Extra", "Guardar Destino", "Eliminar Destino"},
+        {2, "Save Extra", "Remove Extra", "Save Route", "Remove Route"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.idioma);

@@ -119,7 +119,7 @@ TEST_F(MainWindow, FontEditorOpensFromItsButtonAndTheListMenuAsOneWindow)
 TEST_F(MainWindow, ProjectButtonsAreLaidOutFromTheRightEdge)
 {
     // 125 and 149 pixels as designed, wider where this font needs more for
-    // the caption ("Gravar en el PenDrive", "Saving into Pen Drive"); 40
+    // the caption ("Grabar en el PenDrive", "Saving into Pen Drive"); 40
     // pixels from the right edge, 2 between them, the check, then undo, redo and the
     // recent projects.
     for (int idioma : {0, 1, 2}) {
@@ -210,7 +210,7 @@ TEST_F(MainWindow, TextsAndStatusBarFollowTheLanguage)
         const char* numero;
     } casos[] = {
         {0, "Tela 3", "Versão:02.01", "Salvar no HD", "Voltar a Seleção", "Nº Destino"},
-        {1, "Pantalla 3", "Versión:02.01 ", "Salvar en el HD", "Volver a la Selección",
+        {1, "Pantalla 3", "Versión:02.01 ", "Guardar en el HD", "Volver a la Selección",
          "Nº Destino"},
         {2, "Screen 3", "Version:02.01 ", "Saving into HD", "Back to selection", "Nº Route"},
     };
@@ -246,10 +246,10 @@ TEST_F(MainWindow, EveryPositionColumnGetsItsLocalizedTitle)
         const char* campo;
         const char* titulo;
     } colunas[] = {{"ROTULO1", "Frontal (Posición:1)"},
-                   {"ROTULO2", "Lateral (Posiciónes:2 e 5)"},
+                   {"ROTULO2", "Lateral (Posiciones:2 y 5)"},
                    {"ROTULO4", "Auxiliar (Posición:4)"},
-                   {"ROTULO8", "Lateral Aux 2 (Posiciónes:8 e 9)"},
-                   {"ROTULO12", "Lateral Aux 4 (Posiciónes:12 e 13)"},
+                   {"ROTULO8", "Lateral Aux 2 (Posiciones:8 y 9)"},
+                   {"ROTULO12", "Lateral Aux 4 (Posiciones:12 y 13)"},
                    {"ROTULO15", "Interno 2 (Posición:15)"}};
     for (const auto& coluna : colunas) {
         janela.Fme_Destinos()->AdicionarColuna(coluna.campo, 100);

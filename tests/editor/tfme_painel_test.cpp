@@ -143,6 +143,32 @@ TEST(PainelEditor, GraphicsSwitchEveryMatrixAndBack)
     EXPECT_EQ(demo.lado().Matriz().Modo(), ModoTexto);
 }
 
+TEST(PainelEditor, ThePopupSpeaksTheLanguage)
+{
+    const struct {
+        int idioma;
+        const char* entradas[5];
+    } casos[] = {
+        {0, {"Alinha Esquerda\tF5", "Alinha Centro\tF6", "Alinha Direita\tF7", "", "Limpar\tF8"}},
+        {1, {"Alinear a la Izquierda\tF5", "Centrar\tF6", "Alinear a la Derecha\tF7", "",
+             "Limpiar\tF8"}},
+        {2, {"Align Left\tF5", "Centre\tF6", "Align Right\tF7", "", "Clear\tF8"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        TIdiomas::DefinirIdioma(c.idioma);
+        EditorDemo demo;
+        const QList<QAction*> entradas = demo.painel->PopupMenu1()->actions();
+        ASSERT_GE(entradas.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(entradas[i]->text(), QString::fromUtf8(c.entradas[i])) << i;
+        }
+        EXPECT_EQ(demo.painel->Fme_Rotativo()->findChild<QToolButton*>("Btn_LimparRotativo")->text(),
+                  QString::fromUtf8(c.entradas[4]).section('\t', 0, 0));
+    }
+    TIdiomas::DefinirIdioma(0);
+}
+
 TEST(PainelEditor, RightClickOpensThePopupExceptInTheSimulator)
 {
     EditorDemo demo;

@@ -4,6 +4,7 @@
 
 #include "cp1252.h"
 #include "errorreport.h"
+#include "idiomas.h"
 #include "mensagem.h"
 
 namespace {
@@ -79,46 +80,66 @@ TEST(Mensagem, WithoutAHostNothingIsAgreedTo)
     EXPECT_EQ(TMensagem::HospedeiroAtual(), nullptr) << "the scope puts the previous host back";
 }
 
-TEST(Mensagem, TitlesCarryTheKindWhenLocalized)
+TEST(Mensagem, TitlesCarryTheKindInTheLanguageWhenLocalized)
 {
     const std::string app = platform::Utf8ToCp1252("Paineis Eletrônicos Orvane");
     struct Case {
+        int idioma;
         int tipo;
         bool localizar;
         const char* sufixo;
     };
     const Case cases[] = {
-        {0, true, " ( Aviso )"},
-        {1, true, " ( Erro )"},
-        {2, true, " ( Informação )"},
-        {3, true, " ( Confirmação )"},
-        {4, true, ""},
-        {5, true, ""},
-        {-1, true, ""},
-        {3, false, ""},
+        {0, 0, true, " ( Aviso )"},
+        {0, 1, true, " ( Erro )"},
+        {0, 2, true, " ( Informação )"},
+        {0, 3, true, " ( Confirmação )"},
+        {1, 0, true, " ( Advertencia )"},
+        {1, 3, true, " ( Confirmación )"},
+        {2, 1, true, " ( Error )"},
+        {2, 2, true, " ( Information )"},
+        {0, 4, true, ""},
+        {1, 5, true, ""},
+        {2, -1, true, ""},
+        {2, 3, false, ""},
     };
     for (const auto& c : cases) {
+        TIdiomas::DefinirIdioma(c.idioma);
         EXPECT_EQ(TMensagem::Titulo(c.tipo, c.localizar), app + platform::Utf8ToCp1252(c.sufixo))
-            << c.tipo << " " << c.localizar;
+            << c.idioma << " " << c.tipo << " " << c.localizar;
     }
 }
 
-TEST(Mensagem, ButtonsKeepTheirResultsAndFixedCaptions)
+TEST(Mensagem, ButtonsKeepTheirResultsAndSpeakTheLanguage)
 {
     struct Case {
         int bit;
         int resultado;
-        const char* legenda;
+        const char* legenda[3];
     };
     const Case cases[] = {
-        {0, 6, "&Sim"},     {1, 7, "&Não"},     {2, 1, ""},         {3, 2, "&Cancelar"},
-        {4, 3, "&Abortar"}, {5, 4, "&Repetir"}, {6, 5, "&Ignorar"}, {7, 8, "&Todos"},
-        {8, 9, ""},         {9, 10, ""},        {10, 0, "A&juda"},  {11, 0, ""},
+        {0, 6, {"&Sim", "&Sí", "&Yes"}},
+        {1, 7, {"&Não", "&No", "&No"}},
+        {2, 1, {"", "", ""}},
+        {3, 2, {"&Cancelar", "&Cancelar", "&Cancel"}},
+        {4, 3, {"&Abortar", "&Abortar", "&Abort"}},
+        {5, 4, {"&Repetir", "&Reintentar", "&Retry"}},
+        {6, 5, {"&Ignorar", "&Omitir", "&Ignore"}},
+        {7, 8, {"&Todos", "&Todos", "&All"}},
+        {8, 9, {"", "", ""}},
+        {9, 10, {"", "", ""}},
+        {10, 0, {"A&juda", "A&yuda", "&Help"}},
+        {11, 0, {"", "", ""}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(TMensagem::ResultadoDoBotao(c.bit), c.resultado) << c.bit;
-        EXPECT_EQ(TMensagem::LegendaLocalizada(c.bit), platform::Utf8ToCp1252(c.legenda)) << c.bit;
+    for (int idioma = 0; idioma < 3; ++idioma) {
+        TIdiomas::DefinirIdioma(idioma);
+        for (const auto& c : cases) {
+            EXPECT_EQ(TMensagem::ResultadoDoBotao(c.bit), c.resultado) << c.bit;
+            EXPECT_EQ(TMensagem::LegendaLocalizada(c.bit), platform::Utf8ToCp1252(c.legenda[idioma]))
+                << idioma << " " << c.bit;
+        }
     }
+    TIdiomas::DefinirIdioma(0);
 }
 
 TEST(Mensagem, EnterEscapeAndFocusFollowTheSetAndTheDefault)

@@ -111,10 +111,6 @@ TEST(Textos, TheFirstWindowToLookAKeyUpDecidesItsText)
     EXPECT_EQ(Texto("NRO_DESTINO_PRINCIPAL", VarianteTexto::ListaExtras), Utf8ToCp1252("Nº Extra"));
     EXPECT_EQ(Texto("NRO_DESTINO_PRINCIPAL"), Utf8ToCp1252("Nº Extra"));
 
-    EXPECT_EQ(TextoComplementado("RESOLUCAO1_TIPOBUS", "1920x1080"),
-              Utf8ToCp1252("Software executado em resolução de 1920x1080"));
-    EXPECT_EQ(TextoComplementado("RESOLUCAO1_TIPOBUS", "1024x768"),
-              Utf8ToCp1252("Software executado em resolução de 1920x1080"));
 }
 
 TEST(Textos, AKeyOutsideTheTableIsRefusedWithoutTouchingTheFile)
@@ -130,15 +126,54 @@ TEST(Textos, GridColumnTitlesDefaultToThePositionCaption)
     ScopedProgramDirectory pasta;
     WriteFile(pasta.File("IDIOMAS93.INI"),
               "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n[INGLES]\r\nROTULO3=Rear sign\r\n");
-    EXPECT_EQ(TituloColunaGrade("ROTULO2"), "Lateral (Positions:2 e 5)");
+    EXPECT_EQ(TituloColunaGrade("ROTULO2"), "Side (Positions:2 and 5)");
     EXPECT_EQ(TituloColunaGrade("ROTULO3"), "Rear sign") << "a translated caption reaches the grid";
     EXPECT_EQ(TituloColunaGrade("NRO_ROTATIVO1"), "");
     EXPECT_EQ(ReadFile(pasta.File("IDIOMAS93.INI")),
               "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n[INGLES]\r\nROTULO3=Rear sign\r\n"
-              "ROTULO2=Lateral (Positions:2 e 5)\r\n"
-              "ROTULO2_PRINCIPAL=Lateral (Positions:2 e 5)\r\n"
+              "ROTULO2=Side (Positions:2 and 5)\r\n"
+              "ROTULO2_PRINCIPAL=Side (Positions:2 and 5)\r\n"
               "ROTULO3_PRINCIPAL=Rear sign\r\n"
               "NRO_ROTATIVO1_PRINCIPAL=\r\n");
+}
+
+TEST(Textos, ADefaultLeftBehindInTheFileGivesWayToThePresentOne)
+{
+    // Stored as the older designer showed them: Portuguese in Spanish and
+    // English captions and a misspelling; and one a user reworded.
+    ScopedProgramDirectory pasta;
+    WriteFile(pasta.File("IDIOMAS93.INI"),
+              Utf8ToCp1252("[CONFIG]\r\nIDIOMAUTILIZADO=E\r\n[ESPANHOL]\r\n"
+                           "ROTULO2=Lateral (Posiciónes:2 e 5)\r\n"
+                           "ROTULO2_PRINCIPAL=Lateral (Posiciónes:2 e 5)\r\n"
+                           "SALVA_DESTINO_PRINCIPAL=Salvar Destino\r\n"
+                           "BACK_SELECION=ATENÇÃO:<PULALINHA>Abierto a guardar el archivo?\r\n"
+                           "ROTULO3=Parte de atrás\r\n"
+                           "[INGLES]\r\nROTULO3=Traseiro (Position:3)\r\n"));
+    struct Case {
+        const char* chave;
+        const char* esperado;
+    };
+    const Case cases[] = {
+        {"ROTULO2", "Lateral (Posiciones:2 y 5)"},
+        {"SALVA_DESTINO_PRINCIPAL", "Guardar Destino"},
+        {"BACK_SELECION", "ATENCIÓN:\r\n¿Desea guardar el archivo abierto?"},
+        {"ROTULO3", "Parte de atrás"},
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(Texto(c.chave), Utf8ToCp1252(c.esperado)) << c.chave << " " << vez;
+        }
+        EXPECT_EQ(TituloColunaGrade("ROTULO2"), Utf8ToCp1252("Lateral (Posiciones:2 y 5)"));
+    }
+    const std::string arquivo = ReadFile(pasta.File("IDIOMAS93.INI"));
+    EXPECT_EQ(arquivo.find(Utf8ToCp1252("Posiciónes")), std::string::npos) << arquivo;
+    EXPECT_NE(arquivo.find(Utf8ToCp1252("SALVA_DESTINO_PRINCIPAL=Guardar Destino\r\n")), std::string::npos);
+    EXPECT_NE(arquivo.find("ROTULO3=Traseiro (Position:3)"), std::string::npos)
+        << "another language's texts wait for that language";
+
+    TIdiomas::DefinirIdioma(2);
+    EXPECT_EQ(Texto("ROTULO3"), "Rear (Position:3)");
 }
 
 TEST(TextosFixos, FollowTheLanguageCode)

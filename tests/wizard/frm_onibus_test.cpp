@@ -193,42 +193,58 @@ TEST_F(Onibus, AddingPanelsStartsFromTheProjectWithoutTheBackButton)
     EXPECT_EQ(Ponto(*janela, "Pnl_FrontalAuxUrb")->Cor(), kVermelho);
 }
 
-TEST_F(Onibus, CaptionsTypeThePortugueseWordsOutInEveryLanguage)
+TEST_F(Onibus, CaptionsHintsAndAddressesSpeakTheLanguageAndFitTheirHotspots)
 {
-    TIdiomas::DefinirIdioma(2);
-    auto janela = Abrir(M::moQuentaUrbano);
-    EXPECT_EQ(Filho<QLabel>(janela.get(), "Panel1")->text(), "Step 2: Click on Electronic Board");
-    EXPECT_EQ(Ponto(*janela, "Pnl_TraseiroUrb")->Legenda(), "Tras (3)");
+    // Each hotspot's caption whole, in the language, in the hotspot's width;
+    // where it would need a type too small to read, the caption drops the
+    // addresses that the label beside it shows.
     const struct {
+        int idioma;
+        const char* passo;
         const char *lateral, *frontal, *auxiliar, *traseiro;
-    } tiques[] = {
-        {"L", "F", "A", "T"},
-        {"La", "Fr", "Au", "Tr"},
-        {"Lat", "Fro", "Aux", "Tra"},
-        {"Late", "Fron", "Auxi", "Tras"},
-        {"Later", "Front", "Auxil", "Trase"},
-        {"Latera", "Fronta", "Auxilia", "Trasei"},
-        {"Lateral", "Frontal", "Auxiliar", "Traseir"},
-        {"Lateral", "Frontal", "Auxiliar", "Traseiro"},
-        {"Lateral", "Frontal", "Auxiliar", "Traseiro"}, // the ninth tick changes nothing
-        {"L", "F", "A", "T"},                           // and the cycle starts again
-        {"La", "Fr", "Au", "Tr"},
+        const char *dicaLateral, *dicaTraseiro, *enderecosLateral;
+    } casos[] = {
+        {0, "Passo 2: Clique sobre os Paineis Eletr\u00f4nicos", "Lateral (2 e 5)", "Frontal (1)",
+         "Auxiliar (4)", "Tras (3)", "Lateral", "Traseiro", "(2 e 5)"},
+        {1, "Paso 2: Pulse sobre los Paneles Electr\u00f3nicos", "Lateral (2 y 5)", "Frontal (1)",
+         "Auxiliar (4)", "Tras (3)", "Lateral", "Trasero", "(2 y 5)"},
+        {2, "Step 2: Click on Electronic Board", "Side (2 and 5)", "Front (1)", "Aux (4)", "Rear (3)",
+         "Side", "Rear", "(2 and 5)"},
     };
-    for (const auto& t : tiques) {
-        janela->Timer1Timer();
-        EXPECT_EQ(Ponto(*janela, "Pnl_LateralUrb")->Legenda(), t.lateral);
-        EXPECT_EQ(Ponto(*janela, "Pnl_Lateral1Urb")->Legenda(), t.lateral);
-        EXPECT_EQ(Ponto(*janela, "Pnl_FrontalUrb")->Legenda(), t.frontal);
-        EXPECT_EQ(Ponto(*janela, "Pnl_FrontalRod")->Legenda(), t.frontal);
-        EXPECT_EQ(Ponto(*janela, "Pnl_FrontalAuxUrb")->Legenda(), t.auxiliar);
-        EXPECT_EQ(Ponto(*janela, "Pnl_TraseiroUrb")->Legenda(), t.traseiro);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        testsupport::ScopedProgramDirectory pasta;
+        TIdiomas::DefinirIdioma(c.idioma);
+        auto janela = Abrir(M::moQuentaUrbano);
+        EXPECT_EQ(Filho<QLabel>(janela.get(), "Panel1")->text(), QString::fromUtf8(c.passo));
+        const struct {
+            const char* nome;
+            const char* legenda;
+        } pontos[] = {{"Pnl_LateralUrb", c.lateral},   {"Pnl_Lateral1Urb", c.lateral},
+                      {"Pnl_FrontalUrb", c.frontal},   {"Pnl_FrontalRod", c.frontal},
+                      {"Pnl_FrontalAuxUrb", c.auxiliar}, {"Pnl_TraseiroUrb", c.traseiro}};
+        // A while later nothing has changed: the captions are not typed out.
+        QTest::qWait(1100);
+        for (const auto& p : pontos) {
+            Hotspot* ponto = Ponto(*janela, p.nome);
+            const QString inteira = QString::fromUtf8(p.legenda);
+            const QLabel* legenda = ponto->findChild<QLabel*>();
+            ASSERT_NE(legenda, nullptr);
+            if (ponto->Legenda() == inteira) {
+                EXPECT_GE(legenda->font().pixelSize(), 8) << p.nome << " readable";
+            } else {
+                EXPECT_EQ(ponto->Legenda(), inteira.section(QStringLiteral(" ("), 0, 0)) << p.nome;
+            }
+            EXPECT_LE(legenda->fontMetrics().horizontalAdvance(legenda->text()), ponto->width() - 4)
+                << p.nome;
+        }
+        EXPECT_EQ(Ponto(*janela, "Pnl_LateralUrb")->toolTip(), QString::fromUtf8(c.dicaLateral));
+        EXPECT_EQ(Ponto(*janela, "Pnl_TraseiroUrb")->toolTip(), QString::fromUtf8(c.dicaTraseiro));
+        auto* enderecos = Filho<QLabel>(janela.get(), "Lbl_LateralUrb");
+        EXPECT_EQ(enderecos->text(), QString::fromUtf8(c.enderecosLateral));
+        EXPECT_LE(enderecos->geometry().right(), Ponto(*janela, "Pnl_LateralUrb")->x())
+            << "the addresses stand beside the hotspot, not under it";
     }
-}
-
-TEST_F(Onibus, TheTimerAnimatesTheCaptionsOnScreen)
-{
-    auto janela = Abrir(M::moBrisca);
-    QTRY_COMPARE_WITH_TIMEOUT(Ponto(*janela, "Pnl_FrontalUrb")->Legenda(), QString("F"), 2000);
 }
 
 TEST_F(Onibus, AMissingOrBrokenPictureIsReportedAndThePickerStillWorks)

@@ -3,7 +3,10 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 #include "frm_onibus.h"
@@ -225,11 +228,55 @@ TEST_F(TipoOnibus, FlagsSwitchEveryTextAtOnceAndRememberTheLanguage)
         ASSERT_EQ(nota.size(), 3);
         EXPECT_EQ(nota[1], QString::fromUtf8(c.nota2));
     }
-    // The resolution line carries the screen size after the stored words.
-    const QStringList nota = Filho<QLabel>(janela.get(), "Panel7")->text().split('\n');
-    EXPECT_TRUE(
-        nota[0].startsWith(QString::fromUtf8("Software executado em resolu\u00e7\u00e3o de ")));
-    EXPECT_TRUE(nota[0].contains(QRegularExpression("\\d+x\\d+$"))) << nota[0].toStdString();
+}
+
+TEST_F(TipoOnibus, TheScreenNoteIsTheSizeOfTheScreenTheWindowIsOn)
+{
+    // A language file that kept the note of another screen, as the older
+    // designer stored it, and a reworded model of the note.
+    testsupport::WriteFile(mPasta.File("IDIOMAS93.INI"),
+              "[PORTUGUES]\r\nRESOLUCAO1_TIPOBUS=Software executado em resolu\xE7\xE3o de 1920x1080\r\n"
+              "WINCOMPAT_TIPOBUS=compat\xEDvel com Windows \xA9\r\n");
+    auto janela = Abrir();
+    const QList<QScreen*> telas = QGuiApplication::screens();
+    ASSERT_EQ(telas.size(), 2) << "the tests' screens are 1024x768 and 1920x1080 (screens.json)";
+    const struct {
+        int tela;
+        int idioma;
+        const char* nota;
+    } casos[] = {
+        {0, 0, "Software executado em resolu\u00e7\u00e3o de 1024x768\n"
+               "resolu\u00e7\u00e3o m\u00ednima indicada de 1024x768\ncompat\u00edvel com Linux"},
+        {1, 0, "Software executado em resolu\u00e7\u00e3o de 1920x1080\n"
+               "resolu\u00e7\u00e3o m\u00ednima indicada de 1024x768\ncompat\u00edvel com Linux"},
+        {1, 1, "Software ejecutado en resoluci\u00f3n de 1920x1080\n"
+               "Resoluci\u00f3n m\u00ednima indicada de 1024x768\nCompatible con Linux"},
+        {0, 2, "Software running at a resolution of 1024x768\n"
+               "Minimum resolution indicated of 1024x768\nCompatible with Linux"},
+    };
+    for (const auto& c : casos) {
+        janela->windowHandle()->setScreen(telas[c.tela]);
+        Clicar(Filho<QWidget>(janela.get(), c.idioma == 0 ? "JvImage2" : c.idioma == 1 ? "JvImage3" : "JvImage4"));
+        ASSERT_EQ(janela->screen(), telas[c.tela]);
+        QString nota = QString::fromUtf8(c.nota);
+#ifdef Q_OS_WIN
+        nota.replace(QStringLiteral("Linux"), QString::fromUtf8("Windows \u00a9"));
+#endif
+        EXPECT_EQ(Filho<QLabel>(janela.get(), "Panel7")->text(), nota) << c.tela << " " << c.idioma;
+    }
+    // Moving to the other screen is enough: the note follows without a new look-up.
+    janela->windowHandle()->setScreen(telas[1]);
+    EXPECT_TRUE(Filho<QLabel>(janela.get(), "Panel7")->text().contains(QStringLiteral("1920x1080")));
+
+    // The sizes shown are never stored; the model of the note is, with its
+    // places, for translators.
+    const std::string arquivo = testsupport::ReadFile(mPasta.File("IDIOMAS93.INI"));
+    for (const char* mostrado : {"resolu\xE7\xE3o de 1024x768", "resoluci\xF3n de 1920x1080",
+                                 "resolution of 1024x768", "com Linux", "con Linux"}) {
+        EXPECT_EQ(arquivo.find(mostrado), std::string::npos) << mostrado << " in " << arquivo;
+    }
+    EXPECT_NE(arquivo.find("RESOLUCAO_TELA_TIPOBUS=Software executado em resolu\xE7\xE3o de %1x%2"),
+              std::string::npos);
 }
 
 TEST_F(TipoOnibus, ExecutarStopsTheStartUpTimerAndStartsFromTheFirstModel)
