@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -246,6 +247,33 @@ class TFlexLed {
     // Draws a glyph; gives its column count and the column after it.
     std::pair<int, int> DesenharGlifo(const std::string& glifo, int altura, int linha, int coluna);
     void RenderizarTodos();
+    // The cells a change of some records touched: where each moved record
+    // was and where it is now, as one rectangle.
+    struct CelulasAlteradas {
+        int linha1 = 0, coluna1 = 0, linha2 = -1, coluna2 = -1; // inclusive; empty when linha2 < linha1
+
+        void Incluir(const TCfgChar& registro)
+        {
+            if (registro.Largura <= 0 || registro.Altura <= 0) {
+                return;
+            }
+            const bool vazia = linha2 < linha1;
+            linha1 = vazia ? registro.Linha : std::min(linha1, registro.Linha);
+            coluna1 = vazia ? registro.Coluna : std::min(coluna1, registro.Coluna);
+            linha2 = vazia ? registro.LinhaFinal() : std::max(linha2, registro.LinhaFinal());
+            coluna2 = vazia ? registro.ColunaFinal() - 1 : std::max(coluna2, registro.ColunaFinal() - 1);
+        }
+        bool Cruza(const TCfgChar& registro) const
+        {
+            return registro.Largura > 0 && registro.Linha <= linha2 && registro.LinhaFinal() >= linha1
+                   && registro.Coluna <= coluna2 && registro.ColunaFinal() - 1 >= coluna1;
+        }
+    };
+    // Draws again, in text order, only the records with a cell in `area`:
+    // what a whole redraw would give, for work that grows with the change
+    // and not with the text.
+    void RenderizarArea(const CelulasAlteradas& area);
+    void RenderizarSe(const std::function<bool(const TCfgChar&)>& desenhar);
     void Excluir(int indice);
     void Alinhar();
     bool LinhaCabeEm(int inicio, const std::function<bool(const TCfgChar&)>& daLinha) const;

@@ -145,15 +145,21 @@ void TFlexLed::DigitarCaractere(char caractere, bool horario)
     const int i = IndiceQueContem(s, r);
     if (i >= 0) {
         // Typing inside the text pushes the rest of the line to the right.
+        // Only the moved records are drawn again, with what shares their
+        // cells: a key typed early in a long scrolling text costs what it
+        // moves, not the whole text.
         const int ordem = mTexto[static_cast<std::size_t>(i)].Ordem;
+        CelulasAlteradas area;
         for (std::size_t k = static_cast<std::size_t>(i); k < mTexto.size(); ++k) {
             TCfgChar& registro = mTexto[k];
             registro.Ordem += 1;
-            ApagarCelulas(registro);
             const bool dentro = registro.Linha >= r && registro.LinhaFinal() <= r + h - 1;
             const bool cobre = registro.Linha <= r && registro.LinhaFinal() >= r + h - 1;
             if (dentro || cobre) {
+                area.Incluir(registro);
+                ApagarCelulas(registro);
                 registro.Coluna += n;
+                area.Incluir(registro);
             }
         }
         TCfgChar novo;
@@ -161,7 +167,7 @@ void TFlexLed::DigitarCaractere(char caractere, bool horario)
         novo.Linha = r;
         novo.Coluna = s;
         mTexto.insert(mTexto.begin() + i, novo);
-        RenderizarTodos();
+        RenderizarArea(area);
     }
 
     const auto desenho = DesenharGlifo(glifo, h, r, s);

@@ -148,17 +148,38 @@ std::pair<int, int> TFlexLed::DesenharGlifo(const std::string& glifo, int altura
 
 void TFlexLed::RenderizarTodos()
 {
+    RenderizarSe([](const TCfgChar&) { return true; });
+}
+
+void TFlexLed::RenderizarArea(const CelulasAlteradas& area)
+{
+    if (area.linha2 < area.linha1) {
+        return;
+    }
+    RenderizarSe([&area](const TCfgChar& registro) { return area.Cruza(registro); });
+}
+
+void TFlexLed::RenderizarSe(const std::function<bool(const TCfgChar&)>& desenhar)
+{
     // The font file cannot change during one pass: read each glyph once.
     auto chaveDe = [](const TCfgChar& registro) {
         return static_cast<int>(registro.Fonte) * 256
                + static_cast<unsigned char>(registro.Caractere);
     };
+    std::vector<const TCfgChar*> registros;
     std::unordered_map<int, std::string> glifos;
     for (const auto& registro : mTexto) {
-        glifos.emplace(chaveDe(registro), std::string());
+        if (desenhar(registro)) {
+            registros.push_back(&registro);
+            glifos.emplace(chaveDe(registro), std::string());
+        }
+    }
+    if (registros.empty()) {
+        return;
     }
     LerGlifos(glifos);
-    for (const auto& registro : mTexto) {
+    for (const TCfgChar* p : registros) {
+        const TCfgChar& registro = *p;
         const auto it = glifos.find(chaveDe(registro));
         if (it->second.empty()) {
             continue; // its glyph has gone from the font file: cells stay
@@ -174,22 +195,28 @@ void TFlexLed::Excluir(int indice)
     const TCfgChar alvo = mTexto[static_cast<std::size_t>(indice)];
     const int b = alvo.Linha;
     const int c = alvo.LinhaFinal();
+    CelulasAlteradas area;
+    area.Incluir(alvo);
     ApagarCelulas(alvo);
     for (std::size_t k = static_cast<std::size_t>(indice) + 1; k < mTexto.size(); ++k) {
         TCfgChar& registro = mTexto[k];
         registro.Ordem -= 1;
-        ApagarCelulas(registro);
         // A record reaching above and below the deleted one keeps its place,
         // and so does one starting left of its end: typing did not push it,
         // and moving it would take it left of column 1.
         const bool comecaDentro = registro.Linha >= b && registro.Linha <= c;
         const bool terminaDentro = registro.LinhaFinal() >= b && registro.LinhaFinal() <= c;
         if ((comecaDentro || terminaDentro) && registro.Coluna >= alvo.ColunaFinal()) {
+            area.Incluir(registro);
+            ApagarCelulas(registro);
             registro.Coluna -= alvo.Largura;
+            area.Incluir(registro);
         }
     }
     mTexto.erase(mTexto.begin() + indice);
-    RenderizarTodos();
+    // Only the cells the deleted and the moved records left or took; the
+    // characters before them stay drawn as they are.
+    RenderizarArea(area);
 }
 
 void TFlexLed::Alinhar()

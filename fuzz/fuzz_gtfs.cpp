@@ -1,8 +1,9 @@
 // The transit-feed importer of letreiro-cli on any bytes: feeds come from
 // every agency's own tools. The input is routes.txt, a form feed, trips.txt
-// and, after a second form feed, a layout file. A feed that imports must give
-// a project that opens and exports; any other feed is refused by file, line
-// and column.
+// and, after a second form feed, a layout file; an input that starts as a zip
+// file ("PK") is the feed's zip itself. A feed that imports must give a
+// project that opens and exports; any other feed is refused by file, line and
+// column.
 // links: gtfs import store export engine i18n platform
 // sources: ../cli/cmd_importgtfs.cpp ../cli/command.cpp
 #include <cstdint>
@@ -42,6 +43,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mkdir(feed.c_str(), 0755);
     std::remove(project.c_str());
     const std::string input(reinterpret_cast<const char*>(data), size);
+    if (input.compare(0, 2, "PK") == 0) {
+        // Damaged, truncated, doubled or oddly named entries: named, never read wrong.
+        const std::string zip = folder + "/feed.zip";
+        Write(zip, input);
+        std::ostringstream out;
+        std::ostringstream err;
+        try {
+            ImportGtfs().run({zip, "-o", project}, out, err);
+        } catch (const platform::UserError&) {
+            projectfuzzing::Check(projectfuzzing::ReadAll(project).empty());
+            return 0;
+        } catch (const UsageError&) {
+            return 0;
+        }
+        projectfuzzing::OpenAndExport(project, false);
+        return 0;
+    }
     const auto first = input.find('\f');
     const auto second = first == std::string::npos ? first : input.find('\f', first + 1);
     Write(feed + "/routes.txt", input.substr(0, first));

@@ -13,6 +13,7 @@
 #include "flexled.h"
 #include "gravacaopainel.h"
 #include "panelposition.h"
+#include "projectfile.h"
 #include "savefile.h"
 
 namespace import {
@@ -119,9 +120,17 @@ std::uint64_t EstimatedProjectBytes(const std::vector<RouteLine>& lines)
 {
     // A row's other fields, its labels and SQLite's pages: well under this.
     constexpr std::uint64_t kPerSlot = 1024;
-    std::uint64_t bytes = 64 * 1024;
+    constexpr std::uint64_t kPage = store::kProjectPageBytes;
+    std::map<std::tuple<bool, int, PanelPosition>, std::uint64_t> rows;
     for (const RouteLine& line : lines) {
-        bytes += line.content.Size() + kPerSlot;
+        rows[{line.extra, line.number, line.position}] += line.content.Size() + kPerSlot;
+    }
+    // The file's first page and the table's root.
+    std::uint64_t bytes = 2 * kPage;
+    for (const auto& [row, payload] : rows) {
+        // A page leaves unused at most the row that did not fit in it, and
+        // the last overflow page of a large row at most a page.
+        bytes += payload + std::min(payload, kPage);
     }
     // Large values span overflow pages, which keep a few bytes of each for links.
     return bytes + bytes / 32;

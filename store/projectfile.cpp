@@ -15,7 +15,6 @@
 #include <tuple>
 #include <vector>
 
-#include "batchedwritesvfs.h"
 #include "cp1252.h"
 #include "destinationfields.h"
 #include "memtable.h"
@@ -98,6 +97,8 @@ std::vector<int> StoredFields(const MemTable& table)
 constexpr std::size_t kRowsPerWriteBack = 512;
 // Rows between two reports of a save's progress.
 constexpr std::size_t kRowsPerProgress = 64;
+// The pages a save holds before they go to the disk.
+constexpr int kCacheKibibytes = 64 * 1024;
 
 class Writer final {
   public:
@@ -106,10 +107,7 @@ class Writer final {
     void Open(const std::string& file)
     {
         sqlite3* db = nullptr;
-        TakeCloseFailure(mCloseErrno); // an earlier writer's, not ours
-        // A large project's hundred thousand pages go out in large writes.
-        const int rc =
-            sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, BatchedWritesVfs());
+        const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         mDb.reset(db);
         Check(rc);
     }
@@ -142,15 +140,9 @@ class Writer final {
     void Close()
     {
         Check(sqlite3_close(mDb.release()));
-        // Writes held back until the close that failed then: SQLite drops that result.
-        if (const int failure = TakeCloseFailure(mCloseErrno); failure != SQLITE_OK) {
-            throw platform::WriteError(
-                mPath, (failure & 0xFF) == SQLITE_FULL ? ENOSPC : mCloseErrno, mReplacing);
-        }
     }
 
   private:
-    int mCloseErrno = 0;
     std::string mPath;
     bool mReplacing;
     Database mDb;
@@ -658,6 +650,10 @@ void ProjectFile::Write(const MemTable& table, const std::string& path,
     // no journal of its own; SaveFile syncs it before the rename.
     writer.Exec("PRAGMA journal_mode = OFF");
     writer.Exec("PRAGMA synchronous = OFF");
+    // A large project's hundred thousand rows go out in large pages, held
+    // in a cache large enough that the disk takes them in long writes.
+    writer.Exec("PRAGMA page_size = " + std::to_string(kProjectPageBytes));
+    writer.Exec("PRAGMA cache_size = -" + std::to_string(kCacheKibibytes));
     writer.Exec("PRAGMA application_id = " + std::to_string(kApplicationId));
     const std::string name = Quoted(kDestinationTableName);
     writer.Exec("CREATE TABLE " + name + " (" + declarations + ")");

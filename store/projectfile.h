@@ -11,6 +11,10 @@
 
 namespace store {
 
+// The page of a project file a save writes: SQLite's largest, so that a
+// large project goes to the disk in few, long writes.
+inline constexpr int kProjectPageBytes = 65536;
+
 // The ".ov1" project file: an SQLite database holding the destination
 // table as one SQL table of the same name, one column per stored field.
 class ProjectFile final {

@@ -82,6 +82,32 @@ void BM_Insert100AtHomeAfter300(benchmark::State& state)
 }
 BENCHMARK(BM_Insert100AtHomeAfter300)->Unit(benchmark::kMillisecond);
 
+// A long scrolling text with the cursor moved one character back: every
+// key typed or erased there moves only the last character, whatever the
+// length of the text before it. `per_key` should not grow with the length.
+void BM_TypeBeforeTheLastOfALongScroll(benchmark::State& state)
+{
+    const int antes = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto m = Matriz(16, 128, true);
+        Digitar(*m, antes);
+        m->TeclaPressionada(kTeclaLeft, false);
+        state.ResumeTiming();
+        for (int i = 0; i < 50; ++i) {
+            m->CaracterePressionado('A');
+            m->TeclaPressionada(kTeclaBackspace, false);
+        }
+        benchmark::DoNotOptimize(m->TextoDigitado().size());
+        state.PauseTiming();
+        m.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per_key"] = benchmark::Counter(
+        100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TypeBeforeTheLastOfALongScroll)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
+
 void BM_WriteStream(benchmark::State& state)
 {
     const int colunas = static_cast<int>(state.range(0));

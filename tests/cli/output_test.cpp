@@ -2,7 +2,17 @@
 // it says that a file cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,6 +167,118 @@ TEST_F(WritingCommands, WriteExactlyThePathGiven)
     const std::string gif = dir.File("moving");
     ASSERT_EQ(RunCli({"animate", project, "--number", "1", "-o", gif, "--seconds", "1"}).status, 0);
     EXPECT_EQ(ReadFile(gif).substr(0, 3), "GIF");
+}
+
+// A folder on a file system mounted read-only, in a mount namespace of this
+// process, so that nothing outside the test sees it. Only root (or a user
+// allowed to make namespaces) can: `reason` says why it could not be made.
+class ReadOnlyMount {
+  public:
+    // `fill` writes the files the folder holds before it turns read-only.
+    ReadOnlyMount(const std::string& path, const std::function<void()>& fill) : mPath(path)
+    {
+        mkdir(path.c_str(), 0755);
+        if (unshare(CLONE_NEWNS) != 0) {
+            mReason = std::string("no mount namespace: ") + std::strerror(errno);
+            return;
+        }
+        // Mounts made here stay in this namespace.
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tmpfs", path.c_str(), "tmpfs", 0, "size=8m") != 0) {
+            mReason = std::string("no tmpfs mount: ") + std::strerror(errno);
+            return;
+        }
+        mMounted = true;
+        fill();
+        if (mount("tmpfs", path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=8m") != 0) {
+            mReason = std::string("no read-only remount: ") + std::strerror(errno);
+        }
+    }
+    ~ReadOnlyMount()
+    {
+        if (mMounted) {
+            umount2(mPath.c_str(), MNT_DETACH);
+        }
+    }
+    const std::string& Reason() const { return mReason; }
+
+  private:
+    std::string mPath;
+    std::string mReason;
+    bool mMounted = false;
+};
+
+std::vector<std::string> Entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (const dirent* e = readdir(d)) {
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+                names.push_back(e->d_name);
+            }
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A real read-only mount, as a write-protected pen drive is: every command
+// that writes names it "Read-only file system" (in the program's language),
+// not a permission; a file there stays as it was, and no temporary is left.
+TEST_F(WritingCommands, NameAReadOnlyMountAsSuch)
+{
+    const std::string ro = dir.File("ro");
+    const ReadOnlyMount mounted(ro, [&] { WriteFile(ro + "/old.bin", "old"); });
+    if (!mounted.Reason().empty()) {
+        GTEST_SKIP() << "this machine does not let the test mount a file system: "
+                     << mounted.Reason();
+    }
+    ASSERT_NE(access((ro + "/old.bin").c_str(), W_OK), 0);
+    TempDir english;
+    WriteFile(english.File("IDIOMAS93.INI"), "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n");
+    TempDir portuguese;
+    struct Case {
+        std::string name;
+        std::vector<std::string> args;
+        std::string named; // the path the message names
+    };
+    std::vector<Case> cases;
+    for (const Writer& w : Writers()) {
+        for (const char* file : {"/new.bin", "/old.bin"}) {
+            auto args = w.args;
+            args.insert(args.end(), {ro + file, "--force"});
+            cases.push_back({std::string(w.name) + file, args, ro + file});
+        }
+    }
+    smallfeed::WriteFeedFolder(dir.File("feed"), smallfeed::kRoutes, smallfeed::kTrips);
+    cases.push_back({"import-gtfs",
+                     {"import-gtfs", dir.File("feed"), "-o", ro + "/feed.ov1"},
+                     ro + "/feed.ov1"});
+    cases.push_back({"render --png", {"render", project, "--number", "1", "--png", ro + "/1.png"},
+                     ro + "/1.png"});
+    cases.push_back({"render --png of a range",
+                     {"render", project, "--number", "1-2", "--png", ro + "/pictures"},
+                     ro + "/pictures"});
+    cases.push_back({"animate",
+                     {"animate", project, "--number", "1", "-o", ro + "/1.gif", "--seconds", "1"},
+                     ro + "/1.gif"});
+    cases.push_back(
+        {"fonts --png", {"fonts", "--font", "1", "--png", ro + "/sheets"}, ro + "/sheets"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto inEnglish = RunCli(c.args, english.Path());
+        EXPECT_EQ(inEnglish.status, 1);
+        EXPECT_TRUE(Has(inEnglish.err, "Unable to write to " + c.named + ": Read-only file system"))
+            << inEnglish.err;
+        EXPECT_FALSE(Has(inEnglish.err, "Permission denied")) << inEnglish.err;
+        const auto inPortuguese = RunCli(c.args, portuguese.Path());
+        EXPECT_EQ(inPortuguese.status, 1);
+        EXPECT_TRUE(Has(inPortuguese.err, c.named + ": Sistema de arquivos somente leitura"))
+            << inPortuguese.err;
+        EXPECT_EQ(ReadFile(ro + "/old.bin"), "old");
+        EXPECT_EQ(Entries(ro), std::vector<std::string>{"old.bin"});
+    }
 }
 
 // A device is never replaced by a project, a listing or a controller file.

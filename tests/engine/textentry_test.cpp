@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "fontfixture.h"
@@ -106,6 +109,53 @@ TEST_F(TextEntry, GlyphsAreDrawnAndRedrawnWhereTheRecordsSay)
                                     "#...###.......\n"
                                     "#...#.#.......\n"
                                     "###.###.......\n");
+}
+
+// Keys typed or erased inside a text redraw only what they move: the LEDs
+// must still be what typing the final text straight gives, on every row and
+// column the text reaches.
+TEST_F(TextEntry, EditingInsideATextDrawsWhatTypingItStraightDraws)
+{
+    std::string longEdited(300, 'B');
+    std::string longStraight = longEdited;
+    longEdited += "C{Left}";
+    for (int i = 0; i < 40; ++i) {
+        longEdited += i % 3 == 2 ? "{Backspace}" : "B";
+        longStraight += i % 3 == 2 ? "" : "B";
+    }
+    longStraight.resize(longStraight.size() - 13); // each Backspace took a B just typed
+    longStraight += "C";
+    struct Case {
+        const char* name;
+        int rows;
+        int cols;
+        TTipoFonte font;
+        bool scroll;
+        std::string edited;
+        std::string straight;
+    };
+    const Case cases[] = {
+        {"typing before the last character", 16, 32, F8, true, "BCBCBC{Left}BBC", "BCBCBBBCC"},
+        {"Backspace and Delete inside", 16, 32, F8, true,
+         "BCBCBC{Left}{Left}{Backspace}{Delete}B", "BCBBC"},
+        {"Home pushes the whole line", 16, 32, F5, false, "BC-C{Home}(", "(BC-C"},
+        {"a line below stays as it is", 16, 32, F5, false, "BC-{Enter}C{Up}{Home}(B{Backspace}",
+         "(BC-{Enter}C"},
+        {"the line below loses a character", 16, 32, F5, false, "BC{Enter}(CB{Home}{Delete}",
+         "BC{Enter}CB"},
+        {"a long scrolling text edited before its last character", 16, 32, F8, true, longEdited,
+         longStraight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel edited(c.rows, c.cols, c.font, c.scroll);
+        PlayKeys(*edited.m, c.edited);
+        Panel straight(c.rows, c.cols, c.font, c.scroll);
+        PlayKeys(*straight.m, c.straight);
+        ASSERT_EQ(Records(*edited.m), Records(*straight.m));
+        const int cols = std::max(c.cols, edited.m->MaiorColunaCriada());
+        EXPECT_EQ(Picture(*edited.m, c.rows, cols), Picture(*straight.m, c.rows, cols));
+    }
 }
 
 TEST_F(TextEntry, AnIncompleteColumnIsDrawnButNotCounted)

@@ -375,7 +375,9 @@ TEST_F(ProjectFileTest, FilesThatAreNotProjectsAreRefusedAndNothingIsLost)
                  }
                  return n;
              };
-             const std::size_t pageSize = number(16) >> 16;
+             // The header writes the largest page, 65536 bytes, as 1.
+             const std::size_t stored = number(16) >> 16;
+             const std::size_t pageSize = stored == 1 ? 65536 : stored;
              const std::size_t trunk = number(32);
              ASSERT_GT(trunk, 0u) << "the file has free pages";
              // The free-list page says it lists far more pages than it holds.
