@@ -6,6 +6,7 @@
 #include "errorreport.h"
 #include "qtext.h"
 #include "textosfixos.h"
+#include "usertexts.h"
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), mAnterior(TMensagem::HospedeiroAtual())
@@ -15,6 +16,7 @@ Application::Application(int& argc, char** argv)
     setApplicationName(ToQString(TMensagem::TituloAplicacao()));
     TMensagem::DefinirHospedeiro(&mHospedeiro);
     UsarMotivosFalhaGravacaoNoIdioma();
+    InstallTextRenderer();
 }
 
 Application::~Application()

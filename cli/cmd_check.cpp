@@ -45,11 +45,8 @@ int RunCheck(const std::vector<std::string>& rawArgs, std::ostream& out, std::os
             dados, positional[0], err, {},
             [&checker](const store::MemTable::Values& row,
                        const store::ProjectFile::Streams& streams) { checker.Take(row, streams); });
-    } catch (const CommandError& e) {
-        // A project that cannot be read must not go to the bus either.
-        Warning(err) << e.what() << "\n";
-        return kErrors;
     } catch (const platform::UserError& e) {
+        // A project that cannot be read must not go to the bus either.
         Warning(err) << e.Utf8() << "\n";
         return kErrors;
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "projectfile.h"
+#include "usererror.h"
+#include "usertext.h"
 
 // One subcommand of letreiro-cli. Each command lives in its own file and
 // registers itself with LETREIRO_CLI_COMMAND, so adding one touches no other.
@@ -23,18 +25,30 @@ bool RegisterCliCommand(const CliCommand& command);
 #define LETREIRO_CLI_COMMAND(NAME, USAGE, SUMMARY, FUNCTION)                                       \
     static const bool registered_##FUNCTION = RegisterCliCommand({NAME, USAGE, SUMMARY, FUNCTION})
 
-// Bad arguments: the message is printed on one line and the exit status is 2.
-class UsageError : public std::runtime_error {
+// Bad arguments: the message is printed on one line with the command's
+// usage, and the exit status is 2.
+class UsageError : public platform::UserError {
   public:
-    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+    explicit UsageError(platform::UserText text) : platform::UserError(std::move(text)) {}
+    // A message already in words, UTF-8.
+    explicit UsageError(const platform::Utf8Text& message)
+        : platform::UserError(InUtf8{}, message.Bytes())
+    {
+    }
+    explicit UsageError(const std::string& utf8) : UsageError(platform::Utf8Text(utf8)) {}
 };
 
-// A command that cannot do its work: the message (UTF-8, so it may quote
-// the user's file names and values as they were written) is printed and the
-// exit status is 1.
-class CommandError : public std::runtime_error {
+// A command that cannot do its work: the message is printed and the exit
+// status is 1. Values quoted from the user's files and command line go in
+// as Utf8Text, so they are printed as they were written.
+class CommandError : public platform::UserError {
   public:
-    explicit CommandError(const std::string& message) : std::runtime_error(message) {}
+    explicit CommandError(platform::UserText text) : platform::UserError(std::move(text)) {}
+    explicit CommandError(const platform::Utf8Text& message)
+        : platform::UserError(InUtf8{}, message.Bytes())
+    {
+    }
+    explicit CommandError(const std::string& utf8) : CommandError(platform::Utf8Text(utf8)) {}
 };
 
 // The command running now, for the messages of the helpers below.

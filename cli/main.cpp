@@ -4,8 +4,10 @@
 
 #include "command.h"
 #include "letreiro_version.h"
+#include "idiomas.h"
 #include "textosfixos.h"
 #include "usererror.h"
+#include "usertexts.h"
 
 namespace {
 
@@ -57,12 +59,10 @@ int Run(const CliCommand& command, const std::vector<std::string>& args)
     try {
         return command.run(args, std::cout, std::cerr);
     } catch (const UsageError& e) {
-        std::cerr << "letreiro-cli " << command.name << ": " << e.what() << " (usage: letreiro-cli "
+        std::cerr << "letreiro-cli " << command.name << ": " << MessageToTerminal(e.Utf8())
+                  << " (usage: letreiro-cli "
                   << command.usage << ")\n";
         return 2;
-    } catch (const CommandError& e) {
-        Warning(std::cerr) << MessageToTerminal(e.what()) << "\n";
-        return 1;
     } catch (const platform::UserError& e) {
         Warning(std::cerr) << MessageToTerminal(e.Utf8()) << "\n";
         return 1;
@@ -72,11 +72,52 @@ int Run(const CliCommand& command, const std::vector<std::string>& args)
     }
 }
 
+// "--lang pt|es|en" (or "--lang=pt") before or after the command's name:
+// the language of this run's messages, over the language file's setting,
+// which it never changes. Taken out of the arguments; false for a bad value.
+bool TakeRunLanguage(std::vector<std::string>& args)
+{
+    static const std::pair<const char*, int> kLanguages[] = {{"pt", 0}, {"es", 1}, {"en", 2}};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string value;
+        std::size_t taken = 0;
+        if (args[i] == "--lang") {
+            taken = 2;
+            value = i + 1 < args.size() ? args[i + 1] : std::string();
+        } else if (args[i].rfind("--lang=", 0) == 0) {
+            taken = 1;
+            value = args[i].substr(7);
+        } else {
+            continue;
+        }
+        const auto* language = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                             [&](const auto& known) { return value == known.first; });
+        if (language == std::end(kLanguages)) {
+            std::cerr << "letreiro-cli: "
+                      << RenderTextUtf8(platform::UserText(
+                                            "CLI_IDIOMA_INVALIDO", {platform::QuotedUtf8(value)}))
+                             .Bytes()
+                      << "\n";
+            return false;
+        }
+        TIdiomas::SetRunLanguage(language->second);
+        args.erase(args.begin() + static_cast<long>(i),
+                   args.begin() + static_cast<long>(std::min(i + taken, args.size())));
+        --i;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Every message from here on is in the user's language.
+    InstallTextRenderer();
+    if (!TakeRunLanguage(args)) {
+        return 2;
+    }
     if (args.size() == 1 && (args[0] == "--version" || args[0] == "-V")) {
         std::cout << "letreiro-cli " LETREIRO_VERSION_TEXT "\n";
         return 0;

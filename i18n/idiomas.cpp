@@ -1,5 +1,6 @@
 #include "idiomas.h"
 
+#include <optional>
 #include <string_view>
 
 #include "inifile.h"
@@ -13,6 +14,8 @@ constexpr std::string_view kChaveIdioma = "IDIOMAUTILIZADO";
 // A text with line breaks keeps to one line of the file.
 constexpr std::string_view kQuebraDeLinha = "\r\n";
 constexpr std::string_view kMarcaQuebra = "<PULALINHA>";
+
+std::optional<int> gIdiomaDaExecucao;
 
 std::string ArquivoIdiomas()
 {
@@ -64,11 +67,22 @@ std::string SemBrancosFinais(std::string texto)
     return texto;
 }
 
+std::string LerDoArquivo(platform::IniFile& arquivo, int idioma, const std::string& chave,
+                         const std::string& padrao);
+
 }  // namespace
 
 int TIdiomas::IdiomaAtual()
 {
+    if (gIdiomaDaExecucao) {
+        return *gIdiomaDaExecucao;
+    }
     return IdiomaDoArquivo(platform::IniFile(ArquivoIdiomas()));
+}
+
+void TIdiomas::SetRunLanguage(std::optional<int> idioma) noexcept
+{
+    gIdiomaDaExecucao = idioma;
 }
 
 void TIdiomas::DefinirIdioma(int idioma)
@@ -80,7 +94,23 @@ void TIdiomas::DefinirIdioma(int idioma)
 std::string TIdiomas::LerTexto(const std::string& chave, const std::string& padrao)
 {
     platform::IniFile arquivo(ArquivoIdiomas());
-    const std::string_view secao = SecaoDoIdioma(IdiomaDoArquivo(arquivo));
+    return LerDoArquivo(arquivo, gIdiomaDaExecucao ? *gIdiomaDaExecucao : IdiomaDoArquivo(arquivo),
+                        chave, padrao);
+}
+
+std::string TIdiomas::LerTextoNoIdioma(int idioma, const std::string& chave,
+                                       const std::string& padrao)
+{
+    platform::IniFile arquivo(ArquivoIdiomas());
+    return LerDoArquivo(arquivo, idioma, chave, padrao);
+}
+
+namespace {
+
+std::string LerDoArquivo(platform::IniFile& arquivo, int idioma, const std::string& chave,
+                         const std::string& padrao)
+{
+    const std::string_view secao = SecaoDoIdioma(idioma);
     const std::string texto = arquivo.ReadString(secao, chave, SemBrancosFinais(padrao));
     // Storing what is shown is how the file fills itself for translators. A
     // stored key would only be written back as it reads, and rewriting it
@@ -96,3 +126,5 @@ std::string TIdiomas::LerTexto(const std::string& chave, const std::string& padr
     }
     return TrocarTodos(texto, kMarcaQuebra, kQuebraDeLinha);
 }
+
+}  // namespace

@@ -50,3 +50,10 @@ const std::vector<EntradaTexto>& TabelaTextos();
 const std::vector<EntradaTexto>& TabelaTextosEdicao();
 // The rows of the designer's command line, kept apart; TabelaTextos holds them too.
 const std::vector<EntradaTexto>& TabelaTextosPrograma();
+// The messages of the core and of letreiro-cli (textos_tabela_mensagens.cpp).
+const std::vector<EntradaTexto>& TabelaTextosMensagens();
+// The messages of the imports, pictures and content texts
+// (textos_tabela_importacao.cpp).
+const std::vector<EntradaTexto>& TabelaTextosImportacao();
+// The designer's own window texts (textos_tabela_janelas.cpp).
+const std::vector<EntradaTexto>& TabelaTextosJanelas();

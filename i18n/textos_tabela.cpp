@@ -288,10 +288,11 @@ const std::vector<EntradaTexto>& TabelaTextos()
 {
     static const std::vector<EntradaTexto> todas = [] {
         std::vector<EntradaTexto> juntas = kTabela;
-        const std::vector<EntradaTexto>& edicao = TabelaTextosEdicao();
-        juntas.insert(juntas.end(), edicao.begin(), edicao.end());
-        const std::vector<EntradaTexto>& programa = TabelaTextosPrograma();
-        juntas.insert(juntas.end(), programa.begin(), programa.end());
+        for (const auto* parte : {&TabelaTextosEdicao(), &TabelaTextosPrograma(),
+                                  &TabelaTextosMensagens(), &TabelaTextosImportacao(),
+                                  &TabelaTextosJanelas()}) {
+            juntas.insert(juntas.end(), parte->begin(), parte->end());
+        }
         return juntas;
     }();
     return todas;
