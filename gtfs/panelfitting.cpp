@@ -431,8 +431,9 @@ RouteLine PanelFitter::Fit(int number, const SignText* left,
     } while (!typed.fits && !cut.empty());
     warnings.push_back(main.back()->origin.Describe(
         UserText(routeNumber ? "GTFS_NUMERO_NAO_CABE" : "GTFS_TEXTO_NAO_CABE",
-                 {Cp1252Text(mainText), Cp1252Text(std::string(store::PanelCode(mLayout.position))),
-                  number, Cp1252Text(cut)})));
+                 {platform::QuotedCp1252(mainText),
+                  Cp1252Text(std::string(store::PanelCode(mLayout.position))), number,
+                  platform::QuotedCp1252(cut)})));
     return typed.line;
 }
 

@@ -421,8 +421,8 @@ TEST(ImportGtfsCommand, ALayoutFileSetsWhatEachPanelShows)
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_TRUE(Has(imported.err, At(dir.File("feed/trips.txt"), 6, "trip_headsign")
                                       + Said("GTFS_TEXTO_NAO_CABE",
-                                             {Utf8Text("Estação Rodoviária Intermunicipal"),
-                                              Utf8Text("F"), 4, Utf8Text("Estação Rodoviária I")})))
+                                             {Quoted("Estação Rodoviária Intermunicipal"),
+                                              Utf8Text("F"), 4, Quoted("Estação Rodoviária I")})))
         << imported.err;
     const auto listed = RunCli({"list", dir.File("p.ov1")});
     EXPECT_TRUE(
