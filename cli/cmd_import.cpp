@@ -62,10 +62,10 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const platform::UserText panelCount(panels == 1 ? "IMPORT_UM_PAINEL" : "IMPORT_PAINEIS",
                                         {panels});
     out << platform::RenderUtf8(
-               platform::UserText(lines.size() == 1 ? "IMPORT_RESUMO_UMA_LINHA" : "IMPORT_RESUMO",
-                                  {lines.size(), panelCount, platform::Utf8Text(output),
-                                   import::CharactersSummary(reader.PlainLetters(),
-                                                             reader.LeftOut())}))
+               platform::UserText(
+                   lines.size() == 1 ? "IMPORT_RESUMO_UMA_LINHA" : "IMPORT_RESUMO",
+                   {lines.size(), panelCount, platform::Utf8Text(output),
+                    import::CharactersSummary(reader.PlainLetters(), reader.LeftOut())}))
                .Bytes()
         << "\n";
     // The project is written all the same: the warnings name what to mend.

@@ -100,12 +100,11 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
         mapFile->Commit();
     }
     out << platform::RenderUtf8(
-               platform::UserText(
-                   "GTFS_RESUMO",
-                   {imported.feed.destinations.size(), imported.feed.trips, imported.extras, panels,
-                    platform::Utf8Text(output),
-                    import::CharactersSummary(imported.characters.plainLetters,
-                                              imported.characters.leftOut)}))
+               platform::UserText("GTFS_RESUMO",
+                                  {imported.feed.destinations.size(), imported.feed.trips,
+                                   imported.extras, panels, platform::Utf8Text(output),
+                                   import::CharactersSummary(imported.characters.plainLetters,
+                                                             imported.characters.leftOut)}))
                .Bytes()
         << "\n";
     // The project is written all the same: the warnings name what to mend.

@@ -57,8 +57,8 @@ Passo Comando(const std::string& nome)
             fonte = std::stoi(numero);
         }
         if (fonte < 0 || fonte > kUltimaFonte) {
-            throw KeyScriptError(platform::UserText(
-                "TECLAS_FONTE_INVALIDA", {platform::Cp1252Text(nome), kUltimaFonte}));
+            throw KeyScriptError(platform::UserText("TECLAS_FONTE_INVALIDA",
+                                                    {platform::Cp1252Text(nome), kUltimaFonte}));
         }
         return [fonte](TFlexLed& m) { m.SetFonteUtilizada(static_cast<TTipoFonte>(fonte)); };
     }

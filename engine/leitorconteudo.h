@@ -45,9 +45,9 @@ class LeitorNumero final {
     [[noreturn, gnu::cold, gnu::noinline]] static void NaoEDigito(char c, int campo, int registro,
                                                                   std::size_t posicao)
     {
-        throw ErroConteudo(platform::UserText(
-            "CONTEUDO_NAO_E_DIGITO",
-            {platform::Cp1252Text(Mostrado(c)), Nome(campo), registro, posicao + 1}));
+        throw ErroConteudo(
+            platform::UserText("CONTEUDO_NAO_E_DIGITO", {platform::Cp1252Text(Mostrado(c)),
+                                                         Nome(campo), registro, posicao + 1}));
     }
     [[noreturn, gnu::cold, gnu::noinline]] static void GrandeDemais(int campo, int registro,
                                                                     std::size_t posicao)

@@ -113,9 +113,9 @@ FeedFiles::FeedFiles(std::string path) : mPath(std::move(path))
     struct stat st {};
     if (stat(mPath.c_str(), &st) != 0) {
         throw platform::UserError(
-            errno == ENOENT ? UserText("GTFS_NAO_EXISTE", {Utf8Text(mPath)})
-                            : UserText("GTFS_NAO_ABRE",
-                                       {Utf8Text(mPath), Utf8Text(std::strerror(errno))}));
+            errno == ENOENT
+                ? UserText("GTFS_NAO_EXISTE", {Utf8Text(mPath)})
+                : UserText("GTFS_NAO_ABRE", {Utf8Text(mPath), Utf8Text(std::strerror(errno))}));
     }
     if (S_ISDIR(st.st_mode)) {
         return;
@@ -258,7 +258,8 @@ platform::UserText FeedFiles::MissingFile(const std::string& file) const
     if (mArchive) {
         return UserText("GTFS_SEM_ARQUIVO", {Utf8Text(mPath), Utf8Text(file)});
     }
-    return UserText("GTFS_SEM_ARQUIVO_NA_PASTA", {Utf8Text(mPath), Utf8Text(file), NameList(names)});
+    return UserText("GTFS_SEM_ARQUIVO_NA_PASTA",
+                    {Utf8Text(mPath), Utf8Text(file), NameList(names)});
 }
 
 void FeedFiles::Read(const std::string& file,
@@ -292,14 +293,16 @@ void FeedFiles::Read(const std::string& file,
     zip_stat_init(&st);
     if (zip_stat_index(mArchive->zip, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
         && st.size > kMaxFeedFileBytes) {
-        throw platform::UserError(UserText("GTFS_DESCOMPACTADO_GRANDE",
-                                           {Utf8Text(PathOf(file)), st.size, kMaxFeedFileBytes >> 20}));
+        throw platform::UserError(
+            UserText("GTFS_DESCOMPACTADO_GRANDE",
+                     {Utf8Text(PathOf(file)), st.size, kMaxFeedFileBytes >> 20}));
     }
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> member(
         zip_fopen_index(mArchive->zip, index, 0), zip_fclose);
     if (!member) {
-        throw platform::UserError(UserText("GTFS_ZIP_MEMBRO_DANIFICADO",
-                                           {Utf8Text(PathOf(file)), Utf8Text(zip_strerror(mArchive->zip))}));
+        throw platform::UserError(
+            UserText("GTFS_ZIP_MEMBRO_DANIFICADO",
+                     {Utf8Text(PathOf(file)), Utf8Text(zip_strerror(mArchive->zip))}));
     }
     // What the reader makes of the bytes counts only when they are whole: a
     // member damaged early unpacks to nonsense before its check fails at

@@ -100,11 +100,12 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
         }
         const int needs = fitter.NarrowestWidth(name);
         if (!automatic || needs >= layout.columns) {
-            throw import::ImportError(
-                t.shortName.origin.path, t.shortName.origin.line, t.shortName.origin.column,
-                UserText(automatic ? "GTFS_DIVISAO_AUTOMATICA_PEQUENA" : "GTFS_DIVISAO_DADA_PEQUENA",
-                         {Cp1252Text(name), needs, Cp1252Text(Panel(layout)),
-                          automatic ? layout.columns : layout.division}));
+            throw import::ImportError(t.shortName.origin.path, t.shortName.origin.line,
+                                      t.shortName.origin.column,
+                                      UserText(automatic ? "GTFS_DIVISAO_AUTOMATICA_PEQUENA"
+                                                         : "GTFS_DIVISAO_DADA_PEQUENA",
+                                               {Cp1252Text(name), needs, Cp1252Text(Panel(layout)),
+                                                automatic ? layout.columns : layout.division}));
         }
         if (needs > grownNeeds) {
             grown = &t.shortName;
@@ -135,8 +136,7 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
 // destinations have, at their sizes.
 std::vector<import::RouteLine> ReadExtras(const std::string& path,
                                           const std::vector<PositionLayout>& layout,
-                                          std::vector<UserText>& warnings,
-                                          CharacterCounts& counts)
+                                          std::vector<UserText>& warnings, CharacterCounts& counts)
 {
     const std::string text = import::ReadRouteListFile(path);
     import::RouteListReader reader(path);

@@ -107,8 +107,8 @@ class FeedTableReader final {
             }
             if (mIndex[c] < 0 && mColumns[c].required) {
                 if (record.fields.size() == 1 && record.fields[0].find(';') != std::string::npos) {
-                    throw platform::UserError(platform::UserText(
-                        "GTFS_PONTO_E_VIRGULA", {platform::Utf8Text(mRow.mPath)}));
+                    throw platform::UserError(platform::UserText("GTFS_PONTO_E_VIRGULA",
+                                                                 {platform::Utf8Text(mRow.mPath)}));
                 }
                 throw import::ImportError(mRow.mPath, record.line, mColumns[c].name,
                                           platform::UserText("IMPORT_COLUNA_AUSENTE"));
@@ -125,7 +125,8 @@ class FeedTableReader final {
 };
 
 void ReadFeedTable(const FeedFiles& feed, const std::string& file,
-                   std::vector<platform::UserText>& warnings, const std::vector<FeedColumn>& columns,
+                   std::vector<platform::UserText>& warnings,
+                   const std::vector<FeedColumn>& columns,
                    const std::function<void(const FeedRow&)>& onRow)
 {
     const std::string path = feed.PathOf(file);

@@ -51,7 +51,8 @@ inline constexpr std::size_t kMaxFeedLineBytes = 64 * 1024;
 // field early, or a field or line beyond the limits above raises the user's
 // error naming file, line and column.
 void ReadFeedTable(const FeedFiles& feed, const std::string& file,
-                   std::vector<platform::UserText>& warnings, const std::vector<FeedColumn>& columns,
+                   std::vector<platform::UserText>& warnings,
+                   const std::vector<FeedColumn>& columns,
                    const std::function<void(const FeedRow&)>& onRow);
 
 } // namespace gtfs

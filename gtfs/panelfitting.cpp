@@ -259,15 +259,15 @@ void PanelFitter::ReportDrops(int number, const SignText& text, int font,
     }
     for (char c : mGlyphs.Plain(font, text.text)) {
         ++counts.plainLetters;
-        warnings.push_back(text.origin.Describe(UserText(
-            "IMPORT_SEM_GLIFO_DIGITADO",
-            {Quoted(std::string(1, c)), FontName(font),
-             Quoted(mGlyphs.Form(font, static_cast<unsigned char>(c)).text), place})));
+        warnings.push_back(text.origin.Describe(
+            UserText("IMPORT_SEM_GLIFO_DIGITADO",
+                     {Quoted(std::string(1, c)), FontName(font),
+                      Quoted(mGlyphs.Form(font, static_cast<unsigned char>(c)).text), place})));
     }
     for (char c : mGlyphs.Missing(font, text.text)) {
         ++counts.leftOut;
-        warnings.push_back(text.origin.Describe(
-            UserText("IMPORT_SEM_GLIFO_OMITIDO", {Quoted(std::string(1, c)), FontName(font), place})));
+        warnings.push_back(text.origin.Describe(UserText(
+            "IMPORT_SEM_GLIFO_OMITIDO", {Quoted(std::string(1, c)), FontName(font), place})));
     }
 }
 
@@ -311,9 +311,8 @@ std::optional<std::pair<std::string, std::string>> NumberBreak(const std::string
 } // namespace
 
 RouteLine PanelFitter::Fit(int number, const SignText* left,
-                           const std::vector<const SignText*>& main, int division,
-                           bool routeNumber, std::vector<UserText>& warnings,
-                           CharacterCounts& counts) const
+                           const std::vector<const SignText*>& main, int division, bool routeNumber,
+                           std::vector<UserText>& warnings, CharacterCounts& counts) const
 {
     const std::string leftText = left && division > 0 ? left->text : std::string();
     const int leftFont = leftText.empty() ? 0 : LeftFont(leftText, division - 1);

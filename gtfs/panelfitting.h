@@ -70,8 +70,8 @@ class PanelFitter final {
                               int font) const;
     Typed Type(int number, int firstFont, int division, bool scroll,
                const std::string& script) const;
-    void ReportDrops(int number, const SignText& text, int font, std::vector<platform::UserText>& warnings,
-                     CharacterCounts& counts) const;
+    void ReportDrops(int number, const SignText& text, int font,
+                     std::vector<platform::UserText>& warnings, CharacterCounts& counts) const;
 
     const PositionLayout& mLayout;
     const GlyphTable& mGlyphs;

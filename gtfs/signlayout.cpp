@@ -6,10 +6,10 @@
 #include <optional>
 #include <set>
 
+#include "cp1252.h"
 #include "flexled.h"
 #include "inifile.h"
 #include "readfile.h"
-#include "cp1252.h"
 #include "usererror.h"
 #include "usertext.h"
 
@@ -238,14 +238,13 @@ class LayoutFileReader final {
     }
     [[noreturn]] void FailKey(const platform::IniFile::Entry& entry, const UserText& what) const
     {
-        throw platform::UserError(UserText(
-            "GTFS_LAYOUT_CHAVE",
-            {Utf8Text(mPath), AsWritten(entry.section), AsWritten(entry.key), what}));
+        throw platform::UserError(
+            UserText("GTFS_LAYOUT_CHAVE",
+                     {Utf8Text(mPath), AsWritten(entry.section), AsWritten(entry.key), what}));
     }
     [[noreturn]] void Fail(const platform::IniFile::Entry& entry, const UserText& expected) const
     {
-        FailKey(entry,
-                UserText("GTFS_LAYOUT_VALOR_INVALIDO", {AsWritten(entry.value), expected}));
+        FailKey(entry, UserText("GTFS_LAYOUT_VALOR_INVALIDO", {AsWritten(entry.value), expected}));
     }
 
     void ReadSize(const platform::IniFile::Entry& entry, PositionLayout& layout) const

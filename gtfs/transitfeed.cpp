@@ -81,8 +81,9 @@ std::map<std::string, std::string> ReadAgencies(const FeedFiles& feed,
                   });
     for (const FeedRoute& route : routes) {
         if (!route.agencyId.empty() && !names.count(route.agencyId)) {
-            throw import::ImportError(route.origin.path, route.origin.line, "agency_id",
-                                      UserText("GTFS_AGENCIA_DESCONHECIDA", {Quoted(route.agencyId)}));
+            throw import::ImportError(
+                route.origin.path, route.origin.line, "agency_id",
+                UserText("GTFS_AGENCIA_DESCONHECIDA", {Quoted(route.agencyId)}));
         }
     }
     return names;
@@ -192,8 +193,7 @@ TransitFeed ReadTransitFeed(const FeedFiles& feed, const RouteSelection& selecte
                       result.destinations.push_back(std::move(destination));
                   });
     if (result.destinations.empty()) {
-        throw platform::UserError(
-            UserText("GTFS_SEM_VIAGENS", {platform::Utf8Text(tripsPath)}));
+        throw platform::UserError(UserText("GTFS_SEM_VIAGENS", {platform::Utf8Text(tripsPath)}));
     }
     std::stable_sort(result.destinations.begin(), result.destinations.end(),
                      [&](const FeedDestination& a, const FeedDestination& b) {

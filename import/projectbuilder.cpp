@@ -149,9 +149,10 @@ int WriteProject(const std::vector<RouteLine>& lines, int tipoOnibus, const std:
 {
     const std::uint64_t needed = EstimatedProjectBytes(lines);
     if (const auto free = platform::FreeBytesFor(path); free && *free < needed) {
-        throw platform::UserError(platform::UserText(
-            "IMPORT_DISCO_CHEIO", {platform::Utf8Text(path), platform::Utf8Text(DescribeBytes(needed)),
-                                   platform::Utf8Text(DescribeBytes(*free))}));
+        throw platform::UserError(
+            platform::UserText("IMPORT_DISCO_CHEIO",
+                               {platform::Utf8Text(path), platform::Utf8Text(DescribeBytes(needed)),
+                                platform::Utf8Text(DescribeBytes(*free))}));
     }
     TDtm_Destino dados;
     dados.AbrirTabela("");

@@ -140,8 +140,8 @@ void RouteListReader::CheckEncodings(const std::vector<std::int64_t>& notUtf8,
         return;
     }
     if (firstUtf8 == 0) {
-        mWarnings.push_back(platform::UserText("IMPORT_LIDO_COMO_1252",
-                                               {platform::Utf8Text(mPath), notUtf8[0]}));
+        mWarnings.push_back(
+            platform::UserText("IMPORT_LIDO_COMO_1252", {platform::Utf8Text(mPath), notUtf8[0]}));
         return;
     }
     for (const std::int64_t line : notUtf8) {
@@ -160,11 +160,13 @@ void RouteListReader::ReadHeader(const CsvRecord& header)
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return std::tolower(c); });
         if (!kKnown.count(name)) {
-            throw ImportError(mPath, header.line, std::to_string(i + 1),
-                              platform::UserText("IMPORT_COLUNA_DESCONHECIDA", {QuotedValue(name)}));
+            throw ImportError(
+                mPath, header.line, std::to_string(i + 1),
+                platform::UserText("IMPORT_COLUNA_DESCONHECIDA", {QuotedValue(name)}));
         }
         if (mColumns.count(name)) {
-            throw ImportError(mPath, header.line, name, platform::UserText("IMPORT_COLUNA_REPETIDA"));
+            throw ImportError(mPath, header.line, name,
+                              platform::UserText("IMPORT_COLUNA_REPETIDA"));
         }
         mColumns[name] = i;
     }
@@ -231,9 +233,9 @@ void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
     mNumbersRead[s.extra].insert(s.number);
     const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
     if (!position) {
-        throw ImportError(
-            mPath, record.line, "position",
-            platform::UserText("IMPORT_POSICAO_DESCONHECIDA", {QuotedValue(Field(record, "position"))}));
+        throw ImportError(mPath, record.line, "position",
+                          platform::UserText("IMPORT_POSICAO_DESCONHECIDA",
+                                             {QuotedValue(Field(record, "position"))}));
     }
     s.position = *position;
     if (!s.extra) {
@@ -283,7 +285,8 @@ void RouteListReader::Type(RouteLine& line, const std::string& text)
                                              {character, fontName, Quoted(key.typed), where});
             } else {
                 ++mLeftOut;
-                warning = platform::UserText("IMPORT_SEM_GLIFO_OMITIDO", {character, fontName, where});
+                warning =
+                    platform::UserText("IMPORT_SEM_GLIFO_OMITIDO", {character, fontName, where});
             }
             mWarnings.push_back(AtLine(mPath, line.line, "text", warning));
         });
@@ -336,10 +339,10 @@ void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines)
                     });
                 // A number whose every line was bad has been named already.
                 if (firstAfter != lines.end()) {
-                    Report(ImportError(
-                        mPath, firstAfter->line, "number",
-                        platform::UserText(extra ? "IMPORT_EXTRA_FALTANDO" : "IMPORT_DESTINO_FALTANDO",
-                                           {expected, number})));
+                    Report(ImportError(mPath, firstAfter->line, "number",
+                                       platform::UserText(extra ? "IMPORT_EXTRA_FALTANDO"
+                                                                : "IMPORT_DESTINO_FALTANDO",
+                                                          {expected, number})));
                 }
                 expected = number;
             }
@@ -356,10 +359,10 @@ void RouteListReader::CheckPanelsHaveDestinations(const std::vector<RouteLine>& 
     for (const RouteLine& s : lines) {
         if (s.extra && !mDestinationPositionsRead.count(s.position)
             && named.insert(s.position).second) {
-            Report(ImportError(
-                mPath, s.line, "position",
-                platform::UserText("IMPORT_POSICAO_SO_COM_EXTRAS",
-                                   {platform::Utf8Text(std::string(store::PanelCode(s.position)))})));
+            Report(ImportError(mPath, s.line, "position",
+                               platform::UserText("IMPORT_POSICAO_SO_COM_EXTRAS",
+                                                  {platform::Utf8Text(std::string(
+                                                      store::PanelCode(s.position)))})));
         }
     }
 }

@@ -113,8 +113,8 @@ GifWriter::GifWriter(QSize size, std::vector<QRgb> colours) : mSize(size)
     int error = 0;
     mGif = EGifOpen(&mBytes, Append, &error);
     if (!mGif) {
-        throw platform::UserError(platform::UserText(
-            "IMAGEM_GIF_INICIO", {platform::Utf8Text(GifErrorString(error))}));
+        throw platform::UserError(
+            platform::UserText("IMAGEM_GIF_INICIO", {platform::Utf8Text(GifErrorString(error))}));
     }
     EGifSetGifVersion(mGif, true);
 }
@@ -130,9 +130,9 @@ GifWriter::~GifWriter()
 void GifWriter::Check(int status, const char* what)
 {
     if (status != GIF_OK) {
-        throw platform::UserError(
-            platform::UserText("IMAGEM_GIF_GRAVACAO", {platform::Utf8Text(what),
-                                                       platform::Utf8Text(GifErrorString(mGif->Error))}));
+        throw platform::UserError(platform::UserText(
+            "IMAGEM_GIF_GRAVACAO",
+            {platform::Utf8Text(what), platform::Utf8Text(GifErrorString(mGif->Error))}));
     }
 }
 
@@ -240,8 +240,8 @@ std::string GifWriter::Finish()
         mGif = nullptr;
         mFinished = true;
         if (status != GIF_OK) {
-            throw platform::UserError(platform::UserText(
-                "IMAGEM_GIF_FIM", {platform::Utf8Text(GifErrorString(error))}));
+            throw platform::UserError(
+                platform::UserText("IMAGEM_GIF_FIM", {platform::Utf8Text(GifErrorString(error))}));
         }
     }
     return mBytes;
