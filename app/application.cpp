@@ -15,7 +15,6 @@ Application::Application(int& argc, char** argv)
     // every window title, which would double the main window's own title.
     setApplicationName(ToQString(TMensagem::TituloAplicacao()));
     TMensagem::DefinirHospedeiro(&mHospedeiro);
-    UsarMotivosFalhaGravacaoNoIdioma();
     InstallTextRenderer();
 }
 

@@ -10,6 +10,7 @@
 
 #include "qtext.h"
 #include "textos.h"
+#include "usertexts.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ QString T(std::string_view chave)
 
 // The core's reasons start in lower case, to follow a place on the command
 // line; a line of their own starts with a capital.
-QString Frase(const std::string& texto)
+QString Frase(const platform::UserText& texto)
 {
-    QString frase = ToQString(texto);
+    QString frase = ToQString(RenderText(texto).Bytes());
     if (!frase.isEmpty()) {
         frase[0] = frase[0].toUpper();
     }
@@ -35,7 +36,7 @@ QString Frase(const std::string& texto)
 QString Detalhe(const Finding& achado)
 {
     return Frase(achado.message) + QStringLiteral(".\n") + T("O_QUE_FAZER_VERIFICACAO")
-           + QStringLiteral(" ") + ToQString(achado.action);
+           + QStringLiteral(" ") + ToQString(RenderText(achado.action).Bytes());
 }
 
 QString Contagem(int n, const char* singular, const char* plural)

@@ -35,7 +35,7 @@ struct Context {
     std::vector<Finding>& findings;
 
     void Add(Rule rule, bool extra, int number, std::optional<PanelPosition> position, int slot,
-             std::string message, std::string action) const
+             platform::UserText message, platform::UserText action) const
     {
         findings.push_back(
             {rule, extra, number, position, slot, std::move(message), std::move(action)});

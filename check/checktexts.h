@@ -3,34 +3,37 @@
 #include <string>
 #include <vector>
 
-// The check's own words, in the language chosen when it starts: what a
-// finding means on the bus, and what the user can do about it. Like the
-// export's reasons, they are fixed here rather than read from the language
-// file. Windows-1252.
+#include "usertext.h"
+
+// The check's own words: what a finding means on the bus, and what the user
+// can do about it, as keys of the language texts (VERIFICACAO_...) with
+// their arguments, which the command line and the designer render in the
+// user's language. Names and labels from the project are Windows-1252.
 class CheckTexts final {
   public:
-    explicit CheckTexts(int idioma) : mIdioma(idioma) {}
+    using UserText = platform::UserText;
+    using Cp1252Text = platform::Cp1252Text;
 
     struct Words {
-        std::string message;
-        std::string action;
+        UserText message;
+        UserText action;
     };
 
     // "destino 3", "extra 1".
-    std::string Number(bool extra, int number) const;
+    static UserText Number(bool extra, int number);
     // "3 destinos", "1 extra".
-    std::string Counted(bool extra, int count) const;
+    static UserText Counted(bool extra, int count);
     // A character as a message quotes it: itself, or its code.
-    static std::string Character(unsigned char character);
+    static Cp1252Text Character(unsigned char character);
 
-    std::string PanelSizeAction(int rows, int columns) const;
+    UserText PanelSizeAction(int rows, int columns) const;
     Words StoredAtOtherSize(int rows, int columns, int panelRows, int panelColumns,
                             int sizingNumber) const;
-    std::string FieldValueAction() const;
-    std::string ExtrasWithoutDestinationAction() const;
-    std::string NoDestinationAction() const;
-    std::string DepartureTimeFontAction() const;
-    Words UnreadableContent(const std::string& reason) const;
+    UserText FieldValueAction() const;
+    UserText ExtrasWithoutDestinationAction() const;
+    UserText NoDestinationAction() const;
+    UserText DepartureTimeFontAction() const;
+    Words UnreadableContent(const platform::TextArgument& reason) const;
     Words NumberBelowOne(int number) const;
     Words Unreachable(bool extra, int number, int counted, const std::string& firstPanel) const;
     Words TooWide(int excess, int panelColumns, unsigned char first) const;
@@ -42,12 +45,10 @@ class CheckTexts final {
     Words Empty(bool extra, int number) const;
     Words SlowScroll(int passMs, int columns, int stepMs, int longestMs) const;
     // `empty` and `withText` are lists of slot numbers, as SlotList writes them.
-    Words SlotGap(const std::string& empty, const std::string& withText, int blankFrames) const;
+    Words SlotGap(const platform::TextArgument& empty, const platform::TextArgument& withText,
+                  int blankFrames) const;
     // "1–3, 5", "4 and 7".
-    std::string SlotList(const std::vector<int>& slots) const;
+    platform::TextArgument SlotList(const std::vector<int>& slots) const;
     Words SmallLetters(const std::string& line, int fontRows, int partRows,
                        const std::string& tallerFont, bool scrolls) const;
-
-  private:
-    int mIdioma;
 };

@@ -11,7 +11,7 @@ void ContentScan::Read(std::string_view text, ContentBits* bits)
     anyLit = false;
     lastLitColumn = 0;
     characters.clear();
-    error.clear();
+    error.reset();
     auto onLed = [this](const leitorconteudo::RegistroLed& led) {
         if (led.acesa) {
             anyLit = true;
@@ -38,7 +38,7 @@ void ContentScan::Read(std::string_view text, ContentBits* bits)
             },
             inicio);
     } catch (const ErroConteudo& erro) {
-        error = erro.what();
+        error = erro.AsArgument();
     }
     if (bits) {
         bits->Add(text.substr(inicio.posicao));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tipofonte.h"
+#include "usertext.h"
 
 class ContentBits;
 
@@ -21,9 +23,9 @@ struct ContentScan {
     bool anyLit = false;
     int lastLitColumn = 0;
     std::vector<ScannedCharacter> characters;
-    // Why the text cannot be read on (the matrix stops there); empty when
+    // Why the text cannot be read on (the matrix stops there); none when
     // it reads to its end.
-    std::string error;
+    std::optional<platform::TextArgument> error;
 
     // Reads `text` into this scan, replacing what it held; the character
     // list keeps its room from one text to the next. With `bits`, the LED

@@ -30,12 +30,12 @@ class TimeFonts final {
         }
         return found->second.index;
     }
-    const std::string& Problem(TTipoFonte font) const { return mFonts.at(font).problem; }
+    const platform::UserText& Problem(TTipoFonte font) const { return mFonts.at(font).problem; }
 
   private:
     struct Font {
         int index;
-        std::string problem;
+        platform::UserText problem;
     };
     std::map<TTipoFonte, Font> mFonts;
 };
@@ -65,7 +65,7 @@ void CheckFields(const Context& context, const CheckedRow& row, const camposbloc
                 return;
             }
             index = fonts.Index(extra.FonteHorario);
-            if (!fonts.Problem(extra.FonteHorario).empty()) {
+            if (!fonts.Problem(extra.FonteHorario).Empty()) {
                 context.Add(
                     Rule::DepartureTimeFont, row, 0,
                     {fonts.Problem(extra.FonteHorario), context.texts.DepartureTimeFontAction()});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "panelposition.h"
+#include "usertext.h"
 
 // One thing the check of a project found, named by a rule whose code stays
 // the same from release to release, so that users can grep for it and
@@ -45,8 +46,8 @@ struct Finding {
     int number = 0; // 0: the project as a whole
     std::optional<PanelPosition> position;
     int slot = 0;        // the rotating slot 1..8; 0 for the row or the number
-    std::string message; // what is wrong, Windows-1252, in the program's language
-    std::string action;  // what the user can do about it, likewise
+    platform::UserText message; // what is wrong, for the user's language
+    platform::UserText action;  // what the user can do about it, likewise
 
     std::string_view Code() const noexcept { return RuleCode(rule); }
     Severity Level() const noexcept { return RuleSeverity(rule); }

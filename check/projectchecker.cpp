@@ -10,7 +10,6 @@
 #include "contentscan.h"
 #include "exportrules.h"
 #include "glyphmetrics.h"
-#include "idiomas.h"
 #include "legibilityrules.h"
 #include "numberrules.h"
 #include "sentido.h"
@@ -35,7 +34,7 @@ bool Checked(const std::vector<PanelPosition>& checked, PanelPosition position)
 struct ProjectChecker::State {
     State(const store::MemTable& checkedTable, const CheckScope& checkScope)
         : table(checkedTable), scope(checkScope), fields(checkedTable),
-          texts(TIdiomas::IdiomaAtual()), context{fields, texts, glyphs, findings}
+          texts(), context{fields, texts, glyphs, findings}
     {
     }
 
@@ -62,9 +61,9 @@ struct ProjectChecker::State {
             if (scan.anyLit) {
                 lit.push_back(slot);
             }
-            if (!scan.error.empty()) {
+            if (scan.error) {
                 context.Add(Rule::UnreadableContent, row, slot,
-                            texts.UnreadableContent(scan.error));
+                            texts.UnreadableContent(*scan.error));
             }
             if (scope.warnings) {
                 const int seconds = line.Inteiro(fields.tempos[static_cast<std::size_t>(slot - 1)]);

@@ -8,6 +8,10 @@
 #include "signanimation.h"
 #include "signpicture.h"
 
+using platform::Cp1252Text;
+using platform::UserText;
+using platform::Utf8Text;
+
 void CheckAnimationSize(SignPicture& picture, int pacingPanel, int lengthMs, int stepMs)
 {
     const std::uint64_t frames =
@@ -19,12 +23,9 @@ void CheckAnimationSize(SignPicture& picture, int pacingPanel, int lengthMs, int
     const std::uint64_t frameBytes = one.Finish().size();
     const std::uint64_t bytes = frames * frameBytes;
     if (bytes > kLargestAnimationBytes) {
-        throw CommandError("the GIF would take about " + std::to_string(bytes / 1000000) + " MB ("
-                           + std::to_string(frames) + " frames of "
-                           + std::to_string(picture.Size().width()) + " x "
-                           + std::to_string(picture.Size().height()) + " pixels), more than the "
-                           + std::to_string(kLargestAnimationBytes / 1000000)
-                           + " MB written at the most; nothing written (a shorter --seconds or a "
-                             "smaller --led-size makes it smaller)");
+        throw CommandError(UserText(
+            "CLI_GIF_GRANDE_DEMAIS",
+            {bytes / 1000000, frames, picture.Size().width(), picture.Size().height(),
+             kLargestAnimationBytes / 1000000}));
     }
 }

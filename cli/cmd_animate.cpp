@@ -13,11 +13,12 @@
 #include "signpicture.h"
 #include "signpictures.h"
 
+using platform::Cp1252Text;
+using platform::UserText;
+using platform::Utf8Text;
+
 namespace {
 
-constexpr const char* kUsage = "animate PROJECT.ov1 --number N [--extras] -o OUT.gif "
-                               "[--led-size PX] [--seconds S] [--speed COLUMNS_PER_SECOND] "
-                               "[--force]";
 // An hour of animation is far past any cycle worth sending.
 constexpr int kLongestSeconds = 3600;
 // The simulator's own pace, a column every 5 ms, is the fastest.
@@ -30,7 +31,7 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     CliArgs args(argsLeft);
     std::string text;
     if (!args.Value("number", text)) {
-        throw UsageError("--number is required");
+        throw UsageError(UserText("CLI_OPCAO_OBRIGATORIA", {Utf8Text("--number")}));
     }
     const int number = ParseInteger(text, "--number", 1, 1000000);
     const bool extras = args.Flag("extras");
@@ -42,7 +43,7 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const bool force = args.Flag("force");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
-        throw UsageError("needs one project file and -o OUT.gif");
+        throw UsageError(UserText("CLI_PROJETO_E_GIF"));
     }
     const std::string file = output;
     CheckOutputFile(file, {positional[0]}, force);
@@ -60,26 +61,23 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     platform::WriteFileAtomically(file, gif.bytes);
     char length[32];
     std::snprintf(length, sizeof length, "%.2f s", gif.lengthMs / 1000.0);
-    out << "wrote " << file << ": " << gif.frames << (gif.frames == 1 ? " frame, " : " frames, ")
-        << length << ", " << picture->Size().width() << " x " << picture->Size().height()
-        << " pixels, " << gif.bytes.size() << " bytes\n";
+    const auto frames = static_cast<long long>(gif.frames);
+    out << ToTerminal(UserText("CLI_ANIMATE_RESUMO",
+                               {Utf8Text(file),
+                                UserText(frames == 1 ? "CLI_QUADROS_1" : "CLI_QUADROS_N", {frames}),
+                                Utf8Text(length), picture->Size().width(),
+                                picture->Size().height(), gif.bytes.size()}))
+        << "\n";
     if (gif.passCut) {
-        out << "the GIF stops inside a pass of the longest scrolling text, as --seconds asks, "
-               "and jumps where it loops\n";
+        out << ToTerminal(UserText("CLI_ANIMATE_CORTADO")) << "\n";
     } else if (!gif.whole) {
         char cycle[32];
         std::snprintf(cycle, sizeof cycle, "%.2f s", static_cast<double>(gif.cycleMs) / 1000.0);
-        out << "the panels start over together only after " << cycle
-            << "; the GIF stops after whole passes of the longest one, and the others jump "
-               "where it loops\n";
+        out << ToTerminal(UserText("CLI_ANIMATE_CICLO", {Utf8Text(cycle)})) << "\n";
     }
     return 0;
 }
 
 } // namespace
 
-LETREIRO_CLI_COMMAND("animate", kUsage,
-                     "write what the simulator shows for a destination or extra, on all its "
-                     "panels, as an animated GIF that loops without a jump: whole cycles of "
-                     "every scrolling text and rotation",
-                     RunAnimate);
+LETREIRO_CLI_COMMAND("animate", "CLI_USO_ANIMATE", "CLI_AJUDA_ANIMATE", RunAnimate);

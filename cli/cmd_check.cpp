@@ -26,11 +26,12 @@ int RunCheck(const std::vector<std::string>& rawArgs, std::ostream& out, std::os
     const bool all = args.Flag("all");
     const auto positional = args.Finish();
     if (positional.size() != 1) {
-        throw UsageError("needs one project file");
+        throw UsageError(platform::UserText("CLI_UM_PROJETO"));
     }
     if ((extras || destinations) && all) {
-        throw UsageError(std::string(extras ? "--extras" : "--destinations")
-                         + " and --all exclude each other");
+        throw UsageError(platform::UserText(
+            "CLI_OPCOES_EXCLUSIVAS",
+            {platform::Utf8Text(extras ? "--extras" : "--destinations"), platform::Utf8Text("--all")}));
     }
     // Both kinds unless narrowed: what the export refuses, the check finds.
     CheckScope scope;
@@ -47,29 +48,23 @@ int RunCheck(const std::vector<std::string>& rawArgs, std::ostream& out, std::os
                        const store::ProjectFile::Streams& streams) { checker.Take(row, streams); });
     } catch (const platform::UserError& e) {
         // A project that cannot be read must not go to the bus either.
-        Warning(err) << e.Utf8() << "\n";
+        Warning(err) << MessageToTerminal(e.Utf8()) << "\n";
         return kErrors;
     }
     const CheckReport report =
         checker.Finish(ExportacaoProjeto::PosicoesDaTabela(dados), dados.ColunasAusentes());
     if (json) {
         PrintFindingsJson(out, report.findings);
-        err << CheckSummary(report, scope) << "\n";
+        err << ToTerminal(CheckSummary(report, scope)) << "\n";
     } else {
         for (const Finding& finding : report.findings) {
             out << FindingLine(finding) << "\n";
         }
-        out << CheckSummary(report, scope) << "\n";
+        out << ToTerminal(CheckSummary(report, scope)) << "\n";
     }
     return report.Errors() > 0 ? kErrors : report.Warnings() > 0 ? kWarningsOnly : kClean;
 }
 
 } // namespace
 
-LETREIRO_CLI_COMMAND(
-    "check", "check PROJECT.ov1 [--json] [--destinations] [--extras]",
-    "checks a project before it goes to the bus: one line per error (E-...) or warning (W-...) "
-    "of the destinations and the extras (only those with --destinations or --extras), then a "
-    "count; exit status "
-    "0 when clean, 1 with warnings only, 2 with errors or a project that cannot be read",
-    RunCheck);
+LETREIRO_CLI_COMMAND("check", "CLI_USO_CHECK", "CLI_AJUDA_CHECK", RunCheck);

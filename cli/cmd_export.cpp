@@ -35,7 +35,7 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const bool checkWarnings = args.Flag("check");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
-        throw UsageError("needs one project file and -o FILE");
+        throw UsageError(platform::UserText("CLI_PROJETO_E_ARQUIVO"));
     }
     const std::string& project = positional[0];
     const std::string file = output;
@@ -63,7 +63,7 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
                 lidos.Take(row, streams, made ? &bits : nullptr);
             });
         if (!dados.TemDados()) {
-            throw ErrorReport(ErrorReportText(Texto("AVISO_DEST_NINFO")));
+            throw ErrorReport(platform::Cp1252Text(ErrorReportText(Texto("AVISO_DEST_NINFO"))));
         }
         const auto positions = ExportacaoProjeto::PosicoesDaTabela(dados);
         // The check's errors first, all of them at once: the generator would
@@ -73,7 +73,8 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
             for (const Finding& finding : report.findings) {
                 err << FindingLine(finding) << "\n";
             }
-            throw CommandError(CheckSummary(report, scope) + "; nothing written");
+            throw CommandError(
+                platform::UserText("CLI_NADA_GRAVADO", {CheckSummary(report, scope)}));
         }
         ExportacaoProjeto::Preencher(dados, positions, gerador, &lidos);
     }
@@ -84,13 +85,11 @@ int RunExport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     OverwriteAnswer answer;
     TMensagem::HospedeiroNoEscopo host(answer);
     gerador.Gravar();
-    out << ToTerminal(Texto("AVISO_GRV_PENDRIVE_SUCESSO")) << " " << file << "\n";
+    out << ToTerminal(platform::UserText("AVISO_GRV_PENDRIVE_SUCESSO")) << " "
+        << MessageToTerminal(file) << "\n";
     return 0;
 }
 
 } // namespace
 
-LETREIRO_CLI_COMMAND("export", "export PROJECT.ov1 -o FILE.ovn [--force] [--check]",
-                     "write the controller file of a project for the pen drive; a project with "
-                     "errors of `check` is refused, with --check one with warnings too",
-                     RunExport);
+LETREIRO_CLI_COMMAND("export", "CLI_USO_EXPORT", "CLI_AJUDA_EXPORT", RunExport);

@@ -13,6 +13,10 @@
 #include "offscreengui.h"
 #include "savefile.h"
 
+using platform::Cp1252Text;
+using platform::UserText;
+using platform::Utf8Text;
+
 namespace {
 
 struct ShownGlyph {
@@ -163,10 +167,10 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
     const bool force = args.Flag("force");
     const auto positional = args.Finish();
     if (positional.size() > 1) {
-        throw UsageError("give the characters to show as one argument");
+        throw UsageError(UserText("CLI_CARACTERES_UM_ARGUMENTO"));
     }
     const std::string chars =
-        positional.empty() ? std::string() : FromTerminal(positional[0], "CHARACTERS", err);
+        positional.empty() ? std::string() : FromTerminal(positional[0], UserText("CLI_NOME_CARACTERES"), err);
 
     TFlexLed::GravarFontesPadrao();
     const int first = only ? only : 1;
@@ -195,7 +199,4 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
 
 } // namespace
 
-LETREIRO_CLI_COMMAND("fonts", "fonts [--font N] [CHARACTERS] [--png DIR [--force]]",
-                     "prints the glyphs of the fonts as pictures with their advance widths, or "
-                     "writes one PNG sheet per font",
-                     RunFonts);
+LETREIRO_CLI_COMMAND("fonts", "CLI_USO_FONTS", "CLI_AJUDA_FONTS", RunFonts);

@@ -74,10 +74,4 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
 
 } // namespace
 
-LETREIRO_CLI_COMMAND(
-    "import",
-    "import ROUTES.csv -o PROJECT.ov1 [--vehicle CODE] [--force] [--keep-going] [--strict]",
-    "builds a project from a route list (kind, number, position, rows, cols, slot, time, font, "
-    "division, scroll, text); --keep-going names every bad line before giving up; --strict ends "
-    "with status 1 when a character had to be typed as its plain letter or left out",
-    RunImport);
+LETREIRO_CLI_COMMAND("import", "CLI_USO_IMPORT", "CLI_AJUDA_IMPORT", RunImport);

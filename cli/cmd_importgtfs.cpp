@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "import-gtfs FEED -o PROJECT.ov1 [--vehicle CODE] [--layout LAYOUT.ini] [--routes R1,R2,...] "
-    "[--agency ID[,ID...]] [--map MAP.csv] [--extras EXTRAS.csv] [--force] [--strict]";
-
 // "2290-10, 2002-10" as a shell passes it: each item without its blanks.
 std::vector<std::string> SplitList(const std::string& text)
 {
@@ -113,8 +109,5 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
 
 } // namespace
 
-LETREIRO_CLI_COMMAND("import-gtfs", kUsage,
-                     "builds a project from a transit feed (GTFS): one destination per route and "
-                     "headsign, laid out on the vehicle's panels; --strict ends with status 1 when a "
-                     "character had to be typed as its plain letter or left out",
+LETREIRO_CLI_COMMAND("import-gtfs", "CLI_USO_IMPORT_GTFS", "CLI_AJUDA_IMPORT_GTFS",
                      RunImportGtfs);

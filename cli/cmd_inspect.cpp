@@ -192,7 +192,8 @@ void PrintJson(const ControllerFile& file, std::ostream& out)
         out << "}";
     });
     out << ",\"problems\":";
-    JsonList(out, file.problems, [&](const std::string& p) { out << JsonString(p); });
+    JsonList(out, file.problems,
+             [&](const ControllerFile::Problem& p) { out << JsonString(ToTerminal(p.Text())); });
     out << ",\"ok\":" << (file.Ok() ? "true" : "false") << "}\n";
 }
 
@@ -202,18 +203,20 @@ int RunInspect(const std::vector<std::string>& argv, std::ostream& out, std::ost
     const bool json = args.Flag("json");
     const auto positional = args.Finish();
     if (positional.size() != 1) {
-        throw UsageError("give one controller file");
+        throw UsageError(platform::UserText("CLI_UM_ARQUIVO_CONTROLADOR"));
     }
     const std::string& path = positional[0];
     ControllerFile file;
     try {
         std::string bytes;
         if (!platform::ReadRegularFile(path, TGeracaoArquivo::kMaiorArquivo, bytes)) {
-            throw CommandError("cannot read " + path + ": no such file");
+            throw CommandError(
+                platform::UserText("CLI_ARQUIVO_INEXISTENTE", {platform::Utf8Text(path)}));
         }
         file = ReadControllerFile(bytes);
     } catch (const std::bad_alloc&) {
-        throw CommandError("cannot read " + path + ": not enough memory for it");
+        throw CommandError(
+            platform::UserText("CLI_SEM_MEMORIA_PARA_LER", {platform::Utf8Text(path)}));
     }
     if (json) {
         PrintJson(file, out);
@@ -221,7 +224,7 @@ int RunInspect(const std::vector<std::string>& argv, std::ostream& out, std::ost
         PrintText(positional[0], file, out);
     }
     for (const auto& problem : file.problems) {
-        err << "letreiro-cli inspect: " << problem << "\n";
+        Warning(err) << ToTerminal(problem.Text()) << "\n";
     }
     if (!file.Ok()) {
         return 1;
@@ -234,14 +237,4 @@ int RunInspect(const std::vector<std::string>& argv, std::ostream& out, std::ost
 
 } // namespace
 
-LETREIRO_CLI_COMMAND(
-    "inspect", "inspect FILE.ovn [--json]",
-    "reads a controller file back: header, panel sizes, offset tables, every block "
-    "with its LED columns drawn as rows of # and ., and the departure-time font "
-    "tables; checks lengths, offsets and sizes and exits 1 naming the offset of each "
-    "thing wrong. --json prints one object with the keys file_size, format, "
-    "total_length, header_counts, panels, tables, destination_offsets, extra_offsets, "
-    "font_offsets, blocks (kind, number, address, offset, length, label, size, "
-    "exposure, direction, positions, window, rows, columns, drawn), fonts, problems "
-    "and ok",
-    RunInspect);
+LETREIRO_CLI_COMMAND("inspect", "CLI_USO_INSPECT", "CLI_AJUDA_INSPECT", RunInspect);

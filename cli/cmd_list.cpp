@@ -12,6 +12,10 @@
 #include "textos.h"
 #include "trimmed.h"
 
+using platform::Cp1252Text;
+using platform::UserText;
+using platform::Utf8Text;
+
 namespace {
 
 // The label of each panel whose first slot has no label while later ones
@@ -58,7 +62,7 @@ int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ost
     const bool extras = args.Flag("extras");
     const auto positional = args.Finish();
     if (positional.size() != 1) {
-        throw UsageError("needs one project file");
+        throw UsageError(UserText("CLI_UM_PROJETO"));
     }
     TDtm_Destino dados;
     OpenProjectFileToLook(dados, positional[0], err);
@@ -68,7 +72,8 @@ int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ost
     const auto laterSlots = LabelsFromLaterSlots(dados.Cds_DestinosExtras());
     std::vector<int> columns;
     std::vector<int> panels;
-    out << ToTerminal(extras ? "N\xBA Extra" : "N\xBA Destino");
+    out << ToTerminal(Texto("NRO_DESTINO_PRINCIPAL",
+                            extras ? VarianteTexto::ListaExtras : VarianteTexto::ListaDestinos));
     for (PanelPosition position : ExportacaoProjeto::PosicoesDaTabela(dados)) {
         const std::string field = store::LabelColumnOfPanel(store::PanelNumber(position));
         columns.push_back(dados.Cds_Rotulos().RequireField(field));
@@ -100,7 +105,4 @@ int RunList(const std::vector<std::string>& rawArgs, std::ostream& out, std::ost
 
 } // namespace
 
-LETREIRO_CLI_COMMAND(
-    "list", "list PROJECT.ov1 [--extras]",
-    "the numbers of a project with the label of each panel, as the destination list shows them",
-    RunList);
+LETREIRO_CLI_COMMAND("list", "CLI_USO_LIST", "CLI_AJUDA_LIST", RunList);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "checktexts.h"
 #include "command.h"
 #include "dtm_destino.h"
 #include "exportacaoprojeto.h"
@@ -16,6 +17,10 @@
 #include "offscreengui.h"
 #include "signpicture.h"
 #include "textos.h"
+
+using platform::Cp1252Text;
+using platform::UserText;
+using platform::Utf8Text;
 
 namespace {
 
@@ -43,7 +48,7 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const bool force = args.Flag("force");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
-        throw UsageError("needs one project file and -o FILE");
+        throw UsageError(UserText("CLI_PROJETO_E_ARQUIVO"));
     }
     const std::string& project = positional[0];
     const std::string file = output;
@@ -59,7 +64,8 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     dados.DefinirExtra(extras);
     dados.MontarRotulos(true);
     if (!dados.TemDados()) {
-        throw CommandError(project + (extras ? " has no extra messages" : " has no destinations"));
+        throw CommandError(
+            UserText(extras ? "CLI_SEM_EXTRAS" : "CLI_SEM_DESTINOS", {Utf8Text(project)}));
     }
     listing::PositionFlags present{};
     for (PanelPosition position : ExportacaoProjeto::PosicoesDaTabela(dados)) {
@@ -89,18 +95,17 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const listing::ListingPainter painter(std::move(content));
     listing::WriteListingPdf(painter, file);
     const auto rows = static_cast<long long>(painter.Content().rows.size());
-    out << "wrote " << file << ": " << Counted(painter.PageCount(), "page", "pages") << ", "
-        << (extras ? Counted(rows, "extra message", "extra messages")
-                   : Counted(rows, "destination", "destinations"))
+    const int pages = painter.PageCount();
+    out << ToTerminal(UserText(
+               "CLI_LISTING_RESUMO",
+               {Utf8Text(file), UserText(pages == 1 ? "CLI_PAGINAS_1" : "CLI_PAGINAS_N", {pages}),
+                extras ? UserText(rows == 1 ? "CLI_MENSAGENS_EXTRAS_1" : "CLI_MENSAGENS_EXTRAS_N",
+                                  {rows})
+                       : CheckTexts::Counted(false, static_cast<int>(rows))}))
         << "\n";
     return 0;
 }
 
 } // namespace
 
-LETREIRO_CLI_COMMAND(
-    "listing", "listing PROJECT.ov1 -o FILE.pdf [--extras] [--pictures] [--force]",
-    "write the destination listing of a project (or its extra messages) as a PDF file; "
-    "--pictures draws the front panel's LEDs beside each label (a scrolling text whole, as one "
-    "long strip)",
-    RunListing);
+LETREIRO_CLI_COMMAND("listing", "CLI_USO_LISTING", "CLI_AJUDA_LISTING", RunListing);

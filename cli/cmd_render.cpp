@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "codificacao.h"
+#include "checktexts.h"
 #include "command.h"
 #include "destinationfields.h"
 #include "dtm_destino.h"
@@ -20,6 +21,10 @@
 #include "signpicture.h"
 #include "signpictures.h"
 #include "usererror.h"
+
+using platform::Cp1252Text;
+using platform::UserText;
+using platform::Utf8Text;
 
 namespace {
 
@@ -53,8 +58,7 @@ std::optional<PanelPosition> PositionOption(CliArgs& args)
     }
     const auto position = store::PanelPositionFromCode(text);
     if (!position) {
-        throw UsageError("--position takes F, L, T, A, LA1 to LA4 or I1 to I3, not \"" + text
-                         + "\"");
+        throw UsageError(UserText("CLI_POSICAO_INVALIDA", {platform::QuotedUtf8(text)}));
     }
     return position;
 }
@@ -67,7 +71,7 @@ std::string OpenTheProject(CliArgs& args, TDtm_Destino& dados, bool extras, std:
 {
     const auto positional = args.Finish();
     if (positional.size() != 1) {
-        throw UsageError("needs one project file");
+        throw UsageError(UserText("CLI_UM_PROJETO"));
     }
     if (wanted) {
         OpenProjectFileToLook(dados, positional[0], err, wanted);
@@ -103,8 +107,9 @@ int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, 
         CheckOutputFile(file, {project}, force);
         const QImage picture = OpenSignPicture(dados, asked.first, ledSize, true, only)->Draw(slot);
         WritePng(picture, file);
-        out << "wrote " << file << ": " << picture.width() << " x " << picture.height()
-            << " pixels\n";
+        out << ToTerminal(UserText("CLI_PNG_RESUMO",
+                                   {Utf8Text(file), picture.width(), picture.height()}))
+            << "\n";
         return 0;
     }
     MakeOutputFolder(output);
@@ -128,21 +133,29 @@ int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, 
             WritePng(OpenSignPicture(dados, number, ledSize, true, only)->Draw(slot), file);
         } catch (const platform::UserError& e) {
             // A disk that fills mid-range: the user learns which pictures are whole.
-            throw CommandError(
-                e.Utf8() + "; "
-                + (written == 0
-                       ? std::string("no picture was written")
-                       : Counted(written, "picture", "pictures") + " written before it, "
-                             + NameOf(pictures.front().second) + " to "
-                             + NameOf(pictures[static_cast<std::size_t>(written - 1)].second)));
+            throw CommandError(UserText(
+                "CLI_FIGURAS_INTERROMPIDAS",
+                {e.AsArgument(),
+                 written == 0
+                     ? UserText("CLI_NENHUMA_FIGURA_GRAVADA")
+                     : UserText("CLI_FIGURAS_GRAVADAS_ANTES",
+                                {UserText(written == 1 ? "CLI_FIGURAS_1" : "CLI_FIGURAS_N", {written}),
+                                 Utf8Text(NameOf(pictures.front().second)),
+                                 Utf8Text(NameOf(
+                                     pictures[static_cast<std::size_t>(written - 1)].second))})}));
         }
         ++written;
     }
-    out << "wrote " << written << (written == 1 ? " picture" : " pictures") << " into " << output;
-    if (without > 0) {
-        out << " (" << without << (without == 1 ? " number has" : " numbers have") << " no panel)";
-    }
-    out << "\n";
+    const UserText count(written == 1 ? "CLI_FIGURAS_1" : "CLI_FIGURAS_N", {written});
+    out << ToTerminal(
+               without == 0
+                   ? UserText("CLI_FIGURAS_RESUMO", {count, Utf8Text(output)})
+                   : UserText("CLI_FIGURAS_RESUMO_SEM_PAINEL",
+                              {count, Utf8Text(output),
+                               UserText(without == 1 ? "CLI_NUMEROS_SEM_PAINEL_1"
+                                                     : "CLI_NUMEROS_SEM_PAINEL_N",
+                                        {without})}))
+        << "\n";
     return 0;
 }
 
@@ -154,7 +167,7 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         return RenderPictures(args, text, out, err);
     }
     if (!args.Value("number", text)) {
-        throw UsageError("--number is required");
+        throw UsageError(UserText("CLI_OPCAO_OBRIGATORIA", {Utf8Text("--number")}));
     }
     const int number = ParseInteger(text, "--number", 1, 1000000);
     const bool extras = args.Flag("extras");
@@ -208,19 +221,12 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         }
     }
     if (!found) {
-        throw CommandError(std::string(extras ? "extra " : "destination ") + std::to_string(number)
-                           + " has no panel in " + project);
+        throw CommandError(UserText("CLI_NUMERO_SEM_PAINEL",
+                                    {CheckTexts::Number(extras, number), Utf8Text(project)}));
     }
     return 0;
 }
 
 } // namespace
 
-LETREIRO_CLI_COMMAND(
-    "render",
-    "render PROJECT.ov1 --number N [--extras] [--position F|L|T|A|LA1..LA4|I1..I3] [--slot S] "
-    "[--png OUT.png [--led-size PX] [--force]]",
-    "draws what each panel of a destination or extra shows, as rows of # and ., or as the "
-    "designer shows the whole bus in a PNG file (--number A-B or --all: one file per number "
-    "in the folder OUT)",
-    RunRender);
+LETREIRO_CLI_COMMAND("render", "CLI_USO_RENDER", "CLI_AJUDA_RENDER", RunRender);

@@ -9,6 +9,10 @@
 #include "projectlimits.h"
 #include "readfile.h"
 
+using platform::Cp1252Text;
+using platform::UserText;
+using platform::Utf8Text;
+
 namespace {
 
 // No screen: counts the beeps, and keeps the keyboard sink focused while
@@ -37,7 +41,7 @@ std::string ReadContentFile(const std::string& path)
 {
     std::string text;
     if (!platform::ReadRegularFile(path, store::kMaxValueBytes, text)) {
-        throw CommandError("cannot read the content text " + path + ": no such file");
+        throw CommandError(UserText("CLI_CONTEUDO_INEXISTENTE", {Utf8Text(path)}));
     }
     if (!text.empty() && text.back() == '\n') {
         text.pop_back();
@@ -85,12 +89,12 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     CliArgs args(argv);
     std::string text;
     if (!args.Value("rows", text)) {
-        throw UsageError("--rows is required");
+        throw UsageError(UserText("CLI_OPCAO_OBRIGATORIA", {Utf8Text("--rows")}));
     }
     // A matrix as large as the designer's panels can be.
     const int rows = ParseInteger(text, "--rows", 0, store::kMaxPanelRows);
     if (!args.Value("cols", text)) {
-        throw UsageError("--cols is required");
+        throw UsageError(UserText("CLI_OPCAO_OBRIGATORIA", {Utf8Text("--cols")}));
     }
     const int cols = ParseInteger(text, "--cols", 0, store::kMaxPanelColumns);
     const int font = args.Integer("font", tfLumivaria8x7, 0, kUltimaFonte);
@@ -119,7 +123,8 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     m.AtivarDigitacao();
     std::vector<std::string> scripts;
     for (const auto& line : keys) {
-        scripts.push_back(FromTerminal(line, "the keys \"" + line + "\"", err));
+        scripts.push_back(
+            FromTerminal(line, UserText("CLI_TECLAS", {platform::QuotedUtf8(line)}), err));
     }
     try {
         for (std::size_t i = 0; i < scripts.size(); ++i) {
@@ -130,13 +135,15 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
                 [&](const MissingGlyphKey& key) {
                     std::string font;
                     TFlexLed::NomeFonte(m.FonteUtilizada(), font);
-                    Warning(err) << "keys " << i + 1 << ": \""
-                                 << ToTerminal(std::string(1, key.character))
-                                 << "\" has no glyph in the font "
-                                 << (font.empty() ? std::string("chosen") : ToTerminal(font))
-                                 << (key.choice == GlyphChoice::Plain
-                                         ? "; typed as \"" + ToTerminal(key.typed) + "\""
-                                         : std::string("; it is left out"))
+                    const platform::TextArgument fontName =
+                        font.empty() ? platform::TextArgument(UserText("CLI_FONTE_ESCOLHIDA"))
+                                     : platform::TextArgument(Cp1252Text(font));
+                    const Cp1252Text character(std::string(1, key.character));
+                    Warning(err) << ToTerminal(
+                        key.choice == GlyphChoice::Plain
+                            ? UserText("CLI_TECLAS_SEM_DESENHO_SIMPLES",
+                                       {i + 1, character, fontName, Cp1252Text(key.typed)})
+                            : UserText("CLI_TECLAS_SEM_DESENHO", {i + 1, character, fontName}))
                                  << "\n";
                 },
                 CursorTimer::BetweenKeys);
@@ -150,9 +157,4 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
 
 } // namespace
 
-LETREIRO_CLI_COMMAND("type",
-                     "type --rows R --cols C [--font N] [--scroll] [--division D] [--load FILE] "
-                     "KEYS...",
-                     "types keys on an LED matrix and prints its label, cursor, character "
-                     "records, departure-time field, content text and lit cells",
-                     RunType);
+LETREIRO_CLI_COMMAND("type", "CLI_USO_TYPE", "CLI_AJUDA_TYPE", RunType);

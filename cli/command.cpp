@@ -15,6 +15,10 @@
 #include "savefile.h"
 #include "textosfixos.h"
 #include "usererror.h"
+#include "usertexts.h"
+
+using platform::UserText;
+using platform::Utf8Text;
 
 namespace {
 
@@ -75,7 +79,7 @@ bool CliArgs::Value(const std::string& name, std::string& value)
         }
         if (mArgs[i] == option) {
             if (i + 1 >= mArgs.size()) {
-                throw UsageError(option + " needs a value");
+                throw UsageError(UserText("CLI_OPCAO_SEM_VALOR", {Utf8Text(option)}));
             }
             mUsed[i] = mUsed[i + 1] = true;
             value = mArgs[i + 1];
@@ -107,7 +111,7 @@ std::vector<std::string> CliArgs::Finish()
             continue;
         }
         if (mArgs[i].size() > 2 && mArgs[i].rfind("--", 0) == 0) {
-            throw UsageError("unknown option " + mArgs[i]);
+            throw UsageError(UserText("CLI_OPCAO_DESCONHECIDA", {Utf8Text(mArgs[i])}));
         }
         positional.push_back(mArgs[i]);
     }
@@ -123,12 +127,13 @@ int ParseInteger(const std::string& text, const std::string& what, int minimum, 
         negative = text[0] == '-';
         i = 1;
     }
+    const UserText notANumber("CLI_NUMERO_INTEIRO", {Utf8Text(what), platform::QuotedUtf8(text)});
     if (i >= text.size()) {
-        throw UsageError(what + " needs a whole number, not \"" + text + "\"");
+        throw UsageError(notANumber);
     }
     for (; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9') {
-            throw UsageError(what + " needs a whole number, not \"" + text + "\"");
+            throw UsageError(notANumber);
         }
         value = value * 10 + (text[i] - '0');
         if (value > INT_MAX) {
@@ -139,8 +144,8 @@ int ParseInteger(const std::string& text, const std::string& what, int minimum, 
         value = -value;
     }
     if (value < minimum || value > maximum) {
-        throw UsageError(what + " must lie between " + std::to_string(minimum) + " and "
-                         + std::to_string(maximum) + ", not " + text);
+        throw UsageError(UserText("CLI_NUMERO_FORA_DO_INTERVALO",
+                                  {Utf8Text(what), minimum, maximum, platform::QuotedUtf8(text)}));
     }
     return static_cast<int>(value);
 }
@@ -155,6 +160,11 @@ std::string CharactersSummary(int plainLetters, int leftOut)
     return "; " + Counted(plainLetters, "character", "characters")
            + (plainLetters == 1 ? " typed as its plain letter, " : " typed as their plain letter, ")
            + std::to_string(leftOut) + " left out";
+}
+
+std::string ToTerminal(const platform::UserText& text)
+{
+    return MessageToTerminal(RenderTextUtf8(text).Bytes());
 }
 
 std::string ToTerminal(const std::string& cp1252)
@@ -195,14 +205,17 @@ std::string MessageToTerminal(const std::string& utf8)
     return out;
 }
 
-std::string FromTerminal(const std::string& utf8, const std::string& what, std::ostream& err)
+std::string FromTerminal(const std::string& utf8, const platform::TextArgument& what,
+                         std::ostream& err)
 {
     if (!platform::IsValidUtf8(utf8)) {
-        throw UsageError(what + " is not UTF-8 text");
+        throw UsageError(UserText("CLI_NAO_E_UTF8", {what}));
     }
     return platform::Utf8ToCp1252(utf8, [&](char32_t codePoint) {
-        Warning(err) << platform::DescribeCodePoint(codePoint)
-                     << " has no Windows-1252 code; it is left out\n";
+        Warning(err) << ToTerminal(UserText(
+                            "CLI_CARACTERE_FORA_DO_CP1252",
+                            {Utf8Text(platform::DescribeCodePoint(codePoint))}))
+                     << "\n";
     });
 }
 
@@ -211,7 +224,7 @@ std::string TakeOutputOption(std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" || args[i] == "--output") {
             if (i + 1 >= args.size()) {
-                throw UsageError(args[i] + " needs a file name");
+                throw UsageError(UserText("CLI_OPCAO_SEM_ARQUIVO", {Utf8Text(args[i])}));
             }
             std::string output = args[i + 1];
             args.erase(args.begin() + static_cast<long>(i),
@@ -300,15 +313,15 @@ void CheckOutputFiles(const std::vector<std::string>& outputs,
         for (const std::string& input : inputs) {
             const auto source = IdentityOf(input);
             if (source && *source == *target) {
-                throw CommandError(outputs[i] + " is the input file " + input
-                                   + "; nothing written (write to another file)");
+                throw CommandError(
+                    UserText("CLI_SAIDA_E_ENTRADA", {Utf8Text(outputs[i]), Utf8Text(input)}));
             }
         }
         for (std::size_t j = 0; j < i; ++j) {
             const auto other = IdentityOf(outputs[j]);
             if (other && *other == *target) {
-                throw CommandError(outputs[j] + " and " + outputs[i]
-                                   + " are one file; nothing written (write two files)");
+                throw CommandError(
+                    UserText("CLI_SAIDAS_IGUAIS", {Utf8Text(outputs[j]), Utf8Text(outputs[i])}));
             }
         }
     }
@@ -317,7 +330,7 @@ void CheckOutputFiles(const std::vector<std::string>& outputs,
     }
     for (const std::string& output : outputs) {
         if (IsRegularFile(output)) {
-            throw CommandError(output + " exists; nothing written (--force replaces it)");
+            throw CommandError(UserText("CLI_SAIDA_EXISTE", {Utf8Text(output)}));
         }
     }
 }
@@ -332,7 +345,7 @@ namespace {
 void RequireProjectPath(const std::string& path)
 {
     if (!platform::RegularFileExists(path)) {
-        throw CommandError("cannot open " + path + ": no such file");
+        throw CommandError(UserText("CLI_ARQUIVO_INEXISTENTE", {Utf8Text(path)}));
     }
 }
 

@@ -14,8 +14,8 @@
 // registers itself with LETREIRO_CLI_COMMAND, so adding one touches no other.
 struct CliCommand {
     const char* name;
-    const char* usage;   // one line: "name ARGS..."
-    const char* summary; // what it is for
+    const char* usage;   // key of the language texts: one line, "name ARGS..."
+    const char* summary; // key of the language texts: what it is for
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
@@ -110,7 +110,8 @@ void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path, std::os
                            const store::ProjectFile::ContentWanted& wanted = {},
                            const store::ProjectFile::ContentSeen& seen = {});
 
-// Parses a whole decimal number; throws UsageError naming `what`.
+// Parses a whole decimal number; throws UsageError naming `what` (an
+// option's name, as the user typed it).
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum);
 
 // "1 line", "2 lines".
@@ -127,7 +128,10 @@ std::string CharactersSummary(int plainLetters, int leftOut);
 // left out (never turned into "?") and named on `err`; bytes that are not
 // UTF-8 are a UsageError naming `what`.
 std::string ToTerminal(const std::string& cp1252);
-std::string FromTerminal(const std::string& utf8, const std::string& what, std::ostream& err);
+std::string FromTerminal(const std::string& utf8, const platform::TextArgument& what,
+                         std::ostream& err);
+// A message in the user's language, for the terminal (MessageToTerminal).
+std::string ToTerminal(const platform::UserText& text);
 // A UTF-8 message for the terminal: its line breaks (CR LF or LF) and tabs
 // stay, other control characters are written as \xHH.
 std::string MessageToTerminal(const std::string& utf8);

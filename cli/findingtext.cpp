@@ -2,8 +2,11 @@
 
 #include <ostream>
 
+#include "checktexts.h"
 #include "command.h"
 #include "json.h"
+
+using platform::UserText;
 
 namespace {
 
@@ -27,31 +30,34 @@ std::string FindingLine(const Finding& finding)
 {
     std::string line(finding.Code());
     if (finding.number == 0 && !finding.position) {
-        line += " project";
+        line += " " + ToTerminal(UserText("CLI_ACHADO_PROJETO"));
     } else {
-        line += " " + Kind(finding) + " " + std::to_string(finding.number);
+        line += " " + ToTerminal(CheckTexts::Number(finding.extra, finding.number));
     }
     if (finding.position) {
         line +=
             " " + std::string(store::PanelCode(*finding.position)) + "(" + Addresses(finding) + ")";
     }
     if (finding.slot > 0) {
-        line += " slot " + std::to_string(finding.slot);
+        line += " " + ToTerminal(UserText("CLI_ACHADO_ROTATIVO", {finding.slot}));
     }
     return line + ": " + ToTerminal(finding.message) + ". " + ToTerminal(finding.action);
 }
 
-std::string CheckSummary(const CheckReport& report, const CheckScope& scope)
+UserText CheckSummary(const CheckReport& report, const CheckScope& scope)
 {
-    std::string looked;
-    if (scope.destinations) {
-        looked = Counted(report.destinations, "destination", "destinations");
-    }
-    if (scope.extras) {
-        looked += (looked.empty() ? "" : " and ") + Counted(report.extras, "extra", "extras");
-    }
-    return Counted(report.Errors(), "error", "errors") + ", "
-           + Counted(report.Warnings(), "warning", "warnings") + " in " + looked;
+    const UserText destinations = CheckTexts::Counted(false, report.destinations);
+    const UserText extras = CheckTexts::Counted(true, report.extras);
+    const UserText looked =
+        scope.destinations && scope.extras
+            ? UserText("VERIFICACAO_LISTA_E", {destinations, extras})
+            : (scope.destinations ? destinations : extras);
+    const int errors = report.Errors();
+    const int warnings = report.Warnings();
+    return UserText("CLI_RESUMO_VERIFICACAO",
+                    {UserText(errors == 1 ? "CLI_ERROS_1" : "CLI_ERROS_N", {errors}),
+                     UserText(warnings == 1 ? "CLI_AVISOS_1" : "CLI_AVISOS_N", {warnings}),
+                     looked});
 }
 
 void PrintFindingsJson(std::ostream& out, const std::vector<Finding>& findings)

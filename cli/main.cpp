@@ -5,39 +5,22 @@
 #include "command.h"
 #include "letreiro_version.h"
 #include "idiomas.h"
-#include "textosfixos.h"
 #include "usererror.h"
 #include "usertexts.h"
 
 namespace {
 
+using platform::UserText;
+using platform::Utf8Text;
+
 void PrintHelp(std::ostream& out)
 {
-    out << "letreiro-cli - batch work on LED destination sign projects\n\n"
-           "Usage: letreiro-cli COMMAND [ARGS...]\n"
-           "       letreiro-cli COMMAND --help\n"
-           "       letreiro-cli --version\n\nCommands:\n";
+    out << ToTerminal(UserText("CLI_AJUDA_TOPO")) << "\n";
     for (const auto& command : CliCommands()) {
-        out << "  " << command.usage << "\n      " << command.summary << "\n";
+        out << "  " << ToTerminal(UserText(command.usage)) << "\n      "
+            << ToTerminal(UserText(command.summary)) << "\n";
     }
-    // The manual page is made from this text: a heading stands alone and
-    // ends in ':', its entries are indented by four.
-    out << "\nExit status:\n"
-           "    0  the command did its work\n"
-           "    1  the command could not do its work; the reason is on standard error\n"
-           "    2  bad arguments, with the command's usage\n"
-           "    check and inspect say what their own statuses mean\n"
-           "\nFiles:\n"
-           "    FONTES17.INI, IDIOMAS93.INI, CONFIG_GRIDS.INI, CONFIG_EDITOR.INI\n"
-           "        the fonts, the language texts (the language of the messages), the grid widths\n"
-           "        and the designer's settings: beside the program in a portable folder; for an\n"
-           "        installed copy in ~/.config/letreiro/ ($XDG_CONFIG_HOME/letreiro/), copied\n"
-           "        from PREFIX/share/letreiro/ the first time\n"
-           "\nExamples:\n"
-           "    letreiro-cli import rotas.csv -o linha.ov1\n"
-           "    letreiro-cli check linha.ov1\n"
-           "    letreiro-cli export linha.ov1 -o /media/PENDRIVE/PAINEL.ovn\n"
-           "    letreiro-cli inspect /media/PENDRIVE/PAINEL.ovn\n";
+    out << "\n" << ToTerminal(UserText("CLI_AJUDA_FIM")) << "\n";
 }
 
 // "--help" anywhere; "-h" only alone, so that `type` can still type "-h".
@@ -53,15 +36,18 @@ int Run(const CliCommand& command, const std::vector<std::string>& args)
     SetRunningCommand(command);
     // Every command answers --help alike, so a new one needs nothing for it.
     if (AsksForHelp(args)) {
-        std::cout << "Usage: letreiro-cli " << command.usage << "\n\n" << command.summary << "\n";
+        std::cout << ToTerminal(UserText("CLI_AJUDA_USO_COMANDO", {UserText(command.usage)}))
+                  << "\n\n"
+                  << ToTerminal(UserText(command.summary)) << "\n";
         return 0;
     }
     try {
         return command.run(args, std::cout, std::cerr);
     } catch (const UsageError& e) {
-        std::cerr << "letreiro-cli " << command.name << ": " << MessageToTerminal(e.Utf8())
-                  << " (usage: letreiro-cli "
-                  << command.usage << ")\n";
+        std::cerr << "letreiro-cli " << command.name << ": "
+                  << ToTerminal(UserText("CLI_USO_DO_COMANDO",
+                                         {e.AsArgument(), UserText(command.usage)}))
+                  << "\n";
         return 2;
     } catch (const platform::UserError& e) {
         Warning(std::cerr) << MessageToTerminal(e.Utf8()) << "\n";
@@ -94,9 +80,7 @@ bool TakeRunLanguage(std::vector<std::string>& args)
                                              [&](const auto& known) { return value == known.first; });
         if (language == std::end(kLanguages)) {
             std::cerr << "letreiro-cli: "
-                      << RenderTextUtf8(platform::UserText(
-                                            "CLI_IDIOMA_INVALIDO", {platform::QuotedUtf8(value)}))
-                             .Bytes()
+                      << ToTerminal(UserText("CLI_IDIOMA_INVALIDO", {platform::QuotedUtf8(value)}))
                       << "\n";
             return false;
         }
@@ -108,13 +92,8 @@ bool TakeRunLanguage(std::vector<std::string>& args)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int RunProgram(std::vector<std::string> args)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    // Every message from here on is in the user's language.
-    InstallTextRenderer();
     if (!TakeRunLanguage(args)) {
         return 2;
     }
@@ -126,13 +105,32 @@ int main(int argc, char** argv)
         PrintHelp(std::cout);
         return args.empty() ? 2 : 0;
     }
-    // Write failures give their reason in the language the designer uses.
-    UsarMotivosFalhaGravacaoNoIdioma();
     for (const auto& command : CliCommands()) {
         if (args[0] == command.name) {
             return Run(command, {args.begin() + 1, args.end()});
         }
     }
-    std::cerr << "letreiro-cli: unknown command \"" << args[0] << "\" (see letreiro-cli --help)\n";
+    std::cerr << "letreiro-cli: "
+              << ToTerminal(UserText("CLI_COMANDO_DESCONHECIDO", {platform::QuotedUtf8(args[0])}))
+              << "\n";
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Every message from here on is in the user's language.
+    InstallTextRenderer();
+    try {
+        return RunProgram({argv + 1, argv + argc});
+    } catch (const platform::UserError& e) {
+        // The language file itself cannot be read: the error says so in
+        // the defaults of the language.
+        std::cerr << "letreiro-cli: " << MessageToTerminal(e.Utf8()) << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "letreiro-cli: " << MessageToTerminal(e.what()) << "\n";
+        return 1;
+    }
 }

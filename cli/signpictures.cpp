@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "checktexts.h"
 #include "command.h"
 #include "dtm_destino.h"
 #include "gravacaopainel.h"
@@ -17,6 +18,10 @@
 #include "signpicture.h"
 #include "textos.h"
 #include "usererror.h"
+
+using platform::Cp1252Text;
+using platform::UserText;
+using platform::Utf8Text;
 
 namespace {
 
@@ -53,8 +58,9 @@ NumbersAsked ReadNumbersAsked(CliArgs& args)
     std::string text;
     const bool number = args.Value("number", text);
     if (asked.all == number) {
-        throw UsageError(asked.all ? "--number and --all go one without the other"
-                                   : "--number (or --all) is required");
+        throw UsageError(asked.all ? UserText("CLI_OPCOES_EXCLUSIVAS",
+                                              {Utf8Text("--number"), Utf8Text("--all")})
+                                   : UserText("CLI_NUMERO_OU_TODOS"));
     }
     if (asked.all) {
         return asked;
@@ -119,8 +125,8 @@ std::unique_ptr<SignPicture> OpenSignPicture(TDtm_Destino& dados, int number, in
                      panels.end());
     }
     if (panels.empty()) {
-        throw platform::UserError(std::string(dados.ModoExtra() ? "extra " : "destination ")
-                                  + std::to_string(number) + " has no panel");
+        throw platform::UserError(
+            UserText("CLI_SEM_PAINEL", {CheckTexts::Number(dados.ModoExtra(), number)}));
     }
     SignPictureOptions options;
     options.ledSize = ledSize;

@@ -1,6 +1,7 @@
 // Makes the manual pages of letreiro and letreiro-cli and the bash completion
-// of letreiro-cli from the programs' own --help, at build time, so that none
-// of them can say something the programs do not:
+// of letreiro-cli from the programs' own --help (letreiro-cli's in English,
+// --lang en), at build time, so that none of them can say something the
+// programs do not:
 //   helpdocs man PROGRAM OUT.1             the page of letreiro-cli
 //   helpdocs man-designer PROGRAM DIR OUT.1 the page of letreiro, in English
 //   helpdocs completion PROGRAM OUT        the completion of letreiro-cli
@@ -230,7 +231,7 @@ std::vector<std::pair<std::string, std::string>> Options(const std::string& usag
 
 void WriteCliPage(const std::string& program, std::ostream& out)
 {
-    const std::vector<std::string> lines = Lines(Output(ShellQuote(program) + " --help"));
+    const std::vector<std::string> lines = Lines(Output(ShellQuote(program) + " --lang en --help"));
     const std::vector<Section> sections = Sections(lines);
     // "letreiro-cli - what it is", then the usage lines.
     const std::string& title = sections[0].lines.at(0);
@@ -250,7 +251,7 @@ void WriteCliPage(const std::string& program, std::ostream& out)
     for (const Command& command : Commands(sections)) {
         // The command's own help: "Usage: letreiro-cli USAGE", a blank line, what it does.
         const std::vector<std::string> help =
-            Lines(Output(ShellQuote(program) + " " + ShellQuote(command.name) + " --help"));
+            Lines(Output(ShellQuote(program) + " --lang en " + ShellQuote(command.name) + " --help"));
         std::string summary;
         for (size_t i = 2; i < help.size(); ++i) {
             summary += (summary.empty() ? "" : " ") + Trim(help[i]);
@@ -370,7 +371,8 @@ std::string ValueCompletion(const std::string& option, const std::string& value)
 
 void WriteCompletion(const std::string& program, std::ostream& out)
 {
-    const std::vector<Section> sections = Sections(Lines(Output(ShellQuote(program) + " --help")));
+    const std::vector<Section> sections =
+        Sections(Lines(Output(ShellQuote(program) + " --lang en --help")));
     const std::vector<Command> commands = Commands(sections);
     out << "# bash completion for letreiro-cli, made by helpdocs from letreiro-cli --help.\n"
            "\n"

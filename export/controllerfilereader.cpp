@@ -5,6 +5,8 @@
 
 #include "funcaohexa.h"
 
+using platform::UserText;
+
 namespace {
 
 constexpr std::size_t kHeader = 75;
@@ -35,9 +37,9 @@ class Reader {
     {
         return TFuncaoHexa::LerInteiro(mBytes, pos, width);
     }
-    void Problem(std::size_t offset, const std::string& text)
+    void Problem(std::size_t offset, UserText text)
     {
-        mFile.problems.push_back("offset " + std::to_string(offset) + ": " + text);
+        mFile.problems.push_back({offset, std::move(text)});
     }
 
     bool ReadHeader();
@@ -52,9 +54,13 @@ class Reader {
     mutable long mBudget = kStepBudget;
 };
 
-std::string KindName(ControllerBlock::Kind kind)
+// "destination 3: what is wrong".
+UserText OfNumber(ControllerBlock::Kind kind, int number, const UserText& what)
 {
-    return kind == ControllerBlock::Kind::Destination ? "destination" : "extra";
+    const bool extra = kind == ControllerBlock::Kind::Extra;
+    return UserText("INSPECAO_DO_NUMERO",
+                    {UserText(extra ? "VERIFICACAO_EXTRA_N" : "VERIFICACAO_DESTINO_N", {number}),
+                     what});
 }
 
 // The blocks of one number, addresses ascending, filling [start, end) exactly.
@@ -65,13 +71,13 @@ struct Reader::Run {
     std::size_t end;
     std::set<std::pair<std::size_t, int>> failed;
     std::size_t deepest = 0;
-    std::string reason = "no block starts here";
+    UserText reason{"INSPECAO_NENHUM_BLOCO"};
 
-    void Fail(std::size_t pos, const std::string& why)
+    void Fail(std::size_t pos, UserText why)
     {
         if (pos >= deepest) {
             deepest = pos;
-            reason = why;
+            reason = std::move(why);
         }
     }
 
@@ -100,7 +106,8 @@ struct Reader::Run {
             }
         }
         if (!header) {
-            Fail(pos, "no " + KindName(kind) + " block header (address byte and a zero byte) here");
+            Fail(pos, UserText(kind == ControllerBlock::Kind::Extra ? "INSPECAO_SEM_CABECALHO_EXTRA"
+                                                                    : "INSPECAO_SEM_CABECALHO_DESTINO"));
         }
         failed.insert({pos, minAddress});
         return false;
@@ -112,8 +119,7 @@ struct Reader::Run {
         const auto& b = reader;
         const auto& panel = b.mFile.panels[static_cast<std::size_t>(address - 1)];
         if (panel.rows < 1 || panel.rows > 16) {
-            Fail(start, "a block of address " + std::to_string(address) + ", whose panel has "
-                            + std::to_string(panel.rows) + " rows in the header");
+            Fail(start, UserText("INSPECAO_PAINEL_SEM_LINHAS", {address, panel.rows}));
             return false;
         }
         const int bytesPerColumn = (panel.rows + 7) / 8;
@@ -142,8 +148,7 @@ struct Reader::Run {
         if (kind == ControllerBlock::Kind::Destination && q + 7 <= end && b.Byte(q + 1) > 1) {
             tried = true;
             if (!IsSizelessDirection(b.Byte(q + 1))) {
-                Fail(q + 1, "a block without a size field gives the direction "
-                                + std::to_string(b.Byte(q + 1)) + ", which is unknown");
+                Fail(q + 1, UserText("INSPECAO_SENTIDO_SEM_TAMANHO", {b.Byte(q + 1)}));
                 return false;
             }
             // No size field: the columns run to wherever the next block fits.
@@ -164,13 +169,11 @@ struct Reader::Run {
                     return true;
                 }
             }
-            Fail(
-                data,
-                "the columns of a block without a size field do not end where a next block starts");
+            Fail(data, UserText("INSPECAO_COLUNAS_SEM_TAMANHO"));
             return false;
         }
         if (!tried) {
-            Fail(q, "the block is cut off before its exposure time and direction");
+            Fail(q, UserText("INSPECAO_BLOCO_CORTADO_TEMPO"));
         }
         return false;
     }
@@ -184,7 +187,7 @@ struct Reader::Run {
             block.positions[i] = static_cast<int>(reader.Byte(pos + i));
         }
         if (block.positions[4] != 0) {
-            Fail(pos + 4, "the moving area does not end in a zero byte");
+            Fail(pos + 4, UserText("INSPECAO_AREA_SEM_ZERO"));
             return false;
         }
         return true;
@@ -200,14 +203,13 @@ struct Reader::Run {
         block.direction = static_cast<int>(b.Byte(q + 3));
         if (kind == ControllerBlock::Kind::Extra && block.direction != 0
             && block.direction != kDepartureTime) {
-            Fail(q + 3, "an extra gives the direction " + std::to_string(block.direction)
-                            + ", which is unknown");
+            Fail(q + 3, UserText("INSPECAO_SENTIDO_EXTRA", {block.direction}));
             return false;
         }
         std::size_t data = q + 4;
         if (kind == ControllerBlock::Kind::Destination && block.direction != 0) {
             if (data + 5 > end) {
-                Fail(data, "the block is cut off in its scrolling area");
+                Fail(data, UserText("INSPECAO_BLOCO_CORTADO_AREA"));
                 return false;
             }
             if (!ReadPositions(block, data)) {
@@ -217,7 +219,7 @@ struct Reader::Run {
         }
         if (kind == ControllerBlock::Kind::Extra && block.direction != 0) {
             if (data + 7 > end) {
-                Fail(data, "the block is cut off in its departure-time window");
+                Fail(data, UserText("INSPECAO_BLOCO_CORTADO_JANELA"));
                 return false;
             }
             block.hasWindow = true;
@@ -226,26 +228,23 @@ struct Reader::Run {
                 block.window[i] = static_cast<int>(b.Byte(data + 2 + i));
             }
             if (block.window[4] != 0) {
-                Fail(data + 6, "the departure-time window does not end in a zero byte");
+                Fail(data + 6, UserText("INSPECAO_JANELA_SEM_ZERO"));
                 return false;
             }
             data += 7;
         }
         const std::size_t size = static_cast<std::size_t>(block.size);
         if (size % static_cast<std::size_t>(bytesPerColumn) != 0) {
-            Fail(q, "the size field " + std::to_string(size) + " is not a whole number of "
-                        + std::to_string(bytesPerColumn) + "-byte columns");
+            Fail(q, UserText("INSPECAO_TAMANHO_COLUNAS", {size, bytesPerColumn}));
             return false;
         }
         if (data + size > end) {
-            Fail(q, "the size field " + std::to_string(size)
-                        + " runs past the next block at offset " + std::to_string(end));
+            Fail(q, UserText("INSPECAO_TAMANHO_PASSA", {size, end}));
             return false;
         }
         std::vector<ControllerBlock> rest;
         if (!Parse(data + size, block.address + 1, rest)) {
-            Fail(data + size, "the block's " + std::to_string(size)
-                                  + " data bytes end where no next block starts");
+            Fail(data + size, UserText("INSPECAO_DADOS_SEM_PROXIMO", {size}));
             return false;
         }
         Finish(block, data, data + size, bytesPerColumn, rest, out);
@@ -290,8 +289,7 @@ void Reader::Read()
 bool Reader::ReadHeader()
 {
     if (mBytes.size() < kHeader) {
-        Problem(0, "the file has " + std::to_string(mBytes.size()) + " bytes, fewer than the "
-                       + std::to_string(kHeader) + " of the header");
+        Problem(0, UserText("INSPECAO_ARQUIVO_CURTO", {mBytes.size(), kHeader}));
         return false;
     }
     mFile.format = static_cast<int>(Byte(0));
@@ -307,16 +305,14 @@ bool Reader::ReadHeader()
     mFile.extrasTable = Int(47, 4);
     mFile.fontTable = Int(51, 4);
     if (mFile.totalLength != mBytes.size()) {
-        Problem(1, "the total length is " + std::to_string(mFile.totalLength) + " but the file has "
-                       + std::to_string(mBytes.size()) + " bytes");
+        Problem(1, UserText("INSPECAO_COMPRIMENTO_TOTAL", {mFile.totalLength, mBytes.size()}));
     }
     if (mFile.destinationTable != kHeader) {
-        Problem(43, "the destination offset table is given at "
-                        + std::to_string(mFile.destinationTable) + ", not 75");
+        Problem(43, UserText("INSPECAO_TABELA_DESTINOS", {mFile.destinationTable, kHeader}));
     }
     for (std::size_t i = 55; i < kHeader; ++i) {
         if (Byte(i) != 0) {
-            Problem(i, "a reserved header byte is " + std::to_string(Byte(i)) + ", not 0");
+            Problem(i, UserText("INSPECAO_BYTE_RESERVADO", {Byte(i)}));
             break;
         }
     }
@@ -331,56 +327,46 @@ bool Reader::ReadOffsetTables()
     std::size_t entries = 0;
     if (size > kHeader) {
         if (size < kHeader + 4) {
-            Problem(kHeader, "the file ends inside the first offset");
+            Problem(kHeader, UserText("INSPECAO_FIM_NA_PRIMEIRA_POSICAO"));
             return false;
         }
         const std::uint32_t first = Int(kHeader, 4);
         if (first < kHeader + 4 || (first - kHeader) % 4 != 0 || first > size) {
-            Problem(kHeader, "the first offset " + std::to_string(first)
-                                 + " does not point past the offset tables inside the file");
+            Problem(kHeader, UserText("INSPECAO_PRIMEIRA_POSICAO", {first}));
             return false;
         }
         entries = (first - kHeader) / 4;
     }
     const std::size_t fonts = static_cast<std::size_t>(mFile.fontCount);
     if (fonts > entries) {
-        Problem(9, "the header counts " + std::to_string(fonts)
-                       + " font tables but the offset tables hold " + std::to_string(entries)
-                       + " entries");
+        Problem(9, UserText("INSPECAO_CONTAGEM_FONTES", {fonts, entries}));
         return false;
     }
     std::size_t destinations = entries - fonts;
     if (mFile.extrasTable != 0) {
         const std::uint32_t at = mFile.extrasTable;
         if (at < kHeader || (at - kHeader) % 4 != 0 || (at - kHeader) / 4 > entries - fonts) {
-            Problem(47, "the extras offset table is given at " + std::to_string(at)
-                            + ", which is not an entry of the offset tables");
+            Problem(47, UserText("INSPECAO_TABELA_EXTRAS_FORA", {at}));
             return false;
         }
         destinations = (at - kHeader) / 4;
         if (destinations == entries - fonts) {
-            Problem(47, "the extras offset table is given at " + std::to_string(at)
-                            + " but holds no entry");
+            Problem(47, UserText("INSPECAO_TABELA_EXTRAS_VAZIA", {at}));
         }
     }
     const std::size_t extras = entries - fonts - destinations;
     const std::size_t fontsAt = kHeader + 4 * (destinations + extras);
     if (fonts > 0 && mFile.fontTable != fontsAt) {
-        Problem(51, "the font offset table is given at " + std::to_string(mFile.fontTable)
-                        + ", not at " + std::to_string(fontsAt));
+        Problem(51, UserText("INSPECAO_TABELA_FONTES", {mFile.fontTable, fontsAt}));
     }
     if (fonts == 0 && mFile.fontTable != 0) {
-        Problem(51, "a font offset table is given at " + std::to_string(mFile.fontTable)
-                        + " but the header counts no font tables");
+        Problem(51, UserText("INSPECAO_TABELA_FONTES_SEM_FONTES", {mFile.fontTable}));
     }
     if (static_cast<std::size_t>(mFile.destinationCount) > destinations) {
-        Problem(5, "the header counts " + std::to_string(mFile.destinationCount)
-                       + " destinations but the offset table holds "
-                       + std::to_string(destinations));
+        Problem(5, UserText("INSPECAO_CONTAGEM_DESTINOS", {mFile.destinationCount, destinations}));
     }
     if (static_cast<std::size_t>(mFile.extraCount) > extras) {
-        Problem(7, "the header counts " + std::to_string(mFile.extraCount)
-                       + " extras but the offset table holds " + std::to_string(extras));
+        Problem(7, UserText("INSPECAO_CONTAGEM_EXTRAS", {mFile.extraCount, extras}));
     }
 
     std::uint32_t previous = static_cast<std::uint32_t>(kHeader + 4 * entries);
@@ -389,9 +375,7 @@ bool Reader::ReadOffsetTables()
         const std::uint32_t offset = Int(kHeader + 4 * i, 4);
         if (offset < previous || offset > size) {
             if (ordered) {
-                Problem(kHeader + 4 * i,
-                        "the entry " + std::to_string(offset)
-                            + " points before the previous entry or past the end of the file");
+                Problem(kHeader + 4 * i, UserText("INSPECAO_ENTRADA_FORA_DE_ORDEM", {offset}));
             }
             ordered = false;
         }
@@ -425,10 +409,8 @@ void Reader::ReadBlocks()
         if (!run.Parse(all[i], 1, blocks)) {
             const bool outOfSteps = mBudget < 0;
             const std::size_t at = outOfSteps ? all[i] : std::max<std::size_t>(run.deepest, all[i]);
-            const std::string why =
-                outOfSteps ? "its blocks cannot be told apart within the reader's limits"
-                           : run.reason;
-            Problem(at, KindName(run.kind) + " " + std::to_string(number) + ": " + why);
+            const UserText why = outOfSteps ? UserText("INSPECAO_BLOCOS_INDISTINTOS") : run.reason;
+            Problem(at, OfNumber(run.kind, number, why));
             if (outOfSteps) {
                 return;
             }
@@ -442,14 +424,14 @@ void Reader::ReadBlocks()
                 block.hasSize
                 && (block.direction == 0 || block.kind == ControllerBlock::Kind::Extra);
             if (widths && (width == 0 || block.size % width != 0)) {
-                Problem(block.offset, KindName(block.kind) + " " + std::to_string(number)
-                                          + ": the size " + std::to_string(block.size)
-                                          + " is not a whole number of panel widths");
+                Problem(block.offset,
+                        OfNumber(block.kind, number,
+                                 UserText("INSPECAO_TAMANHO_NAO_MULTIPLO", {block.size})));
             }
             if (block.hasWindow && (block.fontIndex < 1 || block.fontIndex > mFile.fontCount)) {
-                Problem(block.offset, "extra " + std::to_string(number) + ": font index "
-                                          + std::to_string(block.fontIndex)
-                                          + " names no font table");
+                Problem(block.offset,
+                        OfNumber(block.kind, number,
+                                 UserText("INSPECAO_INDICE_FONTE", {block.fontIndex})));
             }
             mFile.blocks.push_back(std::move(block));
         }
@@ -463,9 +445,9 @@ void Reader::ReadBlocks()
             const int high = block.window[3] - block.window[1];
             if (block.hasWindow && font.index == block.fontIndex && font.height != high) {
                 Problem(block.offset,
-                        "extra " + std::to_string(block.number) + ": its departure-time window is "
-                            + std::to_string(high) + " rows high, but font table "
-                            + std::to_string(font.index) + " is " + std::to_string(font.height));
+                        OfNumber(block.kind, block.number,
+                                 UserText("INSPECAO_JANELA_HORARIO",
+                                          {high, font.index, font.height})));
             }
         }
     }
@@ -474,8 +456,7 @@ void Reader::ReadBlocks()
 void Reader::ReadFontTable(std::size_t index, std::size_t start, std::size_t end)
 {
     if (start + 4 > end) {
-        Problem(start,
-                "font table " + std::to_string(index + 1) + " is cut off before its size field");
+        Problem(start, UserText("INSPECAO_TABELA_FONTE_CORTADA", {index + 1}));
         return;
     }
     ControllerFontTable table;
@@ -484,28 +465,28 @@ void Reader::ReadFontTable(std::size_t index, std::size_t start, std::size_t end
     table.width = static_cast<int>(Byte(start));
     table.height = static_cast<int>(Byte(start + 1));
     table.size = static_cast<int>(Int(start + 2, 2));
-    const std::string name = "font table " + std::to_string(table.index) + ": ";
+    auto ofTable = [&table](UserText what) {
+        return UserText("INSPECAO_DA_TABELA_FONTE", {table.index, what});
+    };
     if (table.height < 1 || table.height > 16) {
-        Problem(start + 1, name + "height " + std::to_string(table.height) + " is not 1 to 16");
+        Problem(start + 1, ofTable(UserText("INSPECAO_ALTURA_FONTE", {table.height})));
         return;
     }
     if (table.width < 1) {
-        Problem(start, name + "its digits are 0 columns wide");
+        Problem(start, ofTable(UserText("INSPECAO_DIGITOS_SEM_LARGURA")));
         return;
     }
     const int bytesPerColumn = (table.height + 7) / 8;
     const std::size_t size = static_cast<std::size_t>(table.size);
     if (start + 4 + size != end) {
-        Problem(start + 2, name + "the size field " + std::to_string(size) + " does not match the "
-                               + std::to_string(end - start - 4)
-                               + " bytes before the next table or the end");
+        Problem(start + 2,
+                ofTable(UserText("INSPECAO_CAMPO_TAMANHO_BYTES", {size, end - start - 4})));
         return;
     }
     const long columns = static_cast<long>(size) / bytesPerColumn;
     if (size % static_cast<std::size_t>(bytesPerColumn) != 0 || columns < 10L * table.width) {
-        Problem(start + 2, name + "the size field " + std::to_string(size)
-                               + " does not hold ten digits of " + std::to_string(table.width)
-                               + " columns");
+        Problem(start + 2,
+                ofTable(UserText("INSPECAO_CAMPO_TAMANHO_DIGITOS", {size, table.width})));
         return;
     }
     table.colonColumns = static_cast<int>(columns - 10L * table.width);

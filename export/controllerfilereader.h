@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "usertext.h"
+
 // Reads a controller file back, as a check of what was written to the pen
 // drive. The bytes are untrusted: every offset and size is checked against
 // the file before use, and what does not hold together is listed as a
@@ -70,7 +72,17 @@ struct ControllerFile {
     std::vector<std::uint32_t> fontOffsets;
     std::vector<ControllerBlock> blocks; // file order
     std::vector<ControllerFontTable> fonts;
-    std::vector<std::string> problems; // each begins with "offset N: "
+    // What does not hold together, each at the offset where it shows.
+    struct Problem {
+        std::size_t offset;
+        platform::UserText what;
+        // "offset N: what", as the user reads it.
+        platform::UserText Text() const
+        {
+            return platform::UserText("INSPECAO_PROBLEMA", {offset, what});
+        }
+    };
+    std::vector<Problem> problems;
 
     bool Ok() const noexcept { return problems.empty(); }
 };

@@ -107,7 +107,8 @@ TPainel* TGeracaoArquivo::PrimeiroPainel() const
 bool TGeracaoArquivo::Gravar()
 {
     if (EmBranco(mArquivo)) {
-        throw platform::UserError(ErroNomeArquivoNaoInformado(TIdiomas::IdiomaAtual()));
+        throw platform::UserError(
+            platform::Cp1252Text(ErroNomeArquivoNaoInformado(TIdiomas::IdiomaAtual())));
     }
     std::error_code erro;
     if (std::filesystem::exists(mArquivo, erro)) {

@@ -8,6 +8,7 @@
 #include "painel.h"
 #include "tabela.h"
 #include "tipofonte.h"
+#include "usertext.h"
 
 // Builds the controller file (".ovn") that the sign controller loads from the
 // pen drive: one panel record per address, filled by the export, encoded
@@ -25,12 +26,12 @@ class TGeracaoArquivo final {
     static constexpr int kMaiorLinhas = 16;
 
     // What keeps a panel out of the file: extras without a destination to
-    // size it, or a size the header cannot hold. `motivo` says it in the
-    // current language; the check of a project reports the same.
+    // size it, or a size the header cannot hold. `motivo` says it; the
+    // check of a project reports the same.
     enum class ProblemaPainel { Nenhum, SemDestino, Linhas, Colunas };
     struct VerificacaoPainel {
         ProblemaPainel problema = ProblemaPainel::Nenhum;
-        std::string motivo;
+        platform::UserText motivo;
     };
     static VerificacaoPainel VerificarPainel(int endereco, int linhas, int colunas,
                                              bool temDestinos, bool temExtras);

@@ -90,7 +90,7 @@ void TGeracaoArquivo::MontarFontes(TPainel& painel)
         // with the built-in glyphs when it makes a matrix; an export made
         // without one (the command line) completes it the same way first.
         const GlifosHorario horario = GlifosHorario::Ler(fonte);
-        if (!horario.problema.empty()) {
+        if (!horario.problema.Empty()) {
             throw platform::UserError(NaoGravado(horario.problema));
         }
         extra.Glifos = horario.glifos;

@@ -1,11 +1,7 @@
 #include "textosfixos.h"
 
-#include <cerrno>
-#include <cstring>
 
 #include "cp1252.h"
-#include "idiomas.h"
-#include "savefile.h"
 
 namespace {
 
@@ -92,79 +88,4 @@ std::string AvisoColunaAusente(int idioma, const std::string& coluna)
            + coluna
            + Escolher(idioma, "; ela fica vazia em todas as linhas.",
                       "; queda vacía en todas las filas.", "; it is empty on every row.");
-}
-
-std::string MotivoFalhaGravacao(int idioma, int erro, bool substituindo)
-{
-    std::string motivo;
-    switch (erro) {
-    case ENOSPC:
-        motivo = Escolher(idioma, "Não há espaço no dispositivo",
-                          "No queda espacio en el dispositivo", "No space left on device");
-        break;
-    case EDQUOT:
-        motivo = Escolher(idioma, "Cota de disco excedida", "Cuota de disco excedida",
-                          "Disk quota exceeded");
-        break;
-    case EACCES:
-    case EPERM:
-        motivo = Escolher(idioma, "Permissão negada", "Permiso denegado", "Permission denied");
-        break;
-    case EROFS:
-        motivo = Escolher(idioma, "Sistema de arquivos somente leitura",
-                          "Sistema de archivos de solo lectura", "Read-only file system");
-        break;
-    case EISDIR:
-        motivo = Escolher(idioma, "É um diretório", "Es un directorio", "Is a directory");
-        break;
-    case ENOENT:
-        motivo = Escolher(idioma, "Arquivo ou diretório inexistente",
-                          "No existe el archivo o el directorio", "No such file or directory");
-        break;
-    case ENOTDIR:
-        motivo = Escolher(idioma, "Não é um diretório", "No es un directorio", "Not a directory");
-        break;
-    case ENAMETOOLONG:
-        motivo = Escolher(idioma, "Nome de arquivo muito longo",
-                          "Nombre de archivo demasiado largo", "File name too long");
-        break;
-    case EEXIST:
-        motivo = Escolher(idioma,
-                          "o arquivo passou a existir: outro programa o criou durante a gravação, "
-                          "e ele foi mantido",
-                          "el archivo ahora existe: otro programa lo creó durante la grabación, "
-                          "y se ha conservado",
-                          "the file exists now: another program made it while this one was "
-                          "written, and it is kept");
-        break;
-    case ENOTSUP:
-        motivo = Escolher(idioma, "não é um arquivo comum (é um dispositivo ou um canal)",
-                          "no es un archivo común (es un dispositivo o un canal)",
-                          "not a regular file (a device or a pipe); it is never replaced");
-        break;
-    case EIO:
-        motivo = Escolher(idioma, "Erro de entrada/saída", "Error de entrada/salida",
-                          "Input/output error");
-        break;
-    default:
-        motivo = platform::Utf8ToCp1252(std::strerror(erro));
-        break;
-    }
-    if (substituindo && (erro == ENOSPC || erro == EDQUOT)) {
-        motivo += Escolher(idioma,
-                           ": falta espaço no disco para o novo arquivo, que é gravado ao lado do "
-                           "antigo antes de substituí-lo",
-                           ": falta espacio en el disco para el archivo nuevo, que se graba junto "
-                           "al antiguo antes de reemplazarlo",
-                           ": the disk lacks room for the new file, which is written beside the "
-                           "old one before it replaces it");
-    }
-    return motivo;
-}
-
-void UsarMotivosFalhaGravacaoNoIdioma()
-{
-    platform::SetWriteFailureText([](int erro, bool substituindo) {
-        return MotivoFalhaGravacao(TIdiomas::IdiomaAtual(), erro, substituindo);
-    });
 }

@@ -29,13 +29,3 @@ std::string TextoEstadoPrevia(int idioma, EstadoPrevia estado);
 
 // A column the opened project file lacks: every row holds it empty.
 std::string AvisoColunaAusente(int idioma, const std::string& coluna);
-
-// Why a file could not be written, for the system's error number (errno):
-// the usual reasons in the language, any other as the system words it. On a
-// full disk while `substituindo` an older file, it adds that the new file
-// needs room of its own beside the old one.
-std::string MotivoFalhaGravacao(int idioma, int erro, bool substituindo);
-
-// Makes every write error of the program give its reason in the language
-// chosen in the language file (platform::SetWriteFailureText).
-void UsarMotivosFalhaGravacaoNoIdioma();

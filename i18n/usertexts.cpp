@@ -1,9 +1,16 @@
 #include "usertexts.h"
 
+#include <sys/stat.h>
+
+#include <map>
+#include <stdexcept>
+#include <tuple>
 #include <variant>
 
 #include "cp1252.h"
 #include "idiomas.h"
+#include "programdir.h"
+#include "usererror.h"
 #include "textos.h"
 
 namespace {
@@ -11,6 +18,57 @@ namespace {
 enum class Source { LanguageFile, Defaults };
 
 std::string Render(const platform::UserText& text, int idioma, bool utf8, Source source);
+
+// The language file as it stands: a change of it (by the user, or by a look-up
+// that stored a default) makes every text be read anew.
+struct FileStamp {
+    std::string path;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long seconds = 0;
+    long nanoseconds = 0;
+    bool operator==(const FileStamp& other) const
+    {
+        return std::tie(path, exists, device, inode, size, seconds, nanoseconds)
+               == std::tie(other.path, other.exists, other.device, other.inode, other.size,
+                           other.seconds, other.nanoseconds);
+    }
+};
+
+FileStamp StampOf(const std::string& path)
+{
+    FileStamp stamp;
+    stamp.path = path;
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0) {
+        stamp = {path, true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec,
+                 st.st_mtim.tv_nsec};
+    }
+    return stamp;
+}
+
+// The text of a key as the language file words it. A message names many
+// keys (a check of thousands of numbers, thousands of times), and the file
+// is read once for all of them while it stays as it is.
+std::string Model(const std::string& key, int idioma, const std::string& padrao)
+{
+    static FileStamp known;
+    static std::map<std::pair<int, std::string>, std::string> models;
+    const std::string path = platform::ProgramDirectory() + "IDIOMAS93.INI";
+    if (!(StampOf(path) == known)) {
+        models.clear();
+    }
+    const auto found = models.find({idioma, key});
+    if (found != models.end()) {
+        return found->second;
+    }
+    std::string model = TIdiomas::LerTextoNoIdioma(idioma, key, padrao);
+    known = StampOf(path);
+    models[{idioma, key}] = model;
+    return model;
+}
 
 std::string ArgumentText(const platform::TextArgument& argument, int idioma, bool utf8,
                          Source source)
@@ -39,9 +97,8 @@ std::string ArgumentText(const platform::TextArgument& argument, int idioma, boo
 std::string Render(const platform::UserText& text, int idioma, bool utf8, Source source)
 {
     const std::string padrao = TextoPadrao(text.Key(), idioma);
-    const std::string model = source == Source::Defaults
-                                  ? padrao
-                                  : TIdiomas::LerTextoNoIdioma(idioma, text.Key(), padrao);
+    const std::string model =
+        source == Source::Defaults ? padrao : Model(text.Key(), idioma, padrao);
     std::vector<std::string> arguments;
     arguments.reserve(text.Arguments().size());
     for (const platform::TextArgument& argument : text.Arguments()) {
@@ -53,6 +110,26 @@ std::string Render(const platform::UserText& text, int idioma, bool utf8, Source
 std::string RenderCurrent(const platform::UserText& text, bool utf8)
 {
     return Render(text, TIdiomas::IdiomaAtual(), utf8, Source::LanguageFile);
+}
+
+// How an error shows itself: a language file that cannot be read must not
+// hide the error being shown (it may be the file's own); the defaults of
+// the run's language, or Portuguese, say it then.
+std::string RenderShown(const platform::UserText& text, bool utf8)
+{
+    try {
+        return RenderCurrent(text, utf8);
+    } catch (const platform::UserError&) {
+        int idioma = 0;
+        try {
+            idioma = TIdiomas::IdiomaAtual();
+        } catch (const platform::UserError&) {
+        }
+        return Render(text, idioma, utf8, Source::Defaults);
+    } catch (const std::out_of_range&) {
+        // A key without a row: the key and its arguments, never a crash.
+        return platform::UnrenderedText(text, utf8);
+    }
 }
 
 } // namespace
@@ -102,5 +179,5 @@ platform::Utf8Text DefaultTextUtf8(const platform::UserText& text, int idioma)
 
 void InstallTextRenderer() noexcept
 {
-    platform::SetTextRenderer(&RenderCurrent);
+    platform::SetTextRenderer(&RenderShown);
 }

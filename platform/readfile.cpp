@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 namespace platform {
+
 namespace {
 
 class Descriptor final {
@@ -28,21 +29,21 @@ class Descriptor final {
     int mFd = -1;
 };
 
-std::string KindOf(mode_t mode)
+UserText KindOf(mode_t mode)
 {
     if (S_ISDIR(mode)) {
-        return "it is a folder, not a file";
+        return UserText("ERRO_LEITURA_PASTA");
     }
     if (S_ISFIFO(mode)) {
-        return "it is a FIFO (a pipe), not a file";
+        return UserText("ERRO_LEITURA_FIFO");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "it is a device, not a file";
+        return UserText("ERRO_LEITURA_DISPOSITIVO");
     }
     if (S_ISSOCK(mode)) {
-        return "it is a socket, not a file";
+        return UserText("ERRO_LEITURA_SOCKET");
     }
-    return "it is not a regular file";
+    return UserText("ERRO_LEITURA_NAO_REGULAR");
 }
 
 bool Missing(int error) noexcept
@@ -59,7 +60,7 @@ bool OpenRegular(const std::string& path, Descriptor& fd, struct stat& st)
         if (Missing(errno)) {
             return false;
         }
-        throw ReadError(path, std::strerror(errno));
+        throw ReadError(path, SystemErrorText(errno));
     }
     if (!S_ISREG(st.st_mode)) {
         throw ReadError(path, KindOf(st.st_mode));
@@ -69,11 +70,11 @@ bool OpenRegular(const std::string& path, Descriptor& fd, struct stat& st)
         if (Missing(errno)) {
             return false;
         }
-        throw ReadError(path, std::strerror(errno));
+        throw ReadError(path, SystemErrorText(errno));
     }
     fd.Reset(raw);
     if (fstat(raw, &st) != 0) {
-        throw ReadError(path, std::strerror(errno));
+        throw ReadError(path, SystemErrorText(errno));
     }
     if (!S_ISREG(st.st_mode)) {
         throw ReadError(path, KindOf(st.st_mode));
@@ -95,7 +96,7 @@ std::string ReadUpTo(const Descriptor& fd, const std::string& path, std::size_t 
             if (errno == EINTR) {
                 continue;
             }
-            throw ReadError(path, std::strerror(errno));
+            throw ReadError(path, SystemErrorText(errno));
         }
         if (got == 0) {
             return bytes;
@@ -112,8 +113,13 @@ std::string ReadUpTo(const Descriptor& fd, const std::string& path, std::size_t 
 
 } // namespace
 
+ReadError::ReadError(const std::string& path, const UserText& reason)
+    : UserError(UserText("ERRO_LER", {Utf8Text(path), reason})), mPath(path)
+{
+}
+
 ReadError::ReadError(const std::string& path, const std::string& reason)
-    : UserError("Unable to read " + path + ": " + reason), mPath(path)
+    : ReadError(path, UserText("ERRO_SISTEMA", {Cp1252Text(reason)}))
 {
 }
 
@@ -143,10 +149,9 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string&
     }
     if (size > maxBytes || more) {
         bytes.clear();
-        const std::string limit = ByteCount(maxBytes) + " such a file may have";
-        throw ReadError(path, size > maxBytes ? "it has " + std::to_string(size)
-                                                    + " bytes, more than the " + limit
-                                              : "it grew past the " + limit + " while it was read");
+        const Cp1252Text limit(ByteCount(maxBytes));
+        throw ReadError(path, size > maxBytes ? UserText("ERRO_LEITURA_GRANDE", {size, limit})
+                                              : UserText("ERRO_LEITURA_CRESCEU", {limit}));
     }
     return true;
 }

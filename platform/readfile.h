@@ -14,6 +14,8 @@ namespace platform {
 // "Unable to read <path>: it is a folder".
 class ReadError : public UserError {
   public:
+    ReadError(const std::string& path, const UserText& reason);
+    // A reason already in words (Windows-1252).
     ReadError(const std::string& path, const std::string& reason);
     const std::string& Path() const noexcept { return mPath; }
 

@@ -149,7 +149,6 @@ int SyncFolder(const std::string& folder)
     return failure;
 }
 
-WriteFailureText gWriteFailureText = nullptr;
 WriteCall gWriteCall = nullptr;
 
 bool Exists(const std::string& path)
@@ -161,22 +160,32 @@ bool Exists(const std::string& path)
 } // namespace
 
 WriteError::WriteError(const std::string& path, int errorNumber, bool replacing)
-    : UserError(
-        "Unable to write to " + path
-        + (errorNumber != 0 ? ": " + WriteFailureReason(errorNumber, replacing) : std::string())),
+    : UserError(errorNumber != 0 ? UserText("ERRO_GRAVAR_MOTIVO",
+                                            {Utf8Text(path),
+                                             WriteFailureReason(errorNumber, replacing)})
+                                 : UserText("ERRO_GRAVAR", {Utf8Text(path)})),
       mPath(path), mErrorNumber(errorNumber)
 {
 }
 
-void SetWriteFailureText(WriteFailureText text) noexcept
+UserText WriteFailureReason(int errorNumber, bool replacing)
 {
-    gWriteFailureText = text;
-}
-
-std::string WriteFailureReason(int errorNumber, bool replacing)
-{
-    return gWriteFailureText ? gWriteFailureText(errorNumber, replacing)
-                             : std::string(std::strerror(errorNumber));
+    switch (errorNumber) {
+    case EEXIST:
+        return UserText("ERRO_GRAVACAO_PASSOU_A_EXISTIR");
+    case ENOTSUP:
+        return UserText("ERRO_GRAVACAO_NAO_E_ARQUIVO_COMUM");
+    case ENOSPC:
+    case EDQUOT:
+        if (replacing) {
+            return UserText("ERRO_GRAVACAO_SEM_ESPACO_SUBSTITUINDO",
+                            {SystemErrorText(errorNumber)});
+        }
+        break;
+    default:
+        break;
+    }
+    return SystemErrorText(errorNumber);
 }
 
 void SetWriteCallForTests(WriteCall call) noexcept

@@ -26,12 +26,10 @@ class WriteError : public UserError {
     int mErrorNumber;
 };
 
-// Why a write failed, in the words the user reads: the language layer puts
-// in its texts (SetWriteFailureText), which also say when a full disk had no
-// room for a second copy; until then the system's own text.
-using WriteFailureText = std::string (*)(int errorNumber, bool replacing);
-void SetWriteFailureText(WriteFailureText text) noexcept;
-std::string WriteFailureReason(int errorNumber, bool replacing);
+// Why a write failed, as the user reads it: the system's reason, and on a
+// full disk while `replacing` an older file, that the new file needs room
+// of its own beside the old one.
+UserText WriteFailureReason(int errorNumber, bool replacing);
 
 // The system's write call, replaceable so that tests can make a write fail
 // as a full disk does; nullptr puts the system's back.

@@ -65,6 +65,13 @@ class UserError : public std::runtime_error {
     // in words.
     const UserText& Text() const noexcept { return mText; }
 
+    // The error as a reason inside another message: its key and arguments,
+    // or its words when it was given in words.
+    TextArgument AsArgument() const
+    {
+        return mText.Empty() ? TextArgument(Cp1252Text(what())) : TextArgument(mText);
+    }
+
   protected:
     // For a message built in UTF-8: what() holds it in Windows-1252, each
     // character the code page lacks written as its code ("U+FF11").

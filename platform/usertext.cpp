@@ -1,5 +1,8 @@
 #include "usertext.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "cp1252.h"
 
 #include <string_view>
@@ -71,6 +74,36 @@ Cp1252Text RenderCp1252(const UserText& text)
 Utf8Text RenderUtf8(const UserText& text)
 {
     return Utf8Text(gRenderer ? gRenderer(text, true) : UnrenderedText(text, true));
+}
+
+UserText SystemErrorText(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+        return UserText("ERRO_SISTEMA_ENOSPC");
+    case EDQUOT:
+        return UserText("ERRO_SISTEMA_EDQUOT");
+    case EACCES:
+    case EPERM:
+        return UserText("ERRO_SISTEMA_EACCES");
+    case EROFS:
+        return UserText("ERRO_SISTEMA_EROFS");
+    case EISDIR:
+        return UserText("ERRO_SISTEMA_EISDIR");
+    case ENOENT:
+        return UserText("ERRO_SISTEMA_ENOENT");
+    case ENOTDIR:
+        return UserText("ERRO_SISTEMA_ENOTDIR");
+    case ENAMETOOLONG:
+        return UserText("ERRO_SISTEMA_ENAMETOOLONG");
+    case ELOOP:
+        return UserText("ERRO_SISTEMA_ELOOP");
+    case EIO:
+        return UserText("ERRO_SISTEMA_EIO");
+    default:
+        // The system's own words, which have no key here.
+        return UserText("ERRO_SISTEMA", {Utf8Text(std::strerror(errorNumber))});
+    }
 }
 
 Utf8Text QuotedUtf8(std::string_view utf8)

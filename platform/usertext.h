@@ -99,6 +99,11 @@ Utf8Text RenderUtf8(const UserText& text);
 // The key-and-arguments form the texts take with no renderer installed.
 std::string UnrenderedText(const UserText& text, bool utf8);
 
+// Why the system refused an operation (errno), in the user's words: the
+// usual reasons have a key of their own (ERRO_SISTEMA_ENOSPC, ...), any
+// other is given as the system words it.
+UserText SystemErrorText(int errorNumber);
+
 // A value from the user's file or command line as messages quote it: at
 // most 60 characters, then "… (N bytes)"; the bytes a terminal would obey
 // are escaped where the message is shown.

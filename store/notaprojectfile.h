@@ -11,8 +11,9 @@ namespace store {
 // of range. The message names the file and says what is wrong.
 class NotAProjectFile : public platform::UserError {
   public:
-    NotAProjectFile(const std::string& path, const std::string& reason)
-        : platform::UserError(path + " is not a letreiro project file (" + reason + ")"),
+    NotAProjectFile(const std::string& path, const platform::UserText& reason)
+        : platform::UserError(platform::UserText(
+              "ERRO_ARQUIVO_NAO_E_PROJETO", {platform::Utf8Text(path), reason})),
           mPath(path)
     {
     }

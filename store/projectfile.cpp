@@ -29,6 +29,8 @@
 namespace store {
 namespace {
 
+using platform::UserText;
+
 struct CloseDatabase {
     void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
 };
@@ -188,7 +190,7 @@ void Bind(Writer& writer, sqlite3_stmt* statement, int parameter, const FieldDef
 }
 
 // Names a row by its kind, number and panel, as the user knows it.
-std::string RowName(const MemTable& table, const MemTable::Values& row)
+UserText RowName(const MemTable& table, const MemTable::Values& row)
 {
     auto value = [&](const char* name) -> const Value& {
         return row[static_cast<std::size_t>(table.RequireField(name))];
@@ -196,22 +198,28 @@ std::string RowName(const MemTable& table, const MemTable::Values& row)
     const auto* extra = std::get_if<bool>(&value("EXTRA"));
     const auto* number = std::get_if<std::int32_t>(&value("NRO_DESTINO"));
     const auto* panel = std::get_if<std::int32_t>(&value("PAINEL"));
-    std::string name = extra && *extra ? "extra " : "destination ";
-    name += number ? std::to_string(*number) : "without a number";
-    name += ", panel ";
-    name += panel ? std::to_string(*panel) : "without a number";
-    if (const auto position = panel ? PanelPositionFromNumber(*panel) : std::nullopt) {
-        name += " (" + std::string(PanelCode(*position)) + ")";
+    const bool isExtra = extra && *extra;
+    const UserText kind =
+        number ? UserText(isExtra ? "ERRO_PROJETO_EXTRA_N" : "ERRO_PROJETO_DESTINO_N", {*number})
+               : UserText(isExtra ? "ERRO_PROJETO_EXTRA_SEM_NUMERO"
+                                  : "ERRO_PROJETO_DESTINO_SEM_NUMERO");
+    if (!panel) {
+        return UserText("ERRO_PROJETO_LINHA_PAINEL_SEM_NUMERO", {kind});
     }
-    return name;
+    if (const auto position = PanelPositionFromNumber(*panel)) {
+        return UserText("ERRO_PROJETO_LINHA_PAINEL_POSICAO",
+                        {kind, *panel, platform::Cp1252Text(std::string(PanelCode(*position)))});
+    }
+    return UserText("ERRO_PROJETO_LINHA_PAINEL", {kind, *panel});
 }
 
 platform::UserError ValueRefused(const MemTable& table, const MemTable::Values& row,
                                  const FieldDef& field, const std::string& path,
-                                 const std::string& problem)
+                                 const UserText& problem)
 {
-    return platform::UserError(path + " was not saved: " + RowName(table, row) + ", column "
-                               + field.name + ": " + problem);
+    return platform::UserError(UserText(
+        "ERRO_PROJETO_NAO_SALVO", {platform::Utf8Text(path), RowName(table, row),
+                                   platform::Cp1252Text(field.name), problem}));
 }
 
 // Every value is held against what the reader takes before the file is
@@ -222,7 +230,7 @@ void CheckLimits(const MemTable& table, const std::vector<int>& fields, const st
         for (int field : fields) {
             const FieldDef& def = table.Field(field);
             const Value& value = (*row)[static_cast<std::size_t>(field)];
-            std::optional<std::string> problem;
+            std::optional<UserText> problem;
             if (const auto* number = std::get_if<std::int32_t>(&value)) {
                 problem = IntegerProblem(def.name, *number);
             } else if (const auto* bytes = std::get_if<std::string>(&value)) {
@@ -257,7 +265,7 @@ class Reader final {
   public:
     explicit Reader(const std::string& path) : mPath(path) {}
 
-    [[noreturn]] void Refuse(const std::string& reason) const
+    [[noreturn]] void Refuse(const UserText& reason) const
     {
         throw NotAProjectFile(mPath, reason);
     }
@@ -266,21 +274,19 @@ class Reader final {
     [[noreturn]] void Fail(int rc) const
     {
         if (rc == SQLITE_READONLY_ROLLBACK) {
-            Refuse("another program's unfinished change waits in " + mPath
-                   + "-journal: open the file once in that program or in sqlite3, which undoes "
-                     "it, then open it here");
+            Refuse(UserText("ERRO_PROJETO_JOURNAL", {platform::Utf8Text(mPath + "-journal")}));
         }
         switch (rc & 0xFF) {
         case SQLITE_NOTADB:
-            Refuse("it is not a database");
+            Refuse(UserText("ERRO_PROJETO_NAO_E_BANCO"));
         case SQLITE_CORRUPT:
-            Refuse("the file is damaged or incomplete");
+            Refuse(UserText("ERRO_PROJETO_DANIFICADO"));
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_AUTH:
-            Refuse("it cannot be opened");
+            Refuse(UserText("ERRO_PROJETO_NAO_ABRE"));
         default:
-            Refuse(std::string("it cannot be read: ") + sqlite3_errstr(rc));
+            Refuse(UserText("ERRO_PROJETO_ILEGIVEL", {platform::Utf8Text(sqlite3_errstr(rc))}));
         }
     }
 
@@ -311,10 +317,11 @@ class Reader final {
             if (rc == SQLITE_ERROR
                 && std::string(sqlite3_errmsg(mDb.get())).rfind("malformed database schema", 0)
                        == 0) {
-                Refuse("the file is damaged or incomplete: its table definitions cannot be read");
+                Refuse(UserText("ERRO_PROJETO_DEFINICOES_ILEGIVEIS"));
             }
             if (missingTableRefuses && rc == SQLITE_ERROR) {
-                Refuse(std::string("it holds no ") + kDestinationTableName + " table");
+                Refuse(UserText("ERRO_PROJETO_SEM_TABELA",
+                                {platform::Cp1252Text(kDestinationTableName)}));
             }
             Fail(rc);
         }
@@ -347,14 +354,14 @@ class Reader final {
         const std::string type = rc == SQLITE_ROW ? Text(schema.get(), 0) : std::string();
         const std::string sql = Uppercase(rc == SQLITE_ROW ? Text(schema.get(), 1) : std::string());
         if (type == "view") {
-            Refuse(table + " is a view, not a table");
+            Refuse(UserText("ERRO_PROJETO_TABELA_E_VISAO", {platform::Cp1252Text(table)}));
         }
         if (type != "table") {
-            Refuse("it holds no " + table + " table");
+            Refuse(UserText("ERRO_PROJETO_SEM_TABELA", {platform::Cp1252Text(table)}));
         }
         if (sql.find("VIRTUAL") != std::string::npos
             && sql.find("VIRTUAL") < sql.find(Uppercase(table))) {
-            Refuse(table + " is a virtual table, not a table of stored rows");
+            Refuse(UserText("ERRO_PROJETO_TABELA_VIRTUAL", {platform::Cp1252Text(table)}));
         }
         // Generated columns are worked out at every read.
         Statement columns = Prepare("SELECT name, hidden FROM pragma_table_xinfo(?)");
@@ -362,8 +369,9 @@ class Reader final {
         int step = SQLITE_ROW;
         while ((step = sqlite3_step(columns.get())) == SQLITE_ROW) {
             if (sqlite3_column_int(columns.get(), 1) != 0) {
-                Refuse("the column " + Text(columns.get(), 0) + " of " + table
-                       + " is computed, not stored");
+                Refuse(UserText("ERRO_PROJETO_COLUNA_CALCULADA",
+                                {platform::Utf8Text(Text(columns.get(), 0)),
+                                 platform::Cp1252Text(table)}));
             }
         }
         if (step != SQLITE_DONE) {
@@ -407,9 +415,10 @@ class BadValue final {
         : mReader(reader), mRow(row), mField(field)
     {
     }
-    [[noreturn]] void operator()(const std::string& what) const
+    [[noreturn]] void operator()(const UserText& what) const
     {
-        mReader.Refuse("row " + std::to_string(mRow) + ", column " + mField.name + ": " + what);
+        mReader.Refuse(UserText("ERRO_PROJETO_VALOR_RUIM",
+                                {mRow, platform::Cp1252Text(mField.name), what}));
     }
 
   private:
@@ -444,7 +453,7 @@ std::int32_t IntegerOf(sqlite3_stmt* statement, int column, const BadValue& bad)
         const sqlite3_int64 number = sqlite3_column_int64(statement, column);
         if (number < std::numeric_limits<std::int32_t>::min()
             || number > std::numeric_limits<std::int32_t>::max()) {
-            bad("the number " + std::to_string(number) + " is out of range");
+            bad(UserText("ERRO_PROJETO_NUMERO_FORA", {number}));
         }
         return static_cast<std::int32_t>(number);
     }
@@ -453,7 +462,7 @@ std::int32_t IntegerOf(sqlite3_stmt* statement, int column, const BadValue& bad)
         if (!(number >= std::numeric_limits<std::int32_t>::min()
               && number <= std::numeric_limits<std::int32_t>::max())
             || std::floor(number) != number) {
-            bad("the number is not a whole number in range");
+            bad(UserText("ERRO_PROJETO_NUMERO_NAO_INTEIRO"));
         }
         return static_cast<std::int32_t>(number);
     }
@@ -462,10 +471,10 @@ std::int32_t IntegerOf(sqlite3_stmt* statement, int column, const BadValue& bad)
             const Value value = MemTable::Convert(IntegerField("n"), Bytes(statement, column, bad));
             return std::get<std::int32_t>(value);
         } catch (const TableError&) {
-            bad("the text is not a whole number");
+            bad(UserText("ERRO_PROJETO_TEXTO_NAO_INTEIRO"));
         }
     default:
-        bad("bytes where a number belongs");
+        bad(UserText("ERRO_PROJETO_BYTES_NO_NUMERO"));
     }
 }
 
@@ -483,10 +492,10 @@ bool BooleanOf(sqlite3_stmt* statement, int column, const BadValue& bad)
             return std::get<bool>(
                 MemTable::Convert(BooleanField("b"), Bytes(statement, column, bad)));
         } catch (const TableError&) {
-            bad("the text is not true or false");
+            bad(UserText("ERRO_PROJETO_TEXTO_NAO_LOGICO"));
         }
     default:
-        bad("bytes where true or false belongs");
+        bad(UserText("ERRO_PROJETO_BYTES_NO_LOGICO"));
     }
 }
 
@@ -501,7 +510,7 @@ std::optional<std::string_view> ContentOf(sqlite3_stmt* statement, int column, c
     case SQLITE_TEXT:
         return BytesView(statement, column, bad);
     default:
-        bad("a number where bytes belong");
+        bad(UserText("ERRO_PROJETO_NUMERO_NOS_BYTES"));
     }
 }
 
@@ -558,30 +567,27 @@ bool CheckHeader(const Reader& reader)
     std::string head;
     std::uint64_t size = 0;
     if (!platform::ReadFileHead(reader.Path(), 100, head, size)) {
-        reader.Refuse("it cannot be opened");
+        reader.Refuse(UserText("ERRO_PROJETO_NAO_ABRE"));
     }
     if (size == 0) {
-        reader.Refuse("the file is empty");
+        reader.Refuse(UserText("ERRO_PROJETO_VAZIO"));
     }
     static const char kMagic[] = "SQLite format 3"; // with its terminating zero
     if (head.compare(0, sizeof kMagic, std::string(kMagic, sizeof kMagic)) != 0) {
-        reader.Refuse("it is not a database");
+        reader.Refuse(UserText("ERRO_PROJETO_NAO_E_BANCO"));
     }
     if (head.size() < 100) {
-        reader.Refuse("the file is damaged or incomplete");
+        reader.Refuse(UserText("ERRO_PROJETO_DANIFICADO"));
     }
     const auto* header = reinterpret_cast<const unsigned char*>(head.data());
     const bool writeAheadLog = header[18] == 2 || header[19] == 2;
     if (writeAheadLog && NonEmptyFile(reader.Path() + "-wal")) {
-        reader.Refuse("changes to it wait in " + reader.Path()
-                      + "-wal, the log of a program that has it open or was stopped: close that "
-                        "program, or open the file once in sqlite3, then open it here");
+        reader.Refuse(UserText("ERRO_PROJETO_WAL", {platform::Utf8Text(reader.Path() + "-wal")}));
     }
     // SQLite knows the schema formats 1 to 4 (0 in a file with no table yet);
     // any other is a damaged byte, which SQLite would call a logic error.
     if (const std::uint32_t schemaFormat = BigEndian(header + 44, 4); schemaFormat > 4) {
-        reader.Refuse("the file is damaged: its schema format number is "
-                      + std::to_string(schemaFormat) + ", where SQLite writes 1 to 4");
+        reader.Refuse(UserText("ERRO_PROJETO_FORMATO_ESQUEMA", {schemaFormat}));
     }
     const std::uint32_t pageSize =
         BigEndian(header + 16, 2) == 1 ? 65536 : BigEndian(header + 16, 2);
@@ -591,7 +597,7 @@ bool CheckHeader(const Reader& reader)
     // A change cut short leaves its journal, and SQLite names that case.
     if (pageCount != 0 && changeCounter == validFor && !NonEmptyFile(reader.Path() + "-journal")
         && size < static_cast<std::uint64_t>(pageCount) * pageSize) {
-        reader.Refuse("the file is damaged or incomplete");
+        reader.Refuse(UserText("ERRO_PROJETO_DANIFICADO"));
     }
     return writeAheadLog;
 }
@@ -617,7 +623,7 @@ class PageCheck final {
     void Require(const Reader& reader)
     {
         if (!mOk.get()) {
-            reader.Refuse("the file is damaged or incomplete");
+            reader.Refuse(UserText("ERRO_PROJETO_DANIFICADO"));
         }
     }
 
@@ -742,14 +748,13 @@ std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
         if (panelsSeen.emplace(isExtra, *number, *panel).second) {
             return;
         }
-        std::string name = std::string(isExtra ? "extra " : "destination ")
-                           + std::to_string(*number) + " has two rows for panel "
-                           + std::to_string(*panel);
-        if (const auto position = PanelPositionFromNumber(*panel)) {
-            name += ", " + std::string(PanelCode(*position));
-        }
-        reader.Refuse(name + "; the second is row " + std::to_string(row)
-                      + ": delete one of them in an SQLite tool, then open the file here");
+        const UserText kind(isExtra ? "ERRO_PROJETO_EXTRA_N" : "ERRO_PROJETO_DESTINO_N", {*number});
+        const auto position = PanelPositionFromNumber(*panel);
+        reader.Refuse(
+            position ? UserText("ERRO_PROJETO_LINHA_DUPLICADA_POSICAO",
+                                {kind, *panel,
+                                 platform::Cp1252Text(std::string(PanelCode(*position))), row})
+                     : UserText("ERRO_PROJETO_LINHA_DUPLICADA", {kind, *panel, row}));
     };
     for (;;) {
         const int rc = sqlite3_step(statement);
@@ -757,9 +762,10 @@ std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
             break;
         }
         if (rc == SQLITE_TOOBIG) {
-            reader.Refuse("row " + std::to_string(row + 1) + ", column "
-                          + reader.TooLargeColumn(row + 1, statement) + ": "
-                          + *SizeProblem(kMaxValueBytes + 1));
+            reader.Refuse(UserText("ERRO_PROJETO_VALOR_RUIM",
+                                   {row + 1,
+                                    platform::Utf8Text(reader.TooLargeColumn(row + 1, statement)),
+                                    *SizeProblem(kMaxValueBytes + 1)}));
         }
         if (rc != SQLITE_ROW) {
             reader.Fail(rc);
@@ -825,7 +831,7 @@ std::vector<std::string> ProjectFile::Read(const std::string& path, MemTable& ta
     const bool writeAheadLog = CheckHeader(reader);
     reader.Open(writeAheadLog);
     if (reader.Pragma("PRAGMA application_id") != std::to_string(kApplicationId)) {
-        reader.Refuse("it is another program's database");
+        reader.Refuse(UserText("ERRO_PROJETO_OUTRO_PROGRAMA"));
     }
     PageCheck pages(path, writeAheadLog);
     std::vector<std::string> missing;

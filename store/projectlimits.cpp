@@ -4,29 +4,25 @@
 
 namespace store {
 
-std::optional<std::string> IntegerProblem(const std::string& name, std::int64_t value)
+std::optional<platform::UserText> IntegerProblem(const std::string& name, std::int64_t value)
 {
-    auto outside = [&](std::int64_t lowest, std::int64_t highest, const std::string& what) {
-        return "the " + what + " " + std::to_string(value) + " is not between "
-               + std::to_string(lowest) + " and " + std::to_string(highest);
-    };
     if (name == "NRO_DESTINO" && value > kHighestNumber) {
-        return "the number " + std::to_string(value) + " is above " + std::to_string(kHighestNumber)
-               + ", the highest a project holds";
+        return platform::UserText("ERRO_PROJETO_NUMERO_ALTO", {value, kHighestNumber});
     }
     if (name == "NRO_LINHAS" && (value < 0 || value > kMaxPanelRows)) {
-        return outside(0, kMaxPanelRows, "panel's row count");
+        return platform::UserText("ERRO_PROJETO_LINHAS_DO_PAINEL", {value, 0, kMaxPanelRows});
     }
     if (name == "NRO_COLUNAS" && (value < 0 || value > kMaxPanelColumns)) {
-        return outside(0, kMaxPanelColumns, "panel's column count");
+        return platform::UserText("ERRO_PROJETO_COLUNAS_DO_PAINEL", {value, 0, kMaxPanelColumns});
     }
     return std::nullopt;
 }
 
-std::optional<std::string> SizeProblem(std::size_t bytes)
+std::optional<platform::UserText> SizeProblem(std::size_t bytes)
 {
     if (bytes > kMaxValueBytes) {
-        return "the value is too large (more than " + platform::ByteCount(kMaxValueBytes) + ")";
+        return platform::UserText("ERRO_PROJETO_VALOR_GRANDE",
+                                  {platform::Cp1252Text(platform::ByteCount(kMaxValueBytes))});
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include "usertext.h"
 
 namespace store {
 
@@ -21,9 +22,9 @@ inline constexpr int kMaxPanelColumns = 256;
 inline constexpr std::size_t kMaxValueBytes = 16 * 1024 * 1024;
 
 // What is wrong with an integer of the field `name`, or nothing.
-std::optional<std::string> IntegerProblem(const std::string& name, std::int64_t value);
+std::optional<platform::UserText> IntegerProblem(const std::string& name, std::int64_t value);
 
 // What is wrong with a text or blob of `bytes` bytes in the file, or nothing.
-std::optional<std::string> SizeProblem(std::size_t bytes);
+std::optional<platform::UserText> SizeProblem(std::size_t bytes);
 
 } // namespace store

@@ -105,7 +105,9 @@ void BM_ReadLargestProject(benchmark::State& state)
     for (auto _ : state) {
         const ControllerFile lido = ReadControllerFile(arquivo);
         if (!lido.Ok()) {
-            state.SkipWithError(lido.problems.front().c_str());
+            const std::string problem =
+                platform::RenderCp1252(lido.problems.front().Text()).Bytes();
+            state.SkipWithError(problem.c_str());
         }
         benchmark::DoNotOptimize(lido.blocks.data());
     }

@@ -140,7 +140,7 @@ TEST(Bounds, APictureFolderThatCannotBeMadeSaysWhy)
         const auto result = RunCli(args);
         EXPECT_EQ(result.status, 1);
         EXPECT_TRUE(Has(result.err, "Unable to write to " + dir.File("file/sheets") + ": ")
-                    && Has(result.err, "diret")) // "Não é um diretório"
+                    && Has(result.err, "Not a directory"))
             << result.err;
     }
 }

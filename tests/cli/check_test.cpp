@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -59,6 +60,23 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 // "W-WIDTH destination 1 F(1) slot 1" of a finding's line.
+// A finding's place as the Portuguese line names it: the code and the
+// position stay, the words are the language's.
+std::vector<std::string> InPortuguese(std::vector<std::string> places)
+{
+    for (std::string& place : places) {
+        for (const auto& [english, portuguese] :
+             {std::pair<std::string, std::string>{" destination ", " destino "},
+              {" slot ", " rotativo "}, {" project", " projeto"}}) {
+            const auto at = place.find(english);
+            if (at != std::string::npos) {
+                place.replace(at, english.size(), portuguese);
+            }
+        }
+    }
+    return places;
+}
+
 std::vector<std::string> Places(const std::string& out)
 {
     std::vector<std::string> places;
@@ -333,11 +351,12 @@ TEST(CheckCommand, EachFindingHasItsCodePlaceAndExitStatus)
         if (!c.fontFile.empty()) {
             testsupport::WriteFile(program.File("FONTES17.INI"), c.fontFile);
         }
-        std::vector<std::string> args = {"check", project};
+        // The check speaks the user's language, here Portuguese.
+        std::vector<std::string> args = {"check", project, "--lang", "pt"};
         args.insert(args.end(), c.options.begin(), c.options.end());
 
         const auto shown = RunCli(args, program.Path());
-        EXPECT_EQ(Places(shown.out), c.places) << shown.out << shown.err;
+        EXPECT_EQ(Places(shown.out), InPortuguese(c.places)) << shown.out << shown.err;
         EXPECT_EQ(shown.status, StatusOf(c.places)) << shown.out << shown.err;
         EXPECT_TRUE(Has(shown.out, c.said)) << shown.out;
 
@@ -452,7 +471,8 @@ TEST(CheckCommand, RowsSavedOutOfNumberOrderAreCheckedInTheTablesOrder)
     const auto exported = RunCli({"export", project, "-o", dir.File("p.ovn")});
     EXPECT_EQ(exported.status, 1);
     EXPECT_TRUE(Has(exported.err, "E-SIZE destination 1 F(1):")) << exported.err;
-    EXPECT_FALSE(Has(exported.err, "destination 2")) << exported.err;
+    // No finding of its own for the number that sizes the panel.
+    EXPECT_FALSE(Has(exported.err, " destination 2 F(1)")) << exported.err;
 }
 
 TEST(CheckCommand, TheSmallTransitFeedImportsWithoutErrors)

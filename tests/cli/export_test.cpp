@@ -94,7 +94,7 @@ TEST(ExportCommand, RefusesProjectsWithoutDestinationsAndBadFiles)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{"export", extrasOnly, "-o", dir.File("a.ovn")},
+        {{"export", extrasOnly, "-o", dir.File("a.ovn"), "--lang", "pt"},
          1,
          "Arquivo n\xC3\xA3o cont\xC3\xA9m destinos informados"},
         {{"export", dir.File("text.ov1"), "-o", dir.File("b.ovn")},
@@ -156,11 +156,12 @@ TEST(ExportCommand, AProjectMissingAColumnIsNamedAndNeverExportsEmpty)
         CopyWithoutColumn(project, copy, c.column);
         const std::string warning =
             std::string("AVISO: o arquivo do projeto n\xC3\xA3o tem a coluna ") + c.column;
-        const auto listed = RunCli({"list", copy}, program.Path());
+        const auto listed = RunCli({"list", copy, "--lang", "pt"}, program.Path());
         EXPECT_EQ(Count(listed.err, warning), 1u) << listed.err;
 
         const std::string output = dir.File(std::string(c.column) + ".ovn");
-        const auto exported = RunCli({"export", copy, "-o", output}, program.Path());
+        const auto exported =
+            RunCli({"export", copy, "-o", output, "--lang", "pt"}, program.Path());
         EXPECT_EQ(Count(exported.err, warning), 1u) << exported.err;
         EXPECT_EQ(exported.status, c.exports ? 0 : 1) << exported.err;
         if (!c.exports) {
@@ -177,7 +178,7 @@ TEST(ExportCommand, APanelWithExtrasOnlyIsNamedWithItsPosition)
     TempDir dir;
     const std::string project = dir.File("p.ov1");
     WriteProject(project, {{1, 1, "CENTRO"}, {14, 1, "PROXIMA PARADA", true, 8, 96}});
-    const auto result = RunCli({"export", project, "-o", dir.File("p.ovn")});
+    const auto result = RunCli({"export", project, "-o", dir.File("p.ovn"), "--lang", "pt"});
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(Has(result.err, "I1 (endere\xC3\xA7o 14) tem extras mas nenhum destino"))
         << result.err;

@@ -17,7 +17,7 @@ TEST(ListCommand, OneLinePerNumberWithTheLabelOfEachPosition)
                            {1, 1, "HOR\xC1RIO", true},
                            {1, 3, "", false, 8, 128, true}});
 
-    const auto destinations = RunCli({"list", project});
+    const auto destinations = RunCli({"list", project, "--lang", "pt"});
     ASSERT_EQ(destinations.status, 0) << destinations.err;
     EXPECT_EQ(destinations.out,
               "N\xC2\xBA Destino\tFrontal (Endere\xC3\xA7o:1)\tTraseiro (Endere\xC3\xA7o:3)\n"
@@ -25,7 +25,7 @@ TEST(ListCommand, OneLinePerNumberWithTheLabelOfEachPosition)
               "2\tS\xC3\xA3o Jos\xC3\xA9\t\n"
               "3\t\t\n");
 
-    const auto extras = RunCli({"list", project, "--extras"});
+    const auto extras = RunCli({"list", project, "--extras", "--lang", "pt"});
     ASSERT_EQ(extras.status, 0) << extras.err;
     EXPECT_EQ(extras.out, "N\xC2\xBA Extra\tFrontal (Endere\xC3\xA7o:1)\tTraseiro "
                           "(Endere\xC3\xA7o:3)\n1\tHOR\xC3\x81RIO\t\n");
@@ -47,7 +47,7 @@ TEST(ListCommand, APanelWithEmptyFirstSlotsShowsItsFirstSlotWithText)
                   {2, 1, "", false, 8, 128, false, false, {"", "", "LAT4", "", "", "LAT7"}},
                   {1, 2, "BAIRRO"},
                   {2, 2, "VIA", false, 8, 128, false, false, {"", "SUL"}}});
-    const auto listed = RunCli({"list", project});
+    const auto listed = RunCli({"list", project, "--lang", "pt"});
     ASSERT_EQ(listed.status, 0) << listed.err;
     EXPECT_EQ(listed.out,
               "N\xC2\xBA Destino\tFrontal (Endere\xC3\xA7o:1)\tLateral (Endere\xC3\xA7os:2 e 5)\n"

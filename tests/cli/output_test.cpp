@@ -120,12 +120,16 @@ TEST_F(WritingCommands, SayWhyAFileCannotBeWritten)
             auto args = w.args;
             args.push_back(c.output);
             args.push_back("--force");
-            const auto inEnglish = RunCli(args, english.Path());
+            const auto inEnglish = testsupport::RunCliInLanguageOfFile(args, english.Path());
             EXPECT_EQ(inEnglish.status, 1);
             EXPECT_TRUE(Has(inEnglish.err, "Unable to write to " + c.output + ": " + c.english))
                 << inEnglish.err;
-            const auto inPortuguese = RunCli(args, portuguese.Path());
-            EXPECT_TRUE(Has(inPortuguese.err, c.output + ": " + c.portuguese)) << inPortuguese.err;
+            const auto inPortuguese =
+                testsupport::RunCliInLanguageOfFile(args, portuguese.Path());
+            EXPECT_TRUE(Has(inPortuguese.err,
+                            "N\xC3\xA3o foi poss\xC3\xADvel gravar em " + c.output + ": "
+                                + c.portuguese))
+                << inPortuguese.err;
         }
     }
 }

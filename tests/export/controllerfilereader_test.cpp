@@ -228,8 +228,7 @@ TEST(ControllerFileReader, RandomDamageNeverCrashesTheReader)
             }
             const ControllerFile lido = ReadControllerFile(danificado);
             for (const auto& problema : lido.problems) {
-                const std::size_t offset = std::stoul(problema.substr(7));
-                EXPECT_LE(offset, danificado.size()) << problema;
+                EXPECT_LE(problema.offset, danificado.size()) << problema;
             }
         }
     }
@@ -314,7 +313,7 @@ TEST(ControllerFileReader, TruncatedFilesAreReportedNeverTrusted)
         const ControllerFile lido =
             ReadControllerFile(std::string_view(arquivo).substr(0, tamanho));
         ASSERT_FALSE(lido.Ok()) << tamanho << " bytes passed";
-        EXPECT_EQ(lido.problems.front().rfind("offset ", 0), 0u) << lido.problems.front();
+        EXPECT_LE(lido.problems.front().offset, tamanho) << lido.problems.front();
     }
 }
 
@@ -358,7 +357,7 @@ TEST(ControllerFileReader, DamageIsReportedAtItsOffset)
         ASSERT_FALSE(lido.Ok());
         bool achado = false;
         for (const auto& problema : lido.problems) {
-            achado = achado || problema.rfind(caso.problema, 0) == 0;
+            achado = achado || EnglishText(problema).rfind(caso.problema, 0) == 0;
         }
         EXPECT_TRUE(achado) << lido.problems.front();
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <ostream>
+
+#include "controllerfilereader.h"
+#include "usertexts.h"
 #include <functional>
 #include <string>
 
@@ -59,3 +63,15 @@ inline void GravarFontesDeHorario()
 }
 
 } // namespace exportfixtures
+
+// A problem of a read-back file as the English user reads it, for the
+// failure messages of the tests.
+inline std::string EnglishText(const ControllerFile::Problem& problem)
+{
+    return DefaultTextUtf8(problem.Text(), 2).Bytes();
+}
+
+inline std::ostream& operator<<(std::ostream& out, const ControllerFile::Problem& problem)
+{
+    return out << EnglishText(problem);
+}

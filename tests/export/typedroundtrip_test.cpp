@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controllerfilereader.h"
+#include "exportfixtures.h"
 #include "flexled.h"
 #include "geracaoarquivo.h"
 #include "testsupport.h"

@@ -11,6 +11,7 @@
 #include "testsupport.h"
 #include "textos.h"
 #include "textosfixos.h"
+#include "usertexts.h"
 
 using platform::Utf8ToCp1252;
 using testsupport::ReadFile;
@@ -176,10 +177,10 @@ TEST(TextosFixos, FollowTheLanguageCode)
 // Write errors give their reason in the language chosen in the language
 // file; a full disk while replacing a file says that the new file needs
 // room of its own beside the old one.
-TEST(TextosFixos, WriteErrorsSayWhyInTheLanguage)
+TEST(UserTexts, WriteErrorsSayWhyInTheLanguage)
 {
     ScopedProgramDirectory dir;
-    UsarMotivosFalhaGravacaoNoIdioma();
+    InstallTextRenderer();
     const std::string existing = dir.File("PAINEL.ovn");
     WriteFile(existing, "old");
     struct Case {
@@ -209,12 +210,12 @@ TEST(TextosFixos, WriteErrorsSayWhyInTheLanguage)
             platform::WriteFileAtomically(c.path, "new");
             ADD_FAILURE() << "no error for " << c.path;
         } catch (const platform::WriteError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Unable to write to " + c.path + ": " + Utf8ToCp1252(c.reason));
+            const platform::UserText expected(
+                "ERRO_GRAVAR_MOTIVO", {platform::Utf8Text(c.path), platform::Utf8Text(c.reason)});
+            EXPECT_EQ(e.Utf8(), DefaultTextUtf8(expected, c.idioma).Bytes());
         }
         platform::SetWriteCallForTests(nullptr);
     }
-    platform::SetWriteFailureText(nullptr);
     EXPECT_EQ(ReadFile(existing), "old");
 }
 

@@ -133,7 +133,25 @@ CliResult Run(const std::vector<std::string>& args, const std::string& programDi
 
 } // namespace
 
+static std::vector<std::string> InEnglishUnlessChosen(const std::vector<std::string>& args)
+{
+    for (const std::string& arg : args) {
+        if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
+            return args;
+        }
+    }
+    std::vector<std::string> english{"--lang", "en"};
+    english.insert(english.end(), args.begin(), args.end());
+    return english;
+}
+
 CliResult RunCli(const std::vector<std::string>& args, const std::string& programDir)
+{
+    return Run(InEnglishUnlessChosen(args), programDir, "");
+}
+
+CliResult RunCliInLanguageOfFile(const std::vector<std::string>& args,
+                                 const std::string& programDir)
 {
     return Run(args, programDir, "");
 }
@@ -145,7 +163,7 @@ bool RunningAsRoot()
 
 CliResult RunCliAsAnotherUser(const std::vector<std::string>& args, const std::string& programDir)
 {
-    return Run(args, programDir,
+    return Run(InEnglishUnlessChosen(args), programDir,
                RunningAsRoot() ? "setpriv --reuid=65534 --regid=65534 --clear-groups -- " : "");
 }
 

@@ -45,10 +45,13 @@ struct CliResult {
 };
 
 // Runs letreiro-cli (the build's binary, from $LETREIRO_CLI) with the given
-// arguments. With `programDir` set, a copy of the binary runs from that
+// arguments, in English ("--lang en") unless they choose a language. With `programDir` set, a copy of the binary runs from that
 // folder, so that it reads the INI files placed there. A run that does not
 // end within a minute is stopped (status 124).
 CliResult RunCli(const std::vector<std::string>& args, const std::string& programDir = {});
+// The same in the language the language file chooses (no --lang added).
+CliResult RunCliInLanguageOfFile(const std::vector<std::string>& args,
+                                 const std::string& programDir = {});
 
 // The same as a user without privileges (nobody) when the tests run as
 // root, so that files root keeps to itself are out of its reach; as the

@@ -1,0 +1,204 @@
+// What the command line says, in each of the three languages: every message
+// comes from the language texts, the key's default for the language with its
+// arguments filled. A row is a command line, the stream and status it ends
+// with, and the text it must show; the imports add their rows here too.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+
+#include "projectfixture.h"
+#include "testsupport.h"
+#include "usertext.h"
+#include "usertexts.h"
+
+using platform::Cp1252Text;
+using platform::UserText;
+using platform::Utf8Text;
+using testsupport::Has;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+// The files a row's command line names, made fresh for each run.
+struct Files {
+    TempDir dir;
+    std::string project = dir.File("linha.ov1"); // destination 1 on the front panel
+    std::string existing = dir.File("PAINEL.ovn");
+    std::string text = dir.File("notas.txt");
+    std::string shortFile = dir.File("curto.ovn");
+    std::string missing = dir.File("falta.ov1");
+    std::string output = dir.File("novo.ovn");
+
+    Files()
+    {
+        projectfixture::WriteProject(project, {{1, 1, "CENTRO"}});
+        WriteFile(existing, "old");
+        WriteFile(text, "not a project");
+        WriteFile(shortFile, std::string(24, '\0'));
+    }
+};
+
+enum class Stream { Out, Err };
+
+struct Row {
+    const char* name;
+    std::function<std::vector<std::string>(const Files&)> args;
+    int status;
+    Stream stream;
+    std::function<UserText(const Files&)> text;
+};
+
+UserText Usage(const char* key)
+{
+    return UserText("CLI_USO_DO_COMANDO", {UserText("CLI_OPCAO_DESCONHECIDA", {Utf8Text("--frob")}),
+                                           UserText(key)});
+}
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = {
+        {"an existing output",
+         [](const Files& f) { return std::vector<std::string>{"export", f.project, "-o", f.existing}; },
+         1, Stream::Err,
+         [](const Files& f) { return UserText("CLI_SAIDA_EXISTE", {Utf8Text(f.existing)}); }},
+        {"a file that is no project",
+         [](const Files& f) { return std::vector<std::string>{"check", f.text}; }, 2, Stream::Err,
+         [](const Files& f) {
+             return UserText("ERRO_ARQUIVO_NAO_E_PROJETO",
+                             {Utf8Text(f.text), UserText("ERRO_PROJETO_NAO_E_BANCO")});
+         }},
+        {"a missing file",
+         [](const Files& f) { return std::vector<std::string>{"list", f.missing}; }, 1, Stream::Err,
+         [](const Files& f) { return UserText("CLI_ARQUIVO_INEXISTENTE", {Utf8Text(f.missing)}); }},
+        {"a folder",
+         [](const Files& f) {
+             return std::vector<std::string>{"export", f.dir.Path(), "-o", f.output};
+         },
+         1, Stream::Err,
+         [](const Files& f) {
+             return UserText("ERRO_LER", {Utf8Text(f.dir.Path()), UserText("ERRO_LEITURA_PASTA")});
+         }},
+        {"an unknown option",
+         [](const Files& f) { return std::vector<std::string>{"list", f.project, "--frob"}; }, 2,
+         Stream::Err, [](const Files&) { return Usage("CLI_USO_LIST"); }},
+        {"an unknown command",
+         [](const Files&) { return std::vector<std::string>{"frob"}; }, 2, Stream::Err,
+         [](const Files&) {
+             return UserText("CLI_COMANDO_DESCONHECIDO", {Utf8Text("\"frob\"")});
+         }},
+        {"a number not in the project",
+         [](const Files& f) {
+             return std::vector<std::string>{"render", f.project, "--number", "7"};
+         },
+         1, Stream::Err,
+         [](const Files& f) {
+             return UserText("CLI_NUMERO_SEM_PAINEL",
+                             {UserText("VERIFICACAO_DESTINO_N", {7}), Utf8Text(f.project)});
+         }},
+        {"inspect of a short file",
+         [](const Files& f) { return std::vector<std::string>{"inspect", f.shortFile}; }, 1,
+         Stream::Err,
+         [](const Files&) {
+             return UserText("INSPECAO_PROBLEMA",
+                             {0, UserText("INSPECAO_ARQUIVO_CURTO", {24, 75})});
+         }},
+        {"a command's help",
+         [](const Files&) { return std::vector<std::string>{"export", "--help"}; }, 0, Stream::Out,
+         [](const Files&) {
+             return UserText("CLI_AJUDA_USO_COMANDO", {UserText("CLI_USO_EXPORT")});
+         }},
+        {"what a command is for",
+         [](const Files&) { return std::vector<std::string>{"inspect", "--help"}; }, 0, Stream::Out,
+         [](const Files&) { return UserText("CLI_AJUDA_INSPECT"); }},
+        {"the program's help",
+         [](const Files&) { return std::vector<std::string>{"--help"}; }, 0, Stream::Out,
+         [](const Files&) { return UserText("CLI_AJUDA_FIM"); }},
+        {"the export's summary",
+         [](const Files& f) { return std::vector<std::string>{"export", f.project, "-o", f.output}; },
+         0, Stream::Out, [](const Files&) { return UserText("AVISO_GRV_PENDRIVE_SUCESSO"); }},
+        {"the check's summary",
+         [](const Files& f) { return std::vector<std::string>{"check", f.project}; }, 0,
+         Stream::Out,
+         [](const Files&) {
+             return UserText("CLI_RESUMO_VERIFICACAO",
+                             {UserText("CLI_ERROS_N", {0}), UserText("CLI_AVISOS_N", {0}),
+                              UserText("VERIFICACAO_LISTA_E",
+                                       {UserText("VERIFICACAO_DESTINOS_1", {1}),
+                                        UserText("VERIFICACAO_EXTRAS_N", {0})})});
+         }},
+    };
+    return rows;
+}
+
+// The terminal's form of a text: line ends are the terminal's.
+std::string OnTerminal(std::string text)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+        text.erase(at, 1);
+    }
+    return text;
+}
+
+// Each language reached each way a user chooses it: the language file
+// (the designer's choice), --lang before the command and --lang= after it.
+struct Language {
+    int code;
+    const char* letter; // IDIOMAUTILIZADO
+    std::vector<std::string> (*line)(std::vector<std::string>);
+};
+
+const Language kLanguages[] = {
+    {0, "P", [](std::vector<std::string> args) { return args; }},
+    {1, "I", [](std::vector<std::string> args) {
+         args.insert(args.begin(), {"--lang", "es"});
+         return args;
+     }},
+    {2, "E", [](std::vector<std::string> args) {
+         args.push_back("--lang=en");
+         return args;
+     }},
+};
+
+TEST(Language, EveryMessageComesFromTheTextsOfTheLanguage)
+{
+    for (const Language& language : kLanguages) {
+        // A program folder of its own, whose language file chooses the
+        // language (Portuguese) or another one that --lang overrides.
+        TempDir program;
+        WriteFile(program.File("IDIOMAS93.INI"),
+                  std::string("[CONFIG]\r\nIDIOMAUTILIZADO=") + language.letter + "\r\n");
+        for (const Row& row : Rows()) {
+            SCOPED_TRACE(std::string(row.name) + " in language " + std::to_string(language.code));
+            Files files;
+            const auto result = testsupport::RunCliInLanguageOfFile(
+                language.line(row.args(files)), program.Path());
+            EXPECT_EQ(result.status, row.status) << result.err;
+            const std::string& shown = row.stream == Stream::Out ? result.out : result.err;
+            const std::string expected =
+                OnTerminal(DefaultTextUtf8(row.text(files), language.code).Bytes());
+            EXPECT_TRUE(Has(shown, expected)) << "expected: " << expected << "\nshown: " << shown;
+        }
+        // --lang is for one run: the file keeps its own choice.
+        EXPECT_TRUE(Has(testsupport::ReadFile(program.File("IDIOMAS93.INI")),
+                        std::string("IDIOMAUTILIZADO=") + language.letter));
+    }
+}
+
+// A language the program does not speak is refused before any work.
+TEST(Language, AnUnknownLanguageIsRefused)
+{
+    TempDir program;
+    WriteFile(program.File("IDIOMAS93.INI"), "[CONFIG]\r\nIDIOMAUTILIZADO=I\r\n");
+    const auto result = testsupport::RunCliInLanguageOfFile(
+        {"--lang", "fr", "list", program.File("x.ov1")}, program.Path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(Has(result.err, DefaultTextUtf8(UserText("CLI_IDIOMA_INVALIDO",
+                                                         {Utf8Text("\"fr\"")}),
+                                                2)
+                                     .Bytes()))
+        << result.err;
+}
+
+} // namespace
