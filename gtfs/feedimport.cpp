@@ -16,6 +16,14 @@
 namespace gtfs {
 namespace {
 
+// The columns a message names, as a route list's header names them.
+namespace column {
+const std::string kKind = "kind";
+const std::string kPosition = "position";
+const std::string kRows = "rows";
+const std::string kCols = "cols";
+} // namespace column
+
 using platform::Cp1252Text;
 using platform::UserText;
 
@@ -148,19 +156,19 @@ std::vector<import::RouteLine> ReadExtras(const std::string& path,
     std::vector<import::RouteLine> lines = reader.Read(text);
     for (const import::RouteLine& line : lines) {
         if (!line.extra) {
-            throw import::ImportError(path, line.line, "kind", UserText("GTFS_EXTRAS_SOMENTE"));
+            throw import::ImportError(path, line.line, column::kKind, UserText("GTFS_EXTRAS_SOMENTE"));
         }
         const auto panel = std::find_if(layout.begin(), layout.end(),
                                         [&](const auto& p) { return p.position == line.position; });
         if (panel == layout.end()) {
             throw import::ImportError(
-                path, line.line, "position",
+                path, line.line, column::kPosition,
                 UserText("GTFS_PROJETO_SEM_PAINEL",
                          {Cp1252Text(std::string(store::PanelCode(line.position)))}));
         }
         if (line.rows != panel->rows || line.columns != panel->columns) {
             throw import::ImportError(
-                path, line.line, line.rows != panel->rows ? "rows" : "cols",
+                path, line.line, line.rows != panel->rows ? column::kRows : column::kCols,
                 UserText("GTFS_TAMANHO_DO_PAINEL",
                          {Cp1252Text(Panel(*panel)), panel->rows, panel->columns}));
         }

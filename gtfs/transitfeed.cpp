@@ -23,6 +23,9 @@ platform::Utf8Text Quoted(const std::string& utf8)
     return import::QuotedValue(utf8);
 }
 
+// The column a message names, as agency.txt and routes.txt name it.
+const std::string kAgencyIdName = "agency_id";
+
 enum RouteColumn : std::size_t { kRouteId, kAgencyId, kShortName, kLongName };
 enum TripColumn : std::size_t { kTripRoute, kTripHeadsign };
 enum AgencyColumn : std::size_t { kAgencyIdColumn, kAgencyName };
@@ -82,7 +85,7 @@ std::map<std::string, std::string> ReadAgencies(const FeedFiles& feed,
     for (const FeedRoute& route : routes) {
         if (!route.agencyId.empty() && !names.count(route.agencyId)) {
             throw import::ImportError(
-                route.origin.path, route.origin.line, "agency_id",
+                route.origin.path, route.origin.line, kAgencyIdName,
                 UserText("GTFS_AGENCIA_DESCONHECIDA", {Quoted(route.agencyId)}));
         }
     }
@@ -94,6 +97,7 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
                                const RouteSelection& selection)
 {
     const std::vector<std::string>& selected = selection.routes;
+    const platform::Utf8Text routesPath(feed.PathOf("routes.txt"));
     std::vector<bool> chosen(routes.size(), selected.empty());
     for (const std::string& agency : selection.agencies) {
         bool found = false;
@@ -103,7 +107,7 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
         if (!found) {
             throw platform::UserError(
                 UserText("GTFS_AGENCIA_NAO_ENCONTRADA",
-                         {platform::Utf8Text(feed.PathOf("routes.txt")), Quoted(agency)}));
+                         {routesPath, Quoted(agency)}));
         }
     }
     if (!selection.agencies.empty()) {
@@ -130,7 +134,7 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
         if (!found) {
             throw platform::UserError(
                 UserText("GTFS_ROTA_NAO_ENCONTRADA",
-                         {platform::Utf8Text(feed.PathOf("routes.txt")), Quoted(wanted)}));
+                         {routesPath, Quoted(wanted)}));
         }
     }
     return chosen;

@@ -20,6 +20,19 @@
 namespace import {
 namespace {
 
+// The columns a message names, as a route list's header names them.
+namespace column {
+const std::string kKind = "kind";
+const std::string kPosition = "position";
+const std::string kScroll = "scroll";
+const std::string kText = "text";
+const std::string kSlot = "slot";
+const std::string kRows = "rows";
+const std::string kCols = "cols";
+const std::string kDivision = "division";
+const std::string kNumber = "number";
+} // namespace column
+
 std::string Upper(std::string text)
 {
     for (char& c : text) {
@@ -75,8 +88,7 @@ std::string ReadRouteListFile(const std::string& path)
 {
     std::string text;
     if (!platform::ReadRegularFile(path, kMaxRouteListBytes, text)) {
-        throw platform::ReadError(
-            path, platform::RenderCp1252(platform::UserText("IMPORT_ARQUIVO_INEXISTENTE")).Bytes());
+        throw platform::ReadError(path, platform::UserText("IMPORT_ARQUIVO_INEXISTENTE"));
     }
     return text;
 }
@@ -225,7 +237,7 @@ void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
 {
     const std::string kind = Upper(Field(record, "kind"));
     if (kind != "D" && kind != "E") {
-        throw ImportError(mPath, record.line, "kind",
+        throw ImportError(mPath, record.line, column::kKind,
                           platform::UserText("IMPORT_TIPO_INVALIDO", {QuotedValue(kind)}));
     }
     s.extra = kind == "E";
@@ -233,9 +245,9 @@ void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
     mNumbersRead[s.extra].insert(s.number);
     const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
     if (!position) {
-        throw ImportError(mPath, record.line, "position",
+        throw ImportError(mPath, record.line, column::kPosition,
                           platform::UserText("IMPORT_POSICAO_DESCONHECIDA",
-                                             {QuotedValue(Field(record, "position"))}));
+                                             {QuotedValue(Field(record, column::kPosition))}));
     }
     s.position = *position;
     if (!s.extra) {
@@ -250,7 +262,7 @@ void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
     s.division = Number(record, "division", 0, 0, s.columns - 1);
     s.scroll = Number(record, "scroll", 0, 0, 1) == 1;
     if (s.scroll && s.extra) {
-        throw ImportError(mPath, record.line, "scroll",
+        throw ImportError(mPath, record.line, column::kScroll,
                           platform::UserText("IMPORT_EXTRA_SEM_ROLAGEM"));
     }
     Type(s, Field(record, "text"));
@@ -291,14 +303,14 @@ void RouteListReader::Type(RouteLine& line, const std::string& text)
             mWarnings.push_back(AtLine(mPath, line.line, "text", warning));
         });
     } catch (const KeyScriptError& e) {
-        throw ImportError(mPath, line.line, "text", e.Text());
+        throw ImportError(mPath, line.line, column::kText, e.Text());
     }
     if (beeps > 0 && line.scroll) {
-        throw ImportError(mPath, line.line, "text",
+        throw ImportError(mPath, line.line, column::kText,
                           platform::UserText("IMPORT_ROLAGEM_LONGA", {kMaiorColunaTexto}));
     }
     if (beeps > 0) {
-        throw ImportError(mPath, line.line, "text",
+        throw ImportError(mPath, line.line, column::kText,
                           platform::UserText("IMPORT_TEXTO_NAO_CABE", {line.rows, line.columns}));
     }
 }
@@ -312,17 +324,17 @@ void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines)
     for (const RouteLine& s : lines) {
         const auto key = std::make_tuple(s.extra, s.number, s.position, s.slot);
         if (seen.count(key)) {
-            Report(ImportError(mPath, s.line, "slot",
+            Report(ImportError(mPath, s.line, column::kSlot,
                                platform::UserText("IMPORT_SLOT_REPETIDO", {s.slot, seen[key]})));
             continue;
         }
         seen[key] = s.line;
         const RouteLine*& first = panels[std::make_tuple(s.extra, s.number, s.position)];
         if (first && (first->rows != s.rows || first->columns != s.columns)) {
-            Report(ImportError(mPath, s.line, first->rows != s.rows ? "rows" : "cols",
+            Report(ImportError(mPath, s.line, first->rows != s.rows ? column::kRows : column::kCols,
                                platform::UserText("IMPORT_SLOT_OUTRO_TAMANHO", {first->line})));
         } else if (first && (first->division != s.division || first->scroll != s.scroll)) {
-            Report(ImportError(mPath, s.line, first->division != s.division ? "division" : "scroll",
+            Report(ImportError(mPath, s.line, first->division != s.division ? column::kDivision : column::kScroll,
                                platform::UserText("IMPORT_SLOT_DIFERENTE", {first->line})));
         } else if (!first) {
             first = &s;
@@ -339,7 +351,7 @@ void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines)
                     });
                 // A number whose every line was bad has been named already.
                 if (firstAfter != lines.end()) {
-                    Report(ImportError(mPath, firstAfter->line, "number",
+                    Report(ImportError(mPath, firstAfter->line, column::kNumber,
                                        platform::UserText(extra ? "IMPORT_EXTRA_FALTANDO"
                                                                 : "IMPORT_DESTINO_FALTANDO",
                                                           {expected, number})));
@@ -359,7 +371,7 @@ void RouteListReader::CheckPanelsHaveDestinations(const std::vector<RouteLine>& 
     for (const RouteLine& s : lines) {
         if (s.extra && !mDestinationPositionsRead.count(s.position)
             && named.insert(s.position).second) {
-            Report(ImportError(mPath, s.line, "position",
+            Report(ImportError(mPath, s.line, column::kPosition,
                                platform::UserText("IMPORT_POSICAO_SO_COM_EXTRAS",
                                                   {platform::Utf8Text(std::string(
                                                       store::PanelCode(s.position)))})));

@@ -9,15 +9,15 @@
 
 // What the imports say, built from the language texts as a run renders
 // them: a test names the key and the values, and expects the words of the
-// language it runs in. The runs speak the language file's default.
+// language it runs in.
 namespace importtexts {
 
 using platform::TextArgument;
 using platform::UserText;
 using platform::Utf8Text;
 
-// Portuguese: the tests' program folders hold no language file.
-inline constexpr int kRunLanguage = 0;
+// English: testsupport::RunCli runs with --lang en unless told otherwise.
+inline constexpr int kRunLanguage = 2;
 
 // The text of `key` with `arguments` in `language`.
 inline std::string Said(const std::string& key, std::vector<TextArgument> arguments = {},

@@ -8,6 +8,7 @@
 #include "fontfixture.h"
 #include "inifile.h"
 #include "keyscript.h"
+#include "keytext.h"
 #include "matrixfixture.h"
 #include "testsupport.h"
 
@@ -287,7 +288,7 @@ TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
             ADD_FAILURE() << "no error";
         } catch (const ErroConteudo& e) {
             // The key and its values: "KEY(value, ...)".
-            const std::string said = platform::UnrenderedText(e.Text(), true);
+            const std::string said = testsupport::KeyText(e.Text());
             EXPECT_EQ(said.rfind(c.message, 0), 0u) << said;
         }
         int lit = 0;

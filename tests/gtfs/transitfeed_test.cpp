@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "transitfeed.h"
 #include "usererror.h"
+#include "keytext.h"
 #include "usertext.h"
 #include "zipwriter.h"
 
@@ -75,7 +76,7 @@ TEST(TransitFeed, QuotesANonAsciiRouteIdAsTheFeedWroteIt)
         gtfs::ReadTransitFeed(files, {});
         ADD_FAILURE() << "read";
     } catch (const platform::UserError& e) {
-        EXPECT_EQ(platform::UnrenderedText(e.Text(), true),
+        EXPECT_EQ(testsupport::KeyText(e.Text()),
                   "IMPORT_LINHA_COLUNA(" + dir.File("feed/trips.txt")
                       + ", 3, route_id, GTFS_ROTA_DESCONHECIDA(\"S\xC3\xB4" "9\"))");
         // The Windows-1252 form holds the same character, not its UTF-8 bytes.
@@ -85,7 +86,7 @@ TEST(TransitFeed, QuotesANonAsciiRouteIdAsTheFeedWroteIt)
         gtfs::ReadTransitFeed(files, {{"S\xC3\xA3o"}, {}});
         ADD_FAILURE() << "read";
     } catch (const platform::UserError& e) {
-        EXPECT_EQ(platform::UnrenderedText(e.Text(), true),
+        EXPECT_EQ(testsupport::KeyText(e.Text()),
                   "GTFS_ROTA_NAO_ENCONTRADA(" + dir.File("feed/routes.txt") + ", \"S\xC3\xA3o\")");
     }
 }

@@ -2,6 +2,7 @@
 
 #include "csvrecords.h"
 #include "usererror.h"
+#include "keytext.h"
 #include "usertext.h"
 
 using import::CsvRecord;
@@ -12,7 +13,7 @@ namespace {
 // What an error says, as its key and arguments: "KEY(argument, ...)".
 std::string Said(const platform::UserError& e)
 {
-    return platform::UnrenderedText(e.Text(), true);
+    return testsupport::KeyText(e.Text());
 }
 
 std::vector<CsvRecord> InPieces(const std::string& text, std::size_t size)

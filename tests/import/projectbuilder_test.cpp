@@ -8,6 +8,7 @@
 #include "savefile.h"
 #include "testsupport.h"
 #include "usererror.h"
+#include "keytext.h"
 #include "usertext.h"
 
 using testsupport::TempDir;
@@ -79,7 +80,7 @@ TEST(ProjectBuilder, AProjectTheDiskCannotHoldIsRefusedWithBothSizes)
         import::WriteProject(lines, store::TipoOnibusGravado(ModeloOnibus::moAvulso), path);
         ADD_FAILURE() << "written";
     } catch (const platform::UserError& e) {
-        EXPECT_EQ(platform::UnrenderedText(e.Text(), true),
+        EXPECT_EQ(testsupport::KeyText(e.Text()),
                   "IMPORT_DISCO_CHEIO(" + path + ", "
                       + import::DescribeBytes(import::EstimatedProjectBytes(lines)) + ", 0 MB)");
     }
