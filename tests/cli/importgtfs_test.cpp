@@ -424,7 +424,7 @@ TEST(ImportGtfsCommand, ALayoutFileSetsWhatEachPanelShows)
                                              {Quoted("Estação Rodoviária Intermunicipal"),
                                               Utf8Text("F"), 4, Quoted("Estação Rodoviária I")})))
         << imported.err;
-    const auto listed = RunCli({"list", dir.File("p.ov1")});
+    const auto listed = RunCli({"list", dir.File("p.ov1"), "--lang", "pt"}); // the captions in Portuguese
     EXPECT_TRUE(
         Has(listed.out, "Frontal (Endereço:1)\tTraseiro (Endereço:3)\tAuxiliar (Endereço:4)\n"))
         << listed.out;
@@ -521,7 +521,7 @@ TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
         << imported.out;
     EXPECT_TRUE(
         Has(testsupport::ReadFile(dir.File("m.csv")), "\r\n1,R10,10,\"Centro, via Norte\""));
-    const auto listed = RunCli({"list", dir.File("p.ov1")});
+    const auto listed = RunCli({"list", dir.File("p.ov1"), "--lang", "pt"}); // the captions in Portuguese
     EXPECT_TRUE(Has(listed.out, "Nº Destino\tFrontal (Endereço:1)\n1\t10 Centro, via Norte\n"))
         << listed.out;
     const auto extras = RunCli({"list", dir.File("p.ov1"), "--extras"});
