@@ -21,7 +21,7 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     const bool strict = args.Flag("strict");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
-        throw UsageError("needs one route list and -o PROJECT.ov1");
+        throw UsageError(platform::UserText("IMPORT_USO"));
     }
     const std::string& routes = positional[0];
     CheckOutputFile(output, {routes}, force);
@@ -31,7 +31,7 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
     reader.SetKeepGoing(keepGoing);
     auto printWarnings = [&] {
         for (const auto& warning : reader.Warnings()) {
-            Warning(err) << MessageToTerminal(warning) << "\n";
+            Warning(err) << MessageToTerminal(platform::RenderUtf8(warning).Bytes()) << "\n";
         }
     };
     std::vector<import::RouteLine> lines;
@@ -46,18 +46,28 @@ int RunImport(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
         for (const auto& problem : reader.Problems()) {
             Warning(err) << MessageToTerminal(problem.Utf8()) << "\n";
         }
+        const std::size_t bad = reader.Problems().size();
         throw CommandError(
-            Counted(static_cast<long long>(reader.Problems().size()), "bad line", "bad lines")
-            + "; nothing written");
+            platform::UserText(bad == 1 ? "IMPORT_UMA_LINHA_RUIM" : "IMPORT_LINHAS_RUINS", {bad}));
     }
     if (const std::uint64_t bytes = import::EstimatedProjectBytes(lines); bytes > 1000000000) {
-        Warning(err) << "the project takes about " << import::DescribeBytes(bytes) << "\n";
+        Warning(err) << platform::RenderUtf8(
+                            platform::UserText("IMPORT_PROJETO_GRANDE",
+                                               {platform::Utf8Text(import::DescribeBytes(bytes))}))
+                            .Bytes()
+                     << "\n";
     }
     const int panels = import::WriteProject(
         lines, store::TipoOnibusGravado(static_cast<ModeloOnibus>(vehicle)), output);
-    out << "imported " << Counted(static_cast<long long>(lines.size()), "line", "lines") << " into "
-        << Counted(panels, "panel", "panels") << ": " << output
-        << CharactersSummary(reader.PlainLetters(), reader.LeftOut()) << "\n";
+    const platform::UserText panelCount(panels == 1 ? "IMPORT_UM_PAINEL" : "IMPORT_PAINEIS",
+                                        {panels});
+    out << platform::RenderUtf8(
+               platform::UserText(
+                   lines.size() == 1 ? "IMPORT_RESUMO_UMA_LINHA" : "IMPORT_RESUMO",
+                   {lines.size(), panelCount, platform::Utf8Text(output),
+                    import::CharactersSummary(reader.PlainLetters(), reader.LeftOut())}))
+               .Bytes()
+        << "\n";
     // The project is written all the same: the warnings name what to mend.
     return strict && reader.PlainLetters() + reader.LeftOut() > 0 ? 1 : 0;
 }

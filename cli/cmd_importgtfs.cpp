@@ -57,7 +57,7 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
     const bool strict = args.Flag("strict");
     const auto positional = args.Finish();
     if (positional.size() != 1 || output.empty()) {
-        throw UsageError("needs one feed (a zip file or a folder) and -o PROJECT.ov1");
+        throw UsageError(platform::UserText("GTFS_USO"));
     }
     options.feed = positional[0];
     // A folder's files are the feed's inputs, as a zip file is.
@@ -73,8 +73,8 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
     CheckOutputFiles(outputs, inputs, force);
 
     gtfs::FeedImport imported = gtfs::ImportFeed(options);
-    for (const std::string& warning : imported.warnings) {
-        err << "letreiro-cli import-gtfs: " << ToTerminal(warning) << "\n";
+    for (const platform::UserText& warning : imported.warnings) {
+        Warning(err) << MessageToTerminal(platform::RenderUtf8(warning).Bytes()) << "\n";
     }
     // The map appears only with the project: it is committed after it.
     std::optional<platform::SaveFile> mapFile;
@@ -84,17 +84,25 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
     }
     if (const std::uint64_t bytes = import::EstimatedProjectBytes(imported.lines);
         bytes > 1000000000) {
-        Warning(err) << "the project takes about " << import::DescribeBytes(bytes) << "\n";
+        Warning(err) << platform::RenderUtf8(
+                            platform::UserText("IMPORT_PROJETO_GRANDE",
+                                               {platform::Utf8Text(import::DescribeBytes(bytes))}))
+                            .Bytes()
+                     << "\n";
     }
     const int panels =
         import::WriteProject(imported.lines, store::TipoOnibusGravado(options.vehicle), output);
     if (mapFile) {
         mapFile->Commit();
     }
-    out << "imported " << imported.feed.destinations.size() << " destinations ("
-        << imported.feed.trips << " trips) and " << imported.extras << " extras into " << panels
-        << " panels: " << output
-        << CharactersSummary(imported.characters.plainLetters, imported.characters.leftOut) << "\n";
+    out << platform::RenderUtf8(
+               platform::UserText("GTFS_RESUMO",
+                                  {imported.feed.destinations.size(), imported.feed.trips,
+                                   imported.extras, panels, platform::Utf8Text(output),
+                                   import::CharactersSummary(imported.characters.plainLetters,
+                                                             imported.characters.leftOut)}))
+               .Bytes()
+        << "\n";
     // The project is written all the same: the warnings name what to mend.
     return strict && imported.characters.plainLetters + imported.characters.leftOut > 0 ? 1 : 0;
 }

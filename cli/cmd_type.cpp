@@ -149,7 +149,7 @@ int RunType(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
                 CursorTimer::BetweenKeys);
         }
     } catch (const KeyScriptError& e) {
-        throw UsageError(e.what());
+        throw UsageError(e.Text());
     }
     PrintResult(m, host, out);
     return 0;

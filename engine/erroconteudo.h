@@ -1,9 +1,10 @@
 #pragma once
 
 #include "usererror.h"
+#include "usertext.h"
 
 // A content text that cannot be read on: says what was wrong and where.
 class ErroConteudo final : public platform::UserError {
   public:
-    explicit ErroConteudo(const std::string& message) : platform::UserError(message) {}
+    explicit ErroConteudo(platform::UserText text) : platform::UserError(std::move(text)) {}
 };

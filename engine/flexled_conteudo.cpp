@@ -34,10 +34,8 @@ void ConferirPosicao(int linha, int coluna)
 {
     using leitorconteudo::kMaiorLinha;
     if (linha < 0 || linha > kMaiorLinha || coluna < 0 || coluna > kMaiorColunaTexto) {
-        throw ErroConteudo("Content text: a cell or character at row " + std::to_string(linha)
-                           + ", column " + std::to_string(coluna) + " cannot be stored (rows 0 to "
-                           + std::to_string(kMaiorLinha) + ", columns 0 to "
-                           + std::to_string(kMaiorColunaTexto) + ")");
+        throw ErroConteudo(platform::UserText("CONTEUDO_POSICAO_FORA",
+                                              {linha, coluna, kMaiorLinha, kMaiorColunaTexto}));
     }
 }
 
@@ -60,10 +58,8 @@ PackedContent TFlexLed::EmpacotarConteudo(int linhas, int colunas)
             ultimaColuna = std::min(mColunasLidas, kMaiorColunaTexto);
         }
         if (UltimaColunaAcesa() > kMaiorColunaTexto) {
-            throw ErroConteudo("Content text: a lit cell at column "
-                               + std::to_string(UltimaColunaAcesa()) + " lies past the "
-                               + std::to_string(kMaiorColunaTexto)
-                               + " columns a scrolling text may have");
+            throw ErroConteudo(platform::UserText("CONTEUDO_ACESA_ALEM_DA_ROLAGEM",
+                                                  {UltimaColunaAcesa(), kMaiorColunaTexto}));
         }
     }
     // The last cell written stays within the reader's limits; a matrix

@@ -57,12 +57,12 @@ Passo Comando(const std::string& nome)
             fonte = std::stoi(numero);
         }
         if (fonte < 0 || fonte > kUltimaFonte) {
-            throw KeyScriptError("{" + nome + "}: the font is a number from 0 to "
-                                 + std::to_string(kUltimaFonte));
+            throw KeyScriptError(platform::UserText("TECLAS_FONTE_INVALIDA",
+                                                    {platform::Cp1252Text(nome), kUltimaFonte}));
         }
         return [fonte](TFlexLed& m) { m.SetFonteUtilizada(static_cast<TTipoFonte>(fonte)); };
     }
-    throw KeyScriptError("unknown key {" + nome + "}");
+    throw KeyScriptError(platform::UserText("TECLAS_DESCONHECIDA", {platform::Cp1252Text(nome)}));
 }
 
 Passo Caractere(char c, const MissingGlyphReport& semGlifo)
@@ -103,12 +103,12 @@ void PlayKeys(TFlexLed& matriz, std::string_view script, const MissingGlyphRepor
         } else if (c == '{') {
             const std::size_t fim = script.find('}', p);
             if (fim == std::string_view::npos) {
-                throw KeyScriptError("\"{\" without \"}\" (write {{ for a brace)");
+                throw KeyScriptError(platform::UserText("TECLAS_CHAVE_SEM_FECHAR"));
             }
             passos.push_back(Comando(std::string(script.substr(p + 1, fim - p - 1))));
             p = fim;
         } else if (c == '}') {
-            throw KeyScriptError("\"}\" without \"{\" (write }} for a brace)");
+            throw KeyScriptError(platform::UserText("TECLAS_CHAVE_SEM_ABRIR"));
         } else {
             passos.push_back(Caractere(c, semGlifo));
         }

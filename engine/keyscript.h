@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "plainform.h"
+#include "usererror.h"
+#include "usertext.h"
 
 class TFlexLed;
 
-class KeyScriptError : public std::invalid_argument {
+// A line of keys that names no key or leaves a brace open.
+class KeyScriptError : public platform::UserError {
   public:
-    explicit KeyScriptError(const std::string& message) : std::invalid_argument(message) {}
+    explicit KeyScriptError(platform::UserText text) : platform::UserError(std::move(text)) {}
 };
 
 // Replays a line of keys on a matrix as if typed on its keyboard sink:

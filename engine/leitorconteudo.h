@@ -45,19 +45,20 @@ class LeitorNumero final {
     [[noreturn, gnu::cold, gnu::noinline]] static void NaoEDigito(char c, int campo, int registro,
                                                                   std::size_t posicao)
     {
-        throw ErroConteudo("Content text: " + Mostrado(c) + " is not a digit, in the " + Nome(campo)
-                           + " of record " + std::to_string(registro) + " (byte "
-                           + std::to_string(posicao + 1) + ")");
+        throw ErroConteudo(
+            platform::UserText("CONTEUDO_NAO_E_DIGITO", {platform::Cp1252Text(Mostrado(c)),
+                                                         Nome(campo), registro, posicao + 1}));
     }
     [[noreturn, gnu::cold, gnu::noinline]] static void GrandeDemais(int campo, int registro,
                                                                     std::size_t posicao)
     {
-        throw ErroConteudo("Content text: the " + Nome(campo) + " of record "
-                           + std::to_string(registro) + " is too large (byte "
-                           + std::to_string(posicao + 1) + "; the highest is "
-                           + std::to_string(Maior(campo)) + ")");
+        throw ErroConteudo(platform::UserText("CONTEUDO_GRANDE_DEMAIS",
+                                              {Nome(campo), registro, posicao + 1, Maior(campo)}));
     }
-    static std::string Nome(int campo) { return campo == 1 ? "row" : "column"; }
+    static platform::UserText Nome(int campo)
+    {
+        return platform::UserText(campo == 1 ? "CONTEUDO_LINHA" : "CONTEUDO_COLUNA");
+    }
     static std::int64_t Maior(int campo) { return campo == 1 ? kMaiorLinha : kMaiorColunaTexto; }
     // A control byte shows as its code: printed as it is, it would vanish
     // from the message or garble the terminal.

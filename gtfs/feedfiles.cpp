@@ -14,9 +14,13 @@
 
 #include "readfile.h"
 #include "usererror.h"
+#include "usertext.h"
 
 namespace gtfs {
 namespace {
+
+using platform::UserText;
+using platform::Utf8Text;
 
 constexpr std::size_t kPieceSize = 1 << 16;
 // The files a feed's reader opens, where it looks for the feed.
@@ -40,23 +44,25 @@ std::string Lower(std::string text)
 }
 
 // "a, b and 3 more": what a message lists of the names found.
-std::string NameList(const std::vector<std::string>& names)
+platform::TextArgument NameList(const std::vector<std::string>& names)
 {
     constexpr std::size_t kListed = 12;
     std::string list;
     for (std::size_t i = 0; i < names.size() && i < kListed; ++i) {
         list += (i == 0 ? "" : ", ") + names[i];
     }
-    if (names.size() > kListed) {
-        list += " and " + std::to_string(names.size() - kListed) + " more";
+    if (names.empty()) {
+        return UserText("GTFS_LISTA_VAZIA");
     }
-    return names.empty() ? std::string("nothing") : list;
+    if (names.size() > kListed) {
+        return UserText("GTFS_LISTA_E_MAIS", {Utf8Text(list), names.size() - kListed});
+    }
+    return Utf8Text(list);
 }
 
-std::string DuplicateMessage(const std::string& path, const std::string& entry)
+UserText DuplicateMessage(const std::string& path, const platform::TextArgument& entry)
 {
-    return path + " is a damaged zip file: it has the entry " + entry
-           + " twice (a duplicate entry), so which one is the feed's is not known";
+    return UserText("GTFS_ZIP_ENTRADA_DUPLICADA", {Utf8Text(path), entry});
 }
 
 // A name the zip's list holds twice, which the strict opening refuses as
@@ -106,9 +112,10 @@ FeedFiles::FeedFiles(std::string path) : mPath(std::move(path))
 {
     struct stat st {};
     if (stat(mPath.c_str(), &st) != 0) {
-        throw platform::UserError(errno == ENOENT
-                                      ? mPath + " does not exist"
-                                      : "cannot open " + mPath + ": " + std::strerror(errno));
+        throw platform::UserError(
+            errno == ENOENT
+                ? UserText("GTFS_NAO_EXISTE", {Utf8Text(mPath)})
+                : UserText("GTFS_NAO_ABRE", {Utf8Text(mPath), Utf8Text(std::strerror(errno))}));
     }
     if (S_ISDIR(st.st_mode)) {
         return;
@@ -119,25 +126,25 @@ FeedFiles::FeedFiles(std::string path) : mPath(std::move(path))
     zip_t* zip = zip_open(mPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!zip) {
         if (code == ZIP_ER_NOZIP && StartsAsZip(mPath)) {
-            throw platform::UserError(mPath
-                                      + " is a truncated zip file: its list of entries, "
-                                        "at the end, is missing; copy it again");
+            throw platform::UserError(UserText("GTFS_ZIP_TRUNCADO", {Utf8Text(mPath)}));
         }
         if (code == ZIP_ER_NOZIP) {
-            throw platform::UserError(mPath + " is neither a zip file nor a folder");
+            throw platform::UserError(UserText("GTFS_NEM_ZIP_NEM_PASTA", {Utf8Text(mPath)}));
         }
         if (code == ZIP_ER_INCONS || code == ZIP_ER_EXISTS) {
             const std::string twice = DuplicateEntry(mPath);
             if (!twice.empty() || code == ZIP_ER_EXISTS) {
-                throw platform::UserError(
-                    DuplicateMessage(mPath, twice.empty() ? "of one name" : twice));
+                throw platform::UserError(DuplicateMessage(
+                    mPath, twice.empty() ? platform::TextArgument(UserText("GTFS_ZIP_DE_UM_NOME"))
+                                         : platform::TextArgument(Utf8Text(twice))));
             }
         }
         if (code == ZIP_ER_INCONS || code == ZIP_ER_CRC || code == ZIP_ER_ZLIB) {
-            throw platform::UserError(mPath + " is a damaged zip file (" + ZipErrorText(code)
-                                      + "); copy it again");
+            throw platform::UserError(
+                UserText("GTFS_ZIP_DANIFICADO", {Utf8Text(mPath), Utf8Text(ZipErrorText(code))}));
         }
-        throw platform::UserError("cannot open " + mPath + " as a zip file: " + ZipErrorText(code));
+        throw platform::UserError(
+            UserText("GTFS_ZIP_NAO_ABRE", {Utf8Text(mPath), Utf8Text(ZipErrorText(code))}));
     }
     mArchive = std::make_unique<Archive>();
     mArchive->zip = zip;
@@ -173,9 +180,8 @@ void FeedFiles::FindFeed()
         }
     }
     if (roots.size() > 1) {
-        throw platform::UserError(mPath + " holds several feeds (routes.txt in "
-                                  + NameList({roots.begin(), roots.end()})
-                                  + "); unzip it and give the folder of one of them");
+        throw platform::UserError(UserText(
+            "GTFS_VARIOS_FEEDS", {Utf8Text(mPath), NameList({roots.begin(), roots.end()})}));
     }
     if (roots.empty()) {
         std::vector<std::string> otherCase;
@@ -187,13 +193,11 @@ void FeedFiles::FindFeed()
             }
         }
         if (!otherCase.empty()) {
-            throw platform::UserError(mPath + ": the feed has no routes.txt; it holds "
-                                      + NameList(otherCase)
-                                      + ": a feed's file names are in lower case, at the top of "
-                                        "the zip or in one folder");
+            throw platform::UserError(
+                UserText("GTFS_SEM_ROUTES_MAIUSCULAS", {Utf8Text(mPath), NameList(otherCase)}));
         }
-        throw platform::UserError(mPath + ": the feed has no routes.txt; the zip holds "
-                                  + NameList(names));
+        throw platform::UserError(
+            UserText("GTFS_SEM_ROUTES_NO_ZIP", {Utf8Text(mPath), NameList(names)}));
     }
     archive.root = *roots.begin();
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -208,7 +212,7 @@ void FeedFiles::FindFeed()
             continue;
         }
         if (!archive.files.emplace(file, static_cast<zip_uint64_t>(i)).second) {
-            throw platform::UserError(DuplicateMessage(mPath, entry));
+            throw platform::UserError(DuplicateMessage(mPath, Utf8Text(entry)));
         }
     }
 }
@@ -228,7 +232,7 @@ std::string FeedFiles::PathOf(const std::string& file) const
     return mPath + (!mPath.empty() && mPath.back() == '/' ? "" : "/") + root + file;
 }
 
-std::string FeedFiles::MissingFile(const std::string& file) const
+platform::UserText FeedFiles::MissingFile(const std::string& file) const
 {
     std::vector<std::string> names;
     if (DIR* dir = opendir(mPath.c_str())) {
@@ -248,11 +252,14 @@ std::string FeedFiles::MissingFile(const std::string& file) const
         }
     }
     if (!otherCase.empty()) {
-        return mPath + ": the feed has no " + file + "; it holds " + NameList(otherCase)
-               + ": a feed's file names are in lower case";
+        return UserText("GTFS_SEM_ARQUIVO_MAIUSCULAS",
+                        {Utf8Text(mPath), Utf8Text(file), NameList(otherCase)});
     }
-    return mPath + ": the feed has no " + file
-           + (mArchive ? std::string() : "; the folder holds " + NameList(names));
+    if (mArchive) {
+        return UserText("GTFS_SEM_ARQUIVO", {Utf8Text(mPath), Utf8Text(file)});
+    }
+    return UserText("GTFS_SEM_ARQUIVO_NA_PASTA",
+                    {Utf8Text(mPath), Utf8Text(file), NameList(names)});
 }
 
 void FeedFiles::Read(const std::string& file,
@@ -269,16 +276,15 @@ void FeedFiles::Read(const std::string& file,
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             total += static_cast<std::uint64_t>(in.gcount());
             if (total > kMaxFeedFileBytes) {
-                throw platform::UserError(PathOf(file) + " has more than "
-                                          + std::to_string(kMaxFeedFileBytes >> 20)
-                                          + " MiB, the most a feed's file may have");
+                throw platform::UserError(UserText(
+                    "GTFS_ARQUIVO_GRANDE", {Utf8Text(PathOf(file)), kMaxFeedFileBytes >> 20}));
             }
             if (in.gcount() > 0) {
                 piece(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
             }
         }
         if (!in.eof()) {
-            throw platform::UserError(PathOf(file) + ": cannot be read");
+            throw platform::UserError(UserText("GTFS_ARQUIVO_ILEGIVEL", {Utf8Text(PathOf(file))}));
         }
         return;
     }
@@ -288,14 +294,15 @@ void FeedFiles::Read(const std::string& file,
     if (zip_stat_index(mArchive->zip, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
         && st.size > kMaxFeedFileBytes) {
         throw platform::UserError(
-            PathOf(file) + " unpacks to " + std::to_string(st.size) + " bytes, more than the "
-            + std::to_string(kMaxFeedFileBytes >> 20) + " MiB a feed's file may have");
+            UserText("GTFS_DESCOMPACTADO_GRANDE",
+                     {Utf8Text(PathOf(file)), st.size, kMaxFeedFileBytes >> 20}));
     }
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> member(
         zip_fopen_index(mArchive->zip, index, 0), zip_fclose);
     if (!member) {
-        throw platform::UserError(PathOf(file) + ": the zip file is damaged ("
-                                  + zip_strerror(mArchive->zip) + "); copy it again");
+        throw platform::UserError(
+            UserText("GTFS_ZIP_MEMBRO_DANIFICADO",
+                     {Utf8Text(PathOf(file)), Utf8Text(zip_strerror(mArchive->zip))}));
     }
     // What the reader makes of the bytes counts only when they are whole: a
     // member damaged early unpacks to nonsense before its check fails at
@@ -305,17 +312,17 @@ void FeedFiles::Read(const std::string& file,
     for (;;) {
         const zip_int64_t got = zip_fread(member.get(), buffer.data(), buffer.size());
         if (got < 0) {
-            throw platform::UserError(PathOf(file) + ": the zip file is damaged ("
-                                      + zip_file_strerror(member.get()) + "); copy it again");
+            throw platform::UserError(
+                UserText("GTFS_ZIP_MEMBRO_DANIFICADO",
+                         {Utf8Text(PathOf(file)), Utf8Text(zip_file_strerror(member.get()))}));
         }
         if (got == 0) {
             break;
         }
         total += static_cast<std::uint64_t>(got);
         if (total > kMaxFeedFileBytes) {
-            throw platform::UserError(PathOf(file) + " unpacks to more than "
-                                      + std::to_string(kMaxFeedFileBytes >> 20)
-                                      + " MiB, the most a feed's file may have");
+            throw platform::UserError(UserText("GTFS_DESCOMPACTADO_PASSA",
+                                               {Utf8Text(PathOf(file)), kMaxFeedFileBytes >> 20}));
         }
         if (!readerError) {
             try {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "usertext.h"
+
 namespace gtfs {
 
 // The most bytes one file of a feed may unpack to: a large city's trips.txt
@@ -39,7 +41,7 @@ class FeedFiles final {
     struct Archive;
     void FindFeed();
     // The message for a file the feed lacks, with what it holds instead.
-    std::string MissingFile(const std::string& file) const;
+    platform::UserText MissingFile(const std::string& file) const;
 
     std::string mPath;
     std::unique_ptr<Archive> mArchive; // null for a folder

@@ -16,6 +16,17 @@
 namespace gtfs {
 namespace {
 
+// The columns a message names, as a route list's header names them.
+namespace column {
+const std::string kKind = "kind";
+const std::string kPosition = "position";
+const std::string kRows = "rows";
+const std::string kCols = "cols";
+} // namespace column
+
+using platform::Cp1252Text;
+using platform::UserText;
+
 // The destination table numbers each kind from 1 to this.
 
 // The texts one destination offers its panels.
@@ -72,7 +83,7 @@ constexpr int kNumberMargin = 3;
 // there is reported and the division grows to hold it in its narrowest
 // font, with the same blank columns. A given division must hold every short name with a blank column.
 int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const GlyphTable& glyphs,
-               const std::vector<DestinationTexts>& texts, std::vector<std::string>& warnings)
+               const std::vector<DestinationTexts>& texts, std::vector<UserText>& warnings)
 {
     if (layout.content != SignContent::Both || layout.division == 0) {
         return 0;
@@ -97,16 +108,12 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
         }
         const int needs = fitter.NarrowestWidth(name);
         if (!automatic || needs >= layout.columns) {
-            const std::string gives = automatic ? std::to_string(layout.columns) + " columns wide"
-                                                : "gives " + std::to_string(layout.division);
             throw import::ImportError(t.shortName.origin.path, t.shortName.origin.line,
                                       t.shortName.origin.column,
-                                      "\"" + name + "\" needs " + std::to_string(needs)
-                                          + " columns left of " + Panel(layout)
-                                          + "'s division, the layout " + gives
-                                          + "; give the layout another division, fonts or "
-                                            "content for "
-                                          + Panel(layout));
+                                      UserText(automatic ? "GTFS_DIVISAO_AUTOMATICA_PEQUENA"
+                                                         : "GTFS_DIVISAO_DADA_PEQUENA",
+                                               {Cp1252Text(name), needs, Cp1252Text(Panel(layout)),
+                                                automatic ? layout.columns : layout.division}));
         }
         if (needs > grownNeeds) {
             grown = &t.shortName;
@@ -118,10 +125,9 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
         return layout.division;
     }
     if (grown) {
-        warnings.push_back(grown->origin.Describe() + ": \"" + grown->text + "\" needs "
-                           + std::to_string(grownNeeds) + " columns, more than half of "
-                           + Panel(layout) + "; its division grows to column "
-                           + std::to_string(widest));
+        warnings.push_back(grown->origin.Describe(
+            UserText("GTFS_DIVISAO_CRESCE",
+                     {Cp1252Text(grown->text), grownNeeds, Cp1252Text(Panel(layout)), widest})));
     }
     if (widest == 0) {
         return 0;
@@ -138,8 +144,7 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
 // destinations have, at their sizes.
 std::vector<import::RouteLine> ReadExtras(const std::string& path,
                                           const std::vector<PositionLayout>& layout,
-                                          std::vector<std::string>& warnings,
-                                          CharacterCounts& counts)
+                                          std::vector<UserText>& warnings, CharacterCounts& counts)
 {
     const std::string text = import::ReadRouteListFile(path);
     import::RouteListReader reader(path);
@@ -151,29 +156,24 @@ std::vector<import::RouteLine> ReadExtras(const std::string& path,
     std::vector<import::RouteLine> lines = reader.Read(text);
     for (const import::RouteLine& line : lines) {
         if (!line.extra) {
-            throw import::ImportError(path, line.line, "kind",
-                                      "the destinations come from the feed; this file holds "
-                                      "extras (E) only");
+            throw import::ImportError(path, line.line, column::kKind, UserText("GTFS_EXTRAS_SOMENTE"));
         }
         const auto panel = std::find_if(layout.begin(), layout.end(),
                                         [&](const auto& p) { return p.position == line.position; });
         if (panel == layout.end()) {
             throw import::ImportError(
-                path, line.line, "position",
-                "the project has no " + std::string(store::PanelCode(line.position)) + " panel");
+                path, line.line, column::kPosition,
+                UserText("GTFS_PROJETO_SEM_PAINEL",
+                         {Cp1252Text(std::string(store::PanelCode(line.position)))}));
         }
         if (line.rows != panel->rows || line.columns != panel->columns) {
-            throw import::ImportError(path, line.line, line.rows != panel->rows ? "rows" : "cols",
-                                      "the project's " + Panel(*panel) + " panel is "
-                                          + std::to_string(panel->rows) + " x "
-                                          + std::to_string(panel->columns));
+            throw import::ImportError(
+                path, line.line, line.rows != panel->rows ? column::kRows : column::kCols,
+                UserText("GTFS_TAMANHO_DO_PAINEL",
+                         {Cp1252Text(Panel(*panel)), panel->rows, panel->columns}));
         }
     }
-    // The reader's warnings quote the file in UTF-8; the feed's are
-    // Windows-1252, as the texts typed are.
-    for (const std::string& warning : reader.Warnings()) {
-        warnings.push_back(platform::Utf8ToCp1252WithCodes(warning));
-    }
+    warnings.insert(warnings.end(), reader.Warnings().begin(), reader.Warnings().end());
     counts.plainLetters += reader.PlainLetters();
     counts.leftOut += reader.LeftOut();
     return lines;

@@ -25,7 +25,7 @@ struct FeedImport {
     std::vector<PositionLayout> layout;
     std::vector<import::RouteLine> lines; // every panel of every destination, then the extras
     int extras = 0;                       // extra numbers
-    std::vector<std::string> warnings;    // characters typed plain or left out, texts cut
+    std::vector<platform::UserText> warnings; // characters typed plain or left out, texts cut
     CharacterCounts characters;           // characters typed plain or left out
 };
 

@@ -10,7 +10,7 @@
 
 namespace gtfs {
 
-void FeedRow::Fail(std::size_t column, const std::string& what) const
+void FeedRow::Fail(std::size_t column, const platform::UserText& what) const
 {
     throw import::ImportError(mPath, mLine, (*mColumns)[column].name, what);
 }
@@ -52,7 +52,8 @@ class FeedTableReader final {
     void Finish()
     {
         if (mIndex.empty()) {
-            throw platform::UserError(mRow.mPath + ": the file has no header line");
+            throw platform::UserError(
+                platform::UserText("GTFS_SEM_CABECALHO", {platform::Utf8Text(mRow.mPath)}));
         }
     }
 
@@ -78,10 +79,8 @@ class FeedTableReader final {
         }
         if (mWindows1252Line == 0) {
             if (mFirstUtf8Line != 0) {
-                mRow.Fail(column, "the value is not UTF-8, though line "
-                                      + std::to_string(mFirstUtf8Line)
-                                      + " is: the file mixes two encodings; save it again as "
-                                        "UTF-8");
+                mRow.Fail(column,
+                          platform::UserText("GTFS_VALOR_DUAS_CODIFICACOES", {mFirstUtf8Line}));
             }
             mWindows1252Line = mRow.mLine;
         }
@@ -108,11 +107,11 @@ class FeedTableReader final {
             }
             if (mIndex[c] < 0 && mColumns[c].required) {
                 if (record.fields.size() == 1 && record.fields[0].find(';') != std::string::npos) {
-                    throw platform::UserError(mRow.mPath
-                                              + " is separated by ';'; GTFS files use ','");
+                    throw platform::UserError(platform::UserText("GTFS_PONTO_E_VIRGULA",
+                                                                 {platform::Utf8Text(mRow.mPath)}));
                 }
                 throw import::ImportError(mRow.mPath, record.line, mColumns[c].name,
-                                          "the header lacks this column");
+                                          platform::UserText("IMPORT_COLUNA_AUSENTE"));
             }
         }
     }
@@ -126,7 +125,8 @@ class FeedTableReader final {
 };
 
 void ReadFeedTable(const FeedFiles& feed, const std::string& file,
-                   std::vector<std::string>& warnings, const std::vector<FeedColumn>& columns,
+                   std::vector<platform::UserText>& warnings,
+                   const std::vector<FeedColumn>& columns,
                    const std::function<void(const FeedRow&)>& onRow)
 {
     const std::string path = feed.PathOf(file);
@@ -156,8 +156,8 @@ if (!started) {
 parser.Finish(path);
 reader.Finish();
 if (const std::int64_t line = reader.Windows1252Line()) {
-    warnings.push_back(path + ": read as Windows-1252: line " + std::to_string(line)
-                       + " is not UTF-8");
+    warnings.push_back(
+        platform::UserText("IMPORT_LIDO_COMO_1252", {platform::Utf8Text(path), line}));
 }
 } // namespace gtfs
 

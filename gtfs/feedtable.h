@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "usertext.h"
+
 namespace gtfs {
 
 class FeedFiles;
@@ -24,7 +26,7 @@ class FeedRow final {
     // has no such column or the row is short.
     const std::string& Field(std::size_t column) const { return mValues[column]; }
     // The user's error naming this row's file, line and the i-th column.
-    [[noreturn]] void Fail(std::size_t column, const std::string& what) const;
+    [[noreturn]] void Fail(std::size_t column, const platform::UserText& what) const;
 
   private:
     friend class FeedTableReader;
@@ -49,7 +51,8 @@ inline constexpr std::size_t kMaxFeedLineBytes = 64 * 1024;
 // field early, or a field or line beyond the limits above raises the user's
 // error naming file, line and column.
 void ReadFeedTable(const FeedFiles& feed, const std::string& file,
-                   std::vector<std::string>& warnings, const std::vector<FeedColumn>& columns,
+                   std::vector<platform::UserText>& warnings,
+                   const std::vector<FeedColumn>& columns,
                    const std::function<void(const FeedRow&)>& onRow);
 
 } // namespace gtfs

@@ -32,17 +32,20 @@ std::string Repeated(const char* key, int times)
     return keys;
 }
 
-// The warnings are Windows-1252, as the texts typed are.
-std::string Quoted(const std::string& text)
+using platform::Cp1252Text;
+using platform::UserText;
+
+// The texts typed are Windows-1252.
+Cp1252Text Quoted(const std::string& text)
 {
-    return "\"" + text + "\"";
+    return Cp1252Text("\"" + text + "\"");
 }
 
-std::string FontName(int font)
+Cp1252Text FontName(int font)
 {
     std::string name;
     TFlexLed::NomeFonte(static_cast<TTipoFonte>(font), name);
-    return name;
+    return Cp1252Text(name);
 }
 
 std::string Joined(const std::vector<const SignText*>& parts)
@@ -245,29 +248,26 @@ PanelFitter::Typed PanelFitter::Type(int number, int firstFont, int division, bo
 }
 
 void PanelFitter::ReportDrops(int number, const SignText& text, int font,
-                              std::vector<std::string>& warnings, CharacterCounts& counts) const
+                              std::vector<UserText>& warnings, CharacterCounts& counts) const
 {
-    const std::string place = "destination " + std::to_string(number) + " on "
-                              + std::string(store::PanelCode(mLayout.position));
-    const std::string where = " it is left out of " + place;
+    const UserText place("IMPORT_DESTINO_NO_PAINEL",
+                         {number, Cp1252Text(std::string(store::PanelCode(mLayout.position)))});
     for (const std::string& code : text.outside) {
         ++counts.leftOut;
-        warnings.push_back(text.origin.Describe() + ": " + code + " is no Windows-1252 character;"
-                           + where);
+        warnings.push_back(
+            text.origin.Describe(UserText("IMPORT_FORA_DO_1252", {Cp1252Text(code), place})));
     }
-    auto noGlyph = [&](char c) {
-        return text.origin.Describe() + ": " + Quoted(std::string(1, c)) + " has no glyph in the font "
-               + FontName(font) + ";";
-    };
     for (char c : mGlyphs.Plain(font, text.text)) {
         ++counts.plainLetters;
-        warnings.push_back(noGlyph(c) + " typed as "
-                           + Quoted(mGlyphs.Form(font, static_cast<unsigned char>(c)).text) + " in "
-                           + place);
+        warnings.push_back(text.origin.Describe(
+            UserText("IMPORT_SEM_GLIFO_DIGITADO",
+                     {Quoted(std::string(1, c)), FontName(font),
+                      Quoted(mGlyphs.Form(font, static_cast<unsigned char>(c)).text), place})));
     }
     for (char c : mGlyphs.Missing(font, text.text)) {
         ++counts.leftOut;
-        warnings.push_back(noGlyph(c) + where);
+        warnings.push_back(text.origin.Describe(UserText(
+            "IMPORT_SEM_GLIFO_OMITIDO", {Quoted(std::string(1, c)), FontName(font), place})));
     }
 }
 
@@ -311,9 +311,8 @@ std::optional<std::pair<std::string, std::string>> NumberBreak(const std::string
 } // namespace
 
 RouteLine PanelFitter::Fit(int number, const SignText* left,
-                           const std::vector<const SignText*>& main, int division,
-                           bool routeNumber, std::vector<std::string>& warnings,
-                           CharacterCounts& counts) const
+                           const std::vector<const SignText*>& main, int division, bool routeNumber,
+                           std::vector<UserText>& warnings, CharacterCounts& counts) const
 {
     const std::string leftText = left && division > 0 ? left->text : std::string();
     const int leftFont = leftText.empty() ? 0 : LeftFont(leftText, division - 1);
@@ -429,12 +428,11 @@ RouteLine PanelFitter::Fit(int number, const SignText* left,
         }
         typed = attempt(cut, font, false);
     } while (!typed.fits && !cut.empty());
-    const std::string why = routeNumber ? " in any font of its list, and a route number does not "
-                                          "scroll"
-                                        : " in any font of its list and may not scroll";
-    warnings.push_back(main.back()->origin.Describe() + ": \"" + mainText + "\" does not fit "
-                       + std::string(store::PanelCode(mLayout.position)) + why + "; destination "
-                       + std::to_string(number) + " shows \"" + cut + "\"");
+    warnings.push_back(main.back()->origin.Describe(
+        UserText(routeNumber ? "GTFS_NUMERO_NAO_CABE" : "GTFS_TEXTO_NAO_CABE",
+                 {platform::QuotedCp1252(mainText),
+                  Cp1252Text(std::string(store::PanelCode(mLayout.position))), number,
+                  platform::QuotedCp1252(cut)})));
     return typed.line;
 }
 

@@ -49,7 +49,7 @@ class PanelFitter final {
     // else is cut. Every character typed as its plain form or left out, and every
     // cut, is described in `warnings`; the characters are counted in `counts`.
     RouteLine Fit(int number, const SignText* left, const std::vector<const SignText*>& main,
-                  int division, bool routeNumber, std::vector<std::string>& warnings,
+                  int division, bool routeNumber, std::vector<platform::UserText>& warnings,
                   CharacterCounts& counts) const;
 
   private:
@@ -70,8 +70,8 @@ class PanelFitter final {
                               int font) const;
     Typed Type(int number, int firstFont, int division, bool scroll,
                const std::string& script) const;
-    void ReportDrops(int number, const SignText& text, int font, std::vector<std::string>& warnings,
-                     CharacterCounts& counts) const;
+    void ReportDrops(int number, const SignText& text, int font,
+                     std::vector<platform::UserText>& warnings, CharacterCounts& counts) const;
 
     const PositionLayout& mLayout;
     const GlyphTable& mGlyphs;

@@ -6,13 +6,28 @@
 #include <optional>
 #include <set>
 
+#include "cp1252.h"
 #include "flexled.h"
 #include "inifile.h"
 #include "readfile.h"
 #include "usererror.h"
+#include "usertext.h"
 
 namespace gtfs {
 namespace {
+
+using platform::UserText;
+using platform::Utf8Text;
+
+// A section, key or value of the layout file as the user wrote it: UTF-8,
+// or Windows-1252 from an older editor.
+platform::TextArgument AsWritten(const std::string& text)
+{
+    if (platform::IsValidUtf8(text)) {
+        return Utf8Text(text);
+    }
+    return platform::Cp1252Text(text);
+}
 
 std::string Lower(std::string text)
 {
@@ -124,7 +139,7 @@ class LayoutFileReader final {
     std::map<PanelPosition, std::vector<platform::IniFile::Entry>> Sections() const
     {
         if (!platform::RegularFileExists(mPath)) {
-            throw platform::UserError("cannot read the layout file " + mPath);
+            throw platform::UserError(UserText("GTFS_LAYOUT_ILEGIVEL", {Utf8Text(mPath)}));
         }
         std::map<PanelPosition, std::vector<platform::IniFile::Entry>> sections;
         const auto possible = PossiblePositions(mVehicle);
@@ -137,13 +152,11 @@ class LayoutFileReader final {
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
             const auto position = store::PanelPositionFromCode(code);
             if (!position) {
-                FailSection(entry.section,
-                            "no panel position is called so (F, L, T, A, LA1..LA4, I1..I3)");
+                FailSection(entry.section, UserText("GTFS_LAYOUT_POSICAO_DESCONHECIDA"));
             }
             if (std::find(possible.begin(), possible.end(), *position) == possible.end()) {
-                FailSection(entry.section, "vehicle model "
-                                               + std::to_string(static_cast<int>(mVehicle))
-                                               + " has no such panel");
+                FailSection(entry.section, UserText("GTFS_LAYOUT_VEICULO_SEM_PAINEL",
+                                                    {static_cast<int>(mVehicle)}));
             }
             sections[*position].push_back(std::move(entry));
         }
@@ -161,8 +174,7 @@ class LayoutFileReader final {
             }
         }
         if (layout.rows == 0) {
-            FailSection(entries.front().section,
-                        "the free composition needs the size of this panel (size = 8x80, for one)");
+            FailSection(entries.front().section, UserText("GTFS_LAYOUT_TAMANHO_NECESSARIO"));
         }
         for (const auto& entry : entries) {
             const std::string key = Lower(entry.key);
@@ -179,7 +191,7 @@ class LayoutFileReader final {
                 if (value == "none") {
                     shown = false;
                 } else if (found == kShow.end()) {
-                    Fail(entry, "short, headsign, both, long or none");
+                    Fail(entry, UserText("GTFS_LAYOUT_SHOW_ESPERADO"));
                 } else {
                     layout.content = found->second;
                 }
@@ -198,11 +210,11 @@ class LayoutFileReader final {
                     {"right", SignAlignment::Right}};
                 const auto found = kAlign.find(value);
                 if (found == kAlign.end()) {
-                    Fail(entry, "left, center or right");
+                    Fail(entry, UserText("GTFS_LAYOUT_ALIGN_ESPERADO"));
                 }
                 layout.alignment = found->second;
             } else {
-                FailKey(entry, "unknown key (show, fonts, division, scroll, align, size)");
+                FailKey(entry, UserText("GTFS_LAYOUT_CHAVE_DESCONHECIDA"));
             }
         }
         if (layout.content != SignContent::Both && layout.division != 0) {
@@ -210,7 +222,7 @@ class LayoutFileReader final {
                 const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
                     return Lower(e.key) == "division";
                 });
-                FailKey(*entry, "only show = both parts a panel with a division");
+                FailKey(*entry, UserText("GTFS_LAYOUT_DIVISAO_SO_BOTH"));
             }
             layout.division = 0;
         }
@@ -219,17 +231,20 @@ class LayoutFileReader final {
   private:
     // "layout.ini: [F]: what", "layout.ini: [F] key: what", and for a bad
     // value "layout.ini: [F] key: "value" is not valid; expected".
-    [[noreturn]] void FailSection(const std::string& section, const std::string& what) const
+    [[noreturn]] void FailSection(const std::string& section, const UserText& what) const
     {
-        throw platform::UserError(mPath + ": [" + section + "]: " + what);
+        throw platform::UserError(
+            UserText("GTFS_LAYOUT_SECAO", {Utf8Text(mPath), AsWritten(section), what}));
     }
-    [[noreturn]] void FailKey(const platform::IniFile::Entry& entry, const std::string& what) const
+    [[noreturn]] void FailKey(const platform::IniFile::Entry& entry, const UserText& what) const
     {
-        throw platform::UserError(mPath + ": [" + entry.section + "] " + entry.key + ": " + what);
+        throw platform::UserError(
+            UserText("GTFS_LAYOUT_CHAVE",
+                     {Utf8Text(mPath), AsWritten(entry.section), AsWritten(entry.key), what}));
     }
-    [[noreturn]] void Fail(const platform::IniFile::Entry& entry, const std::string& expected) const
+    [[noreturn]] void Fail(const platform::IniFile::Entry& entry, const UserText& expected) const
     {
-        FailKey(entry, "\"" + entry.value + "\" is not valid; " + expected);
+        FailKey(entry, UserText("GTFS_LAYOUT_VALOR_INVALIDO", {AsWritten(entry.value), expected}));
     }
 
     void ReadSize(const platform::IniFile::Entry& entry, PositionLayout& layout) const
@@ -242,9 +257,7 @@ class LayoutFileReader final {
                 return;
             }
         }
-        Fail(entry, "a panel model from 8x40 to 16x128 (8x40, 8x80, 8x96, 8x128, 11x32, 11x96, "
-                    "11x112, 11x128, 13x28, 13x32, 13x64, 13x96, 13x128, 16x28, 16x32, 16x64, "
-                    "16x96, 16x128)");
+        Fail(entry, UserText("GTFS_LAYOUT_TAMANHO_ESPERADO"));
     }
 
     void ReadFonts(const platform::IniFile::Entry& entry, PositionLayout& layout) const
@@ -265,9 +278,7 @@ class LayoutFileReader final {
                 font = FontShortName(f) == name ? f : font;
             }
             if (font == 0) {
-                FailKey(entry, "\"" + name
-                                   + "\" is no font (5x5, 6x5, 6x6, 8x4, 8x5, 8x6, 8x7, 11x6, "
-                                     "11x8, 13x7, 13x8, 13x9, 16x7)");
+                FailKey(entry, UserText("GTFS_LAYOUT_FONTE_DESCONHECIDA", {AsWritten(name)}));
             }
             // Fonts taller than the panel would draw below its last row.
             if (FontHeight(font) <= layout.rows
@@ -277,8 +288,7 @@ class LayoutFileReader final {
             name.clear();
         }
         if (fonts.empty()) {
-            FailKey(entry, "no font of the list is at most " + std::to_string(layout.rows)
-                               + " rows high, as the panel is");
+            FailKey(entry, UserText("GTFS_LAYOUT_FONTES_ALTAS", {layout.rows}));
         }
         layout.fonts = fonts;
     }
@@ -302,7 +312,7 @@ class LayoutFileReader final {
             }
         }
         if (value.empty() || column < 2 || column >= layout.columns) {
-            Fail(entry, "auto, none or a column from 2 to " + std::to_string(layout.columns - 1));
+            Fail(entry, UserText("GTFS_LAYOUT_DIVISAO_ESPERADA", {layout.columns - 1}));
         }
         layout.division = column;
     }
@@ -316,7 +326,7 @@ class LayoutFileReader final {
         if (value == "no" || value == "0" || value == "false") {
             return false;
         }
-        Fail(entry, "yes or no");
+        Fail(entry, UserText("GTFS_LAYOUT_SIM_NAO"));
     }
 
     std::string mPath;
@@ -357,7 +367,7 @@ std::vector<PositionLayout> ReadSignLayout(ModeloOnibus vehicle, const std::stri
         layouts.push_back(std::move(layout));
     }
     if (layouts.empty()) {
-        throw platform::UserError(layoutPath + ": the layout shows no panel");
+        throw platform::UserError(UserText("GTFS_LAYOUT_SEM_PAINEL", {Utf8Text(layoutPath)}));
     }
     return layouts;
 }

@@ -15,17 +15,22 @@
 namespace gtfs {
 namespace {
 
-// A value of the feed quoted in a message, which is Windows-1252 text.
-std::string Quoted(const std::string& utf8)
+using platform::UserText;
+
+// A value of the feed quoted in a message, as the feed holds it (UTF-8).
+platform::Utf8Text Quoted(const std::string& utf8)
 {
-    return platform::Utf8ToCp1252(import::QuotedValue(utf8));
+    return import::QuotedValue(utf8);
 }
+
+// The column a message names, as agency.txt and routes.txt name it.
+const std::string kAgencyIdName = "agency_id";
 
 enum RouteColumn : std::size_t { kRouteId, kAgencyId, kShortName, kLongName };
 enum TripColumn : std::size_t { kTripRoute, kTripHeadsign };
 enum AgencyColumn : std::size_t { kAgencyIdColumn, kAgencyName };
 
-std::vector<FeedRoute> ReadRoutes(const FeedFiles& feed, std::vector<std::string>& warnings)
+std::vector<FeedRoute> ReadRoutes(const FeedFiles& feed, std::vector<UserText>& warnings)
 {
     std::vector<FeedRoute> routes;
     std::unordered_map<std::string, std::int64_t> lines;
@@ -38,18 +43,18 @@ std::vector<FeedRoute> ReadRoutes(const FeedFiles& feed, std::vector<std::string
                       FeedRoute route;
                       route.id = row.Field(kRouteId);
                       if (route.id.empty()) {
-                          row.Fail(kRouteId, "a route needs an id");
+                          row.Fail(kRouteId, UserText("GTFS_ROTA_SEM_ID"));
                       }
                       const auto [seen, added] = lines.emplace(route.id, row.Line());
                       if (!added) {
-                          row.Fail(kRouteId, "route " + Quoted(route.id) + " is already on line "
-                                                 + std::to_string(seen->second));
+                          row.Fail(kRouteId, UserText("GTFS_ROTA_REPETIDA",
+                                                      {Quoted(route.id), seen->second}));
                       }
                       route.agencyId = row.Field(kAgencyId);
                       route.shortName = row.Field(kShortName);
                       route.longName = row.Field(kLongName);
                       if (route.shortName.empty() && route.longName.empty()) {
-                          row.Fail(kShortName, "the route has neither a short nor a long name");
+                          row.Fail(kShortName, UserText("GTFS_ROTA_SEM_NOME"));
                       }
                       route.origin = {feed.PathOf("routes.txt"), row.Line(), "route_short_name"};
                       routes.push_back(std::move(route));
@@ -61,7 +66,7 @@ std::vector<FeedRoute> ReadRoutes(const FeedFiles& feed, std::vector<std::string
 // names that tell their routes apart in the map.
 std::map<std::string, std::string> ReadAgencies(const FeedFiles& feed,
                                                 const std::vector<FeedRoute>& routes,
-                                                std::vector<std::string>& warnings)
+                                                std::vector<UserText>& warnings)
 {
     std::set<std::string> named;
     for (const FeedRoute& route : routes) {
@@ -79,8 +84,9 @@ std::map<std::string, std::string> ReadAgencies(const FeedFiles& feed,
                   });
     for (const FeedRoute& route : routes) {
         if (!route.agencyId.empty() && !names.count(route.agencyId)) {
-            throw import::ImportError(route.origin.path, route.origin.line, "agency_id",
-                                      "no agency " + Quoted(route.agencyId) + " in agency.txt");
+            throw import::ImportError(
+                route.origin.path, route.origin.line, kAgencyIdName,
+                UserText("GTFS_AGENCIA_DESCONHECIDA", {Quoted(route.agencyId)}));
         }
     }
     return names;
@@ -91,6 +97,7 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
                                const RouteSelection& selection)
 {
     const std::vector<std::string>& selected = selection.routes;
+    const platform::Utf8Text routesPath(feed.PathOf("routes.txt"));
     std::vector<bool> chosen(routes.size(), selected.empty());
     for (const std::string& agency : selection.agencies) {
         bool found = false;
@@ -98,8 +105,9 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
             found = found || route.agencyId == agency;
         }
         if (!found) {
-            throw platform::UserError(feed.PathOf("routes.txt") + ": no route has the agency_id "
-                                      + Quoted(agency) + " asked for with --agency");
+            throw platform::UserError(
+                UserText("GTFS_AGENCIA_NAO_ENCONTRADA",
+                         {routesPath, Quoted(agency)}));
         }
     }
     if (!selection.agencies.empty()) {
@@ -124,9 +132,9 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
             }
         }
         if (!found) {
-            throw platform::UserError(feed.PathOf("routes.txt")
-                                      + ": no route has the id or short name " + Quoted(wanted)
-                                      + " asked for with --routes");
+            throw platform::UserError(
+                UserText("GTFS_ROTA_NAO_ENCONTRADA",
+                         {routesPath, Quoted(wanted)}));
         }
     }
     return chosen;
@@ -134,9 +142,9 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
 
 } // namespace
 
-std::string FeedOrigin::Describe() const
+platform::UserText FeedOrigin::Describe(const platform::UserText& what) const
 {
-    return path + ": line " + std::to_string(line) + ", column " + column;
+    return import::AtLine(path, line, column, what);
 }
 
 TransitFeed ReadTransitFeed(const FeedFiles& feed, const RouteSelection& selected)
@@ -157,8 +165,8 @@ TransitFeed ReadTransitFeed(const FeedFiles& feed, const RouteSelection& selecte
                   {{"route_id", true}, {"trip_headsign", false}}, [&](const FeedRow& row) {
                       const auto route = routeIndex.find(row.Field(kTripRoute));
                       if (route == routeIndex.end()) {
-                          row.Fail(kTripRoute,
-                                   "no route " + Quoted(row.Field(kTripRoute)) + " in routes.txt");
+                          row.Fail(kTripRoute, UserText("GTFS_ROTA_DESCONHECIDA",
+                                                        {Quoted(row.Field(kTripRoute))}));
                       }
                       if (!chosen[route->second]) {
                           return;
@@ -177,10 +185,7 @@ TransitFeed ReadTransitFeed(const FeedFiles& feed, const RouteSelection& selecte
                       if (result.destinations.size() >= kMostFeedDestinations) {
                           throw import::ImportError(
                               tripsPath, row.Line(), "",
-                              "the selected routes make more than "
-                                  + std::to_string(kMostFeedDestinations)
-                                  + " destinations, the most a project holds; choose routes "
-                                    "with --routes or --agency");
+                              UserText("GTFS_DESTINOS_DEMAIS", {kMostFeedDestinations}));
                       }
                       seen.emplace(shown, result.destinations.size());
                       FeedDestination destination;
@@ -192,7 +197,7 @@ TransitFeed ReadTransitFeed(const FeedFiles& feed, const RouteSelection& selecte
                       result.destinations.push_back(std::move(destination));
                   });
     if (result.destinations.empty()) {
-        throw platform::UserError(tripsPath + ": no trip runs on the selected routes");
+        throw platform::UserError(UserText("GTFS_SEM_VIAGENS", {platform::Utf8Text(tripsPath)}));
     }
     std::stable_sort(result.destinations.begin(), result.destinations.end(),
                      [&](const FeedDestination& a, const FeedDestination& b) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "usertext.h"
+
 namespace gtfs {
 
 class FeedFiles;
@@ -16,7 +18,8 @@ struct FeedOrigin {
     std::int64_t line = 0;
     std::string column;
 
-    std::string Describe() const;
+    // "feed.zip/trips.txt: line 12, column trip_headsign: " and `what`.
+    platform::UserText Describe(const platform::UserText& what) const;
 };
 
 // A route of routes.txt; texts are UTF-8 as the feed holds them.
@@ -44,7 +47,7 @@ struct TransitFeed {
     std::vector<FeedDestination> destinations;
     long long trips = 0; // trips of the selected routes
     // Files read as Windows-1252 because they are not UTF-8, one line each.
-    std::vector<std::string> warnings;
+    std::vector<platform::UserText> warnings;
 };
 
 // The most destinations a project holds: reading stops at the next one.

@@ -40,7 +40,7 @@ CsvRecordParser::CsvRecordParser(char separator, RecordHandler onRecord, std::st
 {
 }
 
-void CsvRecordParser::Refuse(const std::string& what) const
+void CsvRecordParser::Refuse(const platform::UserText& what) const
 {
     throw ImportError(mPath, mRecord.line, "", what);
 }
@@ -48,8 +48,8 @@ void CsvRecordParser::Refuse(const std::string& what) const
 void CsvRecordParser::Add(char c)
 {
     if (mField.size() >= mLimits.fieldBytes) {
-        Refuse("field " + std::to_string(mRecord.fields.size() + 1) + " is longer than "
-               + std::to_string(mLimits.fieldBytes) + " bytes, more than such a file holds");
+        Refuse(platform::UserText("IMPORT_CAMPO_LONGO",
+                                  {mRecord.fields.size() + 1, mLimits.fieldBytes}));
     }
     mField += c;
 }
@@ -57,8 +57,7 @@ void CsvRecordParser::Add(char c)
 void CsvRecordParser::EndField()
 {
     if (mRecord.fields.size() >= mLimits.fields) {
-        Refuse("the line has more than " + std::to_string(mLimits.fields)
-               + " fields, more than such a file holds");
+        Refuse(platform::UserText("IMPORT_CAMPOS_DEMAIS", {mLimits.fields}));
     }
     mRecord.fields.push_back(mField);
     mField.clear();
@@ -82,8 +81,7 @@ void CsvRecordParser::Feed(std::string_view piece)
 {
     for (const char c : piece) {
         if (++mRecordSize > mLimits.recordBytes) {
-            Refuse("the line is longer than " + std::to_string(mLimits.recordBytes)
-                   + " bytes, more than such a file holds");
+            Refuse(platform::UserText("IMPORT_LINHA_LONGA", {mLimits.recordBytes}));
         }
         if (mQuotePending) {
             mQuotePending = false;
@@ -114,9 +112,7 @@ void CsvRecordParser::Feed(std::string_view piece)
             // "Metrô Belém,"0", ...: the quote meant to be part of the text
             // would silently join two fields.
             throw ImportError(mPath, mLine, std::to_string(mRecord.fields.size() + 1),
-                              "a quote closes the field " + QuotedValue(mField)
-                                  + " before its end; write a quote inside a quoted field "
-                                    "as two (\"\")");
+                              platform::UserText("IMPORT_ASPA_FECHA_CEDO", {QuotedValue(mField)}));
         } else {
             Add(c);
         }
@@ -126,7 +122,7 @@ void CsvRecordParser::Feed(std::string_view piece)
 void CsvRecordParser::Finish(const std::string& path)
 {
     if (mQuoted && !mQuotePending) {
-        throw ImportError(path, mRecord.line, "", "a quoted field is not closed");
+        throw ImportError(path, mRecord.line, "", platform::UserText("IMPORT_ASPAS_NAO_FECHADAS"));
     }
     if (mQuotePending) {
         mClosed = true;
@@ -146,23 +142,9 @@ std::vector<CsvRecord> ReadCsvRecords(const std::string& text, char separator,
     return records;
 }
 
-std::string QuotedValue(std::string_view utf8)
+platform::Utf8Text QuotedValue(std::string_view utf8)
 {
-    constexpr std::size_t kShown = 60;
-    std::size_t end = 0;
-    std::size_t characters = 0;
-    while (end < utf8.size() && characters < kShown) {
-        ++end;
-        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
-            ++end;
-        }
-        ++characters;
-    }
-    if (end >= utf8.size()) {
-        return "\"" + std::string(utf8) + "\"";
-    }
-    return "\"" + std::string(utf8.substr(0, end)) + "\xE2\x80\xA6\" ("
-           + std::to_string(utf8.size()) + " bytes)";
+    return platform::QuotedUtf8(utf8);
 }
 
 std::string Trimmed(std::string text)

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "usertext.h"
+
 namespace import {
 
 // Line numbers count in 64 bits: a file of a few gigabytes may pass 2^31
@@ -51,7 +53,7 @@ class CsvRecordParser final {
     void Add(char c);
     void EndField();
     void EndRecord();
-    [[noreturn]] void Refuse(const std::string& what) const;
+    [[noreturn]] void Refuse(const platform::UserText& what) const;
 
     char mSeparator;
     RecordHandler mOnRecord;
@@ -70,7 +72,7 @@ class CsvRecordParser final {
 // A value quoted in a message: at most 60 characters, then how long it is
 // ("… (10485760 bytes)"), so that a huge value never makes a huge message.
 // UTF-8 in, UTF-8 out; a character is never cut in two.
-std::string QuotedValue(std::string_view utf8);
+platform::Utf8Text QuotedValue(std::string_view utf8);
 
 // The records of a whole text.
 std::vector<CsvRecord> ReadCsvRecords(const std::string& text, char separator,

@@ -4,17 +4,22 @@
 #include <string>
 
 #include "usererror.h"
+#include "usertext.h"
 
 namespace import {
 
-// A bad line of a route list: "path: line N, column NAME: what is wrong",
-// or "path: line N: what is wrong" for the line as a whole. It is built in
-// UTF-8, so that it quotes the file's values as they were written (Utf8());
-// what() names the characters Windows-1252 lacks by their code.
+// Where a problem of a route list or a feed file lies, with what is wrong
+// there: "path: line N, column NAME: reason", or "path: line N: reason"
+// when `column` is empty (the line as a whole). The file's name and the
+// column are quoted as they were written (UTF-8).
+platform::UserText AtLine(const std::string& path, std::int64_t line, const std::string& column,
+                          const platform::UserText& reason);
+
+// A bad line of a route list or of a feed's file, said as AtLine says it.
 class ImportError final : public platform::UserError {
   public:
     ImportError(const std::string& path, std::int64_t line, const std::string& column,
-                const std::string& what);
+                const platform::UserText& reason);
 
     std::int64_t Line() const noexcept { return mLine; }
 

@@ -147,13 +147,21 @@ std::string DescribeBytes(std::uint64_t bytes)
     return text;
 }
 
+platform::UserText CharactersSummary(int plainLetters, int leftOut)
+{
+    return platform::UserText(plainLetters == 1 ? "IMPORT_RESUMO_UMA_LETRA_SIMPLES"
+                                                : "IMPORT_RESUMO_LETRAS_SIMPLES",
+                              {plainLetters, leftOut});
+}
+
 int WriteProject(const std::vector<RouteLine>& lines, int tipoOnibus, const std::string& path)
 {
     const std::uint64_t needed = EstimatedProjectBytes(lines);
     if (const auto free = platform::FreeBytesFor(path); free && *free < needed) {
-        throw platform::UserError("Unable to write to " + path + ": the project takes about "
-                                  + DescribeBytes(needed) + " and the disk has "
-                                  + DescribeBytes(*free) + " free; nothing written");
+        throw platform::UserError(
+            platform::UserText("IMPORT_DISCO_CHEIO",
+                               {platform::Utf8Text(path), platform::Utf8Text(DescribeBytes(needed)),
+                                platform::Utf8Text(DescribeBytes(*free))}));
     }
     TDtm_Destino dados;
     dados.AbrirTabela("");

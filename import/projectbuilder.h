@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "routeline.h"
+#include "usertext.h"
 
 namespace import {
 
@@ -25,5 +26,9 @@ std::uint64_t EstimatedProjectBytes(const std::vector<RouteLine>& lines);
 
 // "12.2 GB", "830 MB": a size as a message gives it.
 std::string DescribeBytes(std::uint64_t bytes);
+
+// What an import's summary adds about the characters its fonts lack:
+// "; 63 characters typed as their plain letter, 0 left out".
+platform::UserText CharactersSummary(int plainLetters, int leftOut);
 
 } // namespace import

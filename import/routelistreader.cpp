@@ -20,6 +20,19 @@
 namespace import {
 namespace {
 
+// The columns a message names, as a route list's header names them.
+namespace column {
+const std::string kKind = "kind";
+const std::string kPosition = "position";
+const std::string kScroll = "scroll";
+const std::string kText = "text";
+const std::string kSlot = "slot";
+const std::string kRows = "rows";
+const std::string kCols = "cols";
+const std::string kDivision = "division";
+const std::string kNumber = "number";
+} // namespace column
+
 std::string Upper(std::string text)
 {
     for (char& c : text) {
@@ -30,7 +43,7 @@ std::string Upper(std::string text)
 
 // A whole decimal number in [minimum, maximum]; the reason it is not, or
 // an empty text when it is.
-std::string ParseWholeNumber(const std::string& text, int minimum, int maximum, int& value)
+platform::UserText ParseWholeNumber(const std::string& text, int minimum, int maximum, int& value)
 {
     long long parsed = 0;
     bool negative = false;
@@ -39,7 +52,7 @@ std::string ParseWholeNumber(const std::string& text, int minimum, int maximum, 
         negative = text[0] == '-';
         i = 1;
     }
-    const std::string notANumber = "needs a whole number, not " + QuotedValue(text);
+    const platform::UserText notANumber("IMPORT_NUMERO_INVALIDO", {QuotedValue(text)});
     if (i >= text.size()) {
         return notANumber;
     }
@@ -56,16 +69,17 @@ std::string ParseWholeNumber(const std::string& text, int minimum, int maximum, 
         parsed = -parsed;
     }
     if (parsed < minimum || parsed > maximum) {
-        return "must lie between " + std::to_string(minimum) + " and " + std::to_string(maximum)
-               + ", not " + (text.size() <= 60 ? text : QuotedValue(text));
+        return platform::UserText(
+            "IMPORT_NUMERO_FORA_DA_FAIXA",
+            {minimum, maximum, text.size() <= 60 ? platform::Utf8Text(text) : QuotedValue(text)});
     }
     value = static_cast<int>(parsed);
     return {};
 }
 
-std::string Quoted(const std::string& cp1252)
+platform::Cp1252Text Quoted(const std::string& cp1252)
 {
-    return "\"" + platform::Cp1252ToUtf8(cp1252) + "\"";
+    return platform::QuotedCp1252(cp1252);
 }
 
 } // namespace
@@ -74,7 +88,7 @@ std::string ReadRouteListFile(const std::string& path)
 {
     std::string text;
     if (!platform::ReadRegularFile(path, kMaxRouteListBytes, text)) {
-        throw platform::ReadError(path, "there is no such file");
+        throw platform::ReadError(path, platform::UserText("IMPORT_ARQUIVO_INEXISTENTE"));
     }
     return text;
 }
@@ -107,7 +121,7 @@ std::vector<RouteLine> RouteListReader::Read(std::string text)
     const std::vector<CsvRecord> records =
         ReadCsvRecords(text, CsvSeparator(text), mPath, kRouteListLimits);
     if (records.empty()) {
-        throw ImportError(mPath, 1, "", "the file has no header line");
+        throw ImportError(mPath, 1, "", platform::UserText("IMPORT_SEM_CABECALHO"));
     }
     ReadHeader(records[0]);
     std::vector<RouteLine> lines;
@@ -138,14 +152,13 @@ void RouteListReader::CheckEncodings(const std::vector<std::int64_t>& notUtf8,
         return;
     }
     if (firstUtf8 == 0) {
-        mWarnings.push_back(mPath + ": read as Windows-1252: line " + std::to_string(notUtf8[0])
-                            + " is not UTF-8");
+        mWarnings.push_back(
+            platform::UserText("IMPORT_LIDO_COMO_1252", {platform::Utf8Text(mPath), notUtf8[0]}));
         return;
     }
     for (const std::int64_t line : notUtf8) {
         Report(ImportError(mPath, line, "",
-                           "not UTF-8, though line " + std::to_string(firstUtf8)
-                               + " is: the file mixes two encodings; save it again as UTF-8"));
+                           platform::UserText("IMPORT_DUAS_CODIFICACOES", {firstUtf8})));
     }
 }
 
@@ -159,17 +172,20 @@ void RouteListReader::ReadHeader(const CsvRecord& header)
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return std::tolower(c); });
         if (!kKnown.count(name)) {
-            throw ImportError(mPath, header.line, std::to_string(i + 1),
-                              "unknown column " + QuotedValue(name));
+            throw ImportError(
+                mPath, header.line, std::to_string(i + 1),
+                platform::UserText("IMPORT_COLUNA_DESCONHECIDA", {QuotedValue(name)}));
         }
         if (mColumns.count(name)) {
-            throw ImportError(mPath, header.line, name, "the column is named twice");
+            throw ImportError(mPath, header.line, name,
+                              platform::UserText("IMPORT_COLUNA_REPETIDA"));
         }
         mColumns[name] = i;
     }
     for (const char* required : {"kind", "number", "position", "rows", "cols", "text"}) {
         if (!mColumns.count(required)) {
-            throw ImportError(mPath, header.line, required, "the header lacks this column");
+            throw ImportError(mPath, header.line, required,
+                              platform::UserText("IMPORT_COLUNA_AUSENTE"));
         }
     }
 }
@@ -182,10 +198,9 @@ void RouteListReader::CheckFieldCount(const CsvRecord& record) const
     for (std::size_t i = mColumns.size(); i < record.fields.size(); ++i) {
         if (!Trimmed(record.fields[i]).empty()) {
             throw ImportError(mPath, record.line, std::to_string(i + 1),
-                              "the line has " + std::to_string(record.fields.size())
-                                  + " fields and the header " + std::to_string(mColumns.size())
-                                  + ": a text holding the separator must be in quotes ("
-                                  + QuotedValue(record.fields[i]) + " has no column)");
+                              platform::UserText("IMPORT_CAMPOS_ALEM_DO_CABECALHO",
+                                                 {record.fields.size(), mColumns.size(),
+                                                  QuotedValue(record.fields[i])}));
         }
     }
 }
@@ -205,13 +220,14 @@ int RouteListReader::Number(const CsvRecord& record, const std::string& column, 
     const std::string text = Field(record, column);
     if (text.empty()) {
         if (fallback < minimum) {
-            throw ImportError(mPath, record.line, column, "a value is needed");
+            throw ImportError(mPath, record.line, column,
+                              platform::UserText("IMPORT_VALOR_NECESSARIO"));
         }
         return fallback;
     }
     int value = 0;
-    const std::string wrong = ParseWholeNumber(text, minimum, maximum, value);
-    if (!wrong.empty()) {
+    const platform::UserText wrong = ParseWholeNumber(text, minimum, maximum, value);
+    if (!wrong.Empty()) {
         throw ImportError(mPath, record.line, column, wrong);
     }
     return value;
@@ -221,17 +237,17 @@ void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
 {
     const std::string kind = Upper(Field(record, "kind"));
     if (kind != "D" && kind != "E") {
-        throw ImportError(mPath, record.line, "kind",
-                          "D (destination) or E (extra), not " + QuotedValue(kind));
+        throw ImportError(mPath, record.line, column::kKind,
+                          platform::UserText("IMPORT_TIPO_INVALIDO", {QuotedValue(kind)}));
     }
     s.extra = kind == "E";
     s.number = Number(record, "number", -1, 1, store::kHighestNumber);
     mNumbersRead[s.extra].insert(s.number);
     const auto position = store::PanelPositionFromCode(Upper(Field(record, "position")));
     if (!position) {
-        throw ImportError(mPath, record.line, "position",
-                          "unknown position " + QuotedValue(Field(record, "position"))
-                              + " (F, L, T, A, LA1..LA4, I1..I3)");
+        throw ImportError(mPath, record.line, column::kPosition,
+                          platform::UserText("IMPORT_POSICAO_DESCONHECIDA",
+                                             {QuotedValue(Field(record, column::kPosition))}));
     }
     s.position = *position;
     if (!s.extra) {
@@ -246,7 +262,8 @@ void RouteListReader::ReadLine(const CsvRecord& record, RouteLine& s)
     s.division = Number(record, "division", 0, 0, s.columns - 1);
     s.scroll = Number(record, "scroll", 0, 0, 1) == 1;
     if (s.scroll && s.extra) {
-        throw ImportError(mPath, record.line, "scroll", "extra messages cannot scroll");
+        throw ImportError(mPath, record.line, column::kScroll,
+                          platform::UserText("IMPORT_EXTRA_SEM_ROLAGEM"));
     }
     Type(s, Field(record, "text"));
 }
@@ -256,42 +273,45 @@ void RouteListReader::Type(RouteLine& line, const std::string& text)
     // The matrix types Windows-1252: say what cannot go on the sign at all.
     const std::string keys = platform::Utf8ToCp1252(text, [&](char32_t codePoint) {
         ++mLeftOut;
-        mWarnings.push_back(mPath + ": line " + std::to_string(line.line)
-                            + ", column text: " + platform::DescribeCodePoint(codePoint)
-                            + " has no Windows-1252 code; it is left out");
+        mWarnings.push_back(AtLine(
+            mPath, line.line, "text",
+            platform::UserText("IMPORT_SEM_CODIGO_1252",
+                               {platform::Utf8Text(platform::DescribeCodePoint(codePoint))})));
     });
-    const std::string where = std::string(line.extra ? "extra " : "destination ")
-                              + std::to_string(line.number) + " on "
-                              + std::string(store::PanelCode(line.position));
+    const platform::UserText where(
+        line.extra ? "IMPORT_EXTRA_NO_PAINEL" : "IMPORT_DESTINO_NO_PAINEL",
+        {line.number, platform::Utf8Text(std::string(store::PanelCode(line.position)))});
     int beeps = 0;
     try {
         // Say what the matrix types in a character's place or leaves out, or
         // it would change on the sign unseen.
         beeps = TypeRouteLine(line, keys, [&](const MissingGlyphKey& key, const std::string& font) {
-            std::string warning = mPath + ": line " + std::to_string(line.line) + ", column text: "
-                                  + Quoted(std::string(1, key.character)) + " has no glyph in the font "
-                                  + (font.empty() ? std::string("chosen") : font);
+            const platform::TextArgument fontName =
+                font.empty() ? platform::TextArgument(platform::UserText("IMPORT_FONTE_ESCOLHIDA"))
+                             : platform::TextArgument(platform::Cp1252Text(font));
+            const platform::Cp1252Text character = Quoted(std::string(1, key.character));
+            platform::UserText warning;
             if (key.choice == GlyphChoice::Plain) {
                 ++mPlainLetters;
-                warning += "; typed as " + Quoted(key.typed) + " in " + where;
+                warning = platform::UserText("IMPORT_SEM_GLIFO_DIGITADO",
+                                             {character, fontName, Quoted(key.typed), where});
             } else {
                 ++mLeftOut;
-                warning += "; it is left out of " + where;
+                warning =
+                    platform::UserText("IMPORT_SEM_GLIFO_OMITIDO", {character, fontName, where});
             }
-            mWarnings.push_back(warning);
+            mWarnings.push_back(AtLine(mPath, line.line, "text", warning));
         });
     } catch (const KeyScriptError& e) {
-        throw ImportError(mPath, line.line, "text", platform::Cp1252ToUtf8(e.what()));
+        throw ImportError(mPath, line.line, column::kText, e.Text());
     }
     if (beeps > 0 && line.scroll) {
-        throw ImportError(mPath, line.line, "text",
-                          "the scrolling text is longer than " + std::to_string(kMaiorColunaTexto)
-                              + " columns, the longest a scrolling text may be");
+        throw ImportError(mPath, line.line, column::kText,
+                          platform::UserText("IMPORT_ROLAGEM_LONGA", {kMaiorColunaTexto}));
     }
     if (beeps > 0) {
-        throw ImportError(mPath, line.line, "text",
-                          "the text does not fit a panel of " + std::to_string(line.rows) + " x "
-                              + std::to_string(line.columns) + " in this font");
+        throw ImportError(mPath, line.line, column::kText,
+                          platform::UserText("IMPORT_TEXTO_NAO_CABE", {line.rows, line.columns}));
     }
 }
 
@@ -304,22 +324,18 @@ void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines)
     for (const RouteLine& s : lines) {
         const auto key = std::make_tuple(s.extra, s.number, s.position, s.slot);
         if (seen.count(key)) {
-            Report(ImportError(mPath, s.line, "slot",
-                               "slot " + std::to_string(s.slot)
-                                   + " of this panel is already on line "
-                                   + std::to_string(seen[key])));
+            Report(ImportError(mPath, s.line, column::kSlot,
+                               platform::UserText("IMPORT_SLOT_REPETIDO", {s.slot, seen[key]})));
             continue;
         }
         seen[key] = s.line;
         const RouteLine*& first = panels[std::make_tuple(s.extra, s.number, s.position)];
         if (first && (first->rows != s.rows || first->columns != s.columns)) {
-            Report(ImportError(mPath, s.line, first->rows != s.rows ? "rows" : "cols",
-                               "the panel's other slot on line " + std::to_string(first->line)
-                                   + " has another size"));
+            Report(ImportError(mPath, s.line, first->rows != s.rows ? column::kRows : column::kCols,
+                               platform::UserText("IMPORT_SLOT_OUTRO_TAMANHO", {first->line})));
         } else if (first && (first->division != s.division || first->scroll != s.scroll)) {
-            Report(ImportError(mPath, s.line, first->division != s.division ? "division" : "scroll",
-                               "the panel's other slot on line " + std::to_string(first->line)
-                                   + " differs"));
+            Report(ImportError(mPath, s.line, first->division != s.division ? column::kDivision : column::kScroll,
+                               platform::UserText("IMPORT_SLOT_DIFERENTE", {first->line})));
         } else if (!first) {
             first = &s;
         }
@@ -335,10 +351,10 @@ void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines)
                     });
                 // A number whose every line was bad has been named already.
                 if (firstAfter != lines.end()) {
-                    Report(ImportError(mPath, firstAfter->line, "number",
-                                       std::string(extra ? "extra " : "destination ")
-                                           + std::to_string(expected) + " is missing before "
-                                           + std::to_string(number)));
+                    Report(ImportError(mPath, firstAfter->line, column::kNumber,
+                                       platform::UserText(extra ? "IMPORT_EXTRA_FALTANDO"
+                                                                : "IMPORT_DESTINO_FALTANDO",
+                                                          {expected, number})));
                 }
                 expected = number;
             }
@@ -355,10 +371,10 @@ void RouteListReader::CheckPanelsHaveDestinations(const std::vector<RouteLine>& 
     for (const RouteLine& s : lines) {
         if (s.extra && !mDestinationPositionsRead.count(s.position)
             && named.insert(s.position).second) {
-            Report(ImportError(mPath, s.line, "position",
-                               "position " + std::string(store::PanelCode(s.position))
-                                   + " has extras but no destination; the sign takes a "
-                                     "panel's size from its destinations"));
+            Report(ImportError(mPath, s.line, column::kPosition,
+                               platform::UserText("IMPORT_POSICAO_SO_COM_EXTRAS",
+                                                  {platform::Utf8Text(std::string(
+                                                      store::PanelCode(s.position)))})));
         }
     }
 }

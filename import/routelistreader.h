@@ -28,7 +28,7 @@ std::string ReadRouteListFile(const std::string& path);
 // rows cols text, optionally slot time font division scroll) and types every
 // line. A bad line raises ImportError, or with keep-going is kept in
 // Problems() while the reading goes on, so that every bad line is named at
-// once. Messages are UTF-8: they quote the file as it was written.
+// once. Messages quote the file as it was written.
 class RouteListReader final {
   public:
     // `path` names the file in messages, as the user wrote it.
@@ -45,7 +45,7 @@ class RouteListReader final {
     std::vector<RouteLine> Read(std::string text);
 
     // What the import leaves out or had to assume, line by line.
-    const std::vector<std::string>& Warnings() const noexcept { return mWarnings; }
+    const std::vector<platform::UserText>& Warnings() const noexcept { return mWarnings; }
     // Characters typed as their plain form, and characters left out of the
     // signs, each one named in Warnings().
     int PlainLetters() const noexcept { return mPlainLetters; }
@@ -68,7 +68,7 @@ class RouteListReader final {
 
     std::string mPath;
     bool mKeepGoing = false;
-    std::vector<std::string> mWarnings;
+    std::vector<platform::UserText> mWarnings;
     int mPlainLetters = 0;
     int mLeftOut = 0;
     std::vector<ImportError> mProblems;

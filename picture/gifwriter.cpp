@@ -113,8 +113,8 @@ GifWriter::GifWriter(QSize size, std::vector<QRgb> colours) : mSize(size)
     int error = 0;
     mGif = EGifOpen(&mBytes, Append, &error);
     if (!mGif) {
-        throw platform::UserError(std::string("cannot start the GIF file: ")
-                                  + GifErrorString(error));
+        throw platform::UserError(
+            platform::UserText("IMAGEM_GIF_INICIO", {platform::Utf8Text(GifErrorString(error))}));
     }
     EGifSetGifVersion(mGif, true);
 }
@@ -130,8 +130,9 @@ GifWriter::~GifWriter()
 void GifWriter::Check(int status, const char* what)
 {
     if (status != GIF_OK) {
-        throw platform::UserError(std::string("cannot write the GIF file (") + what
-                                  + "): " + GifErrorString(mGif->Error));
+        throw platform::UserError(platform::UserText(
+            "IMAGEM_GIF_GRAVACAO",
+            {platform::Utf8Text(what), platform::Utf8Text(GifErrorString(mGif->Error))}));
     }
 }
 
@@ -139,7 +140,7 @@ void GifWriter::AddFrame(const QImage& frame, int delayCs)
 {
     const QImage image = frame.convertToFormat(QImage::Format_RGB32);
     if (image.size() != mSize) {
-        throw platform::UserError("a frame of the animation has another size than the first");
+        throw platform::UserError(platform::UserText("IMAGEM_QUADRO_OUTRO_TAMANHO"));
     }
     if (!mPending.isNull() && image == mPending) {
         mPendingDelay += delayCs;
@@ -169,7 +170,7 @@ void GifWriter::WriteFrame(const QImage& frame, int delayCs)
 {
     if (mFrames == 0) {
         if (!CollectColours(frame, frame.rect(), mPalette)) {
-            throw platform::UserError("a frame of the animation has more than 256 colours");
+            throw platform::UserError(platform::UserText("IMAGEM_QUADRO_CORES_DEMAIS"));
         }
         const ColourMap global(mPalette);
         Check(EGifPutScreenDesc(mGif, mSize.width(), mSize.height(), 8, 0, global.map), "screen");
@@ -186,7 +187,7 @@ void GifWriter::WriteFrame(const QImage& frame, int delayCs)
     }
     std::vector<QRgb> palette = mPalette;
     if (!CollectColours(frame, area, palette)) {
-        throw platform::UserError("a frame of the animation has more than 256 colours");
+        throw platform::UserError(platform::UserText("IMAGEM_QUADRO_CORES_DEMAIS"));
     }
     // giflib drops a frame's own colour table unfreed when the next frame
     // has none: once one frame had its own, every later one carries one.
@@ -232,15 +233,15 @@ std::string GifWriter::Finish()
     if (!mFinished) {
         WritePending();
         if (mFrames == 0) {
-            throw platform::UserError("an animation needs at least one frame");
+            throw platform::UserError(platform::UserText("IMAGEM_SEM_QUADROS"));
         }
         int error = 0;
         const int status = EGifCloseFile(mGif, &error);
         mGif = nullptr;
         mFinished = true;
         if (status != GIF_OK) {
-            throw platform::UserError(std::string("cannot end the GIF file: ")
-                                      + GifErrorString(error));
+            throw platform::UserError(
+                platform::UserText("IMAGEM_GIF_FIM", {platform::Utf8Text(GifErrorString(error))}));
         }
     }
     return mBytes;

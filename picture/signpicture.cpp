@@ -149,9 +149,8 @@ QImage SignPicture::Draw(int slot)
 {
     QImage picture(mSize, QImage::Format_RGB32);
     if (picture.isNull()) {
-        throw platform::UserError("the picture of " + std::to_string(mSize.width()) + " x "
-                                  + std::to_string(mSize.height())
-                                  + " pixels is too large to be drawn");
+        throw platform::UserError(
+            platform::UserText("IMAGEM_GRANDE_DEMAIS", {mSize.width(), mSize.height()}));
     }
     picture.fill(Backdrop());
     QPainter painter(&picture);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "projectfixture.h"
+#include "importtexts.h"
 #include "testsupport.h"
 
 using testsupport::Has;
@@ -222,7 +223,10 @@ TEST(BadFiles, BytesOfAFileReachTheTerminalEscaped)
     WriteFile(dir.File("nul.txt"), "1-1-T|1-\0-T"s);
     const auto nul = RunCli({"type", "--rows", "8", "--cols", "40", "--load", dir.File("nul.txt")});
     EXPECT_EQ(nul.status, 1);
-    EXPECT_TRUE(Has(nul.err, "\"\\x00\" is not a digit, in the column of record 2 (byte 9)\n"))
+    EXPECT_TRUE(Has(nul.err, importtexts::Said("CONTEUDO_NAO_E_DIGITO",
+                                               {platform::Cp1252Text("\"\\x00\""),
+                                                platform::UserText("CONTEUDO_COLUNA"), 2, 9})
+                                 + "\n"))
         << nul.err;
     // A character record holding ESC: its label and stream show it escaped.
     WriteFile(dir.File("esc.txt"), "1-1-T(1-1-\x1B-7)");

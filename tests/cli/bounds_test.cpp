@@ -6,11 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "importtexts.h"
 #include "projectfixture.h"
 #include "smallfeed.h"
 #include "testsupport.h"
 #include "zipwriter.h"
 
+using importtexts::At;
+using importtexts::Said;
+using platform::Utf8Text;
 using testsupport::Has;
 using testsupport::RunCli;
 using testsupport::TempDir;
@@ -51,7 +55,7 @@ TEST(Bounds, HostileFeedsAndRouteListsAreRefusedAtTheirLimit)
                   {"agency.txt", smallfeed::kAgencies},
                   {"trips.txt", tripsHeader + "R10,S,t1," + std::string(20000, 'x') + "\n"}});
          },
-         "field.zip/trips.txt: line 2: field 4 is longer than 16384 bytes"},
+         At(dir.File("field.zip/trips.txt"), 2) + Said("IMPORT_CAMPO_LONGO", {4, 16384})},
         {"a line of commas",
          {"import-gtfs", dir.File("commas.zip")},
          [&] {
@@ -60,30 +64,32 @@ TEST(Bounds, HostileFeedsAndRouteListsAreRefusedAtTheirLimit)
                                     {"agency.txt", smallfeed::kAgencies},
                                     {"trips.txt", tripsHeader + std::string(1 << 20, ',')}});
          },
-         "commas.zip/trips.txt: line 2: the line is longer than 65536 bytes"},
+         At(dir.File("commas.zip/trips.txt"), 2) + Said("IMPORT_LINHA_LONGA", {65536})},
         {"more distinct headsigns than a project holds",
          {"import-gtfs", dir.File("many")},
          [&] { smallfeed::WriteFeedFolder(dir.File("many"), smallfeed::kRoutes, manyHeadsigns); },
-         "many/trips.txt: line 10001: the selected routes make more than 9999 destinations"},
+         At(dir.File("many/trips.txt"), 10001) + Said("GTFS_DESTINOS_DEMAIS", {9999})},
         {"a route list header of commas",
          {"import", dir.File("header.csv")},
          [&] { WriteFile(dir.File("header.csv"), std::string(8 << 20, ',') + "\n"); },
-         "header.csv: line 1: the line has more than 64 fields"},
+         At(dir.File("header.csv"), 1) + Said("IMPORT_CAMPOS_DEMAIS", {64})},
         {"a huge value, quoted short",
          {"import", dir.File("value.csv")},
          [&] {
              WriteFile(dir.File("value.csv"), "kind,number,position,rows,cols,text\nD,"
                                                   + std::string(500000, '9') + ",F,8,128,X\n");
          },
-         "value.csv: line 2, column number: must lie between 1 and 9999, not \""
-             + std::string(60, '9') + "\xE2\x80\xA6\" (500000 bytes)"},
+         At(dir.File("value.csv"), 2, "number")
+             + Said("IMPORT_NUMERO_FORA_DA_FAIXA",
+                    {1, 9999,
+                     Utf8Text("\"" + std::string(60, '9') + "\xE2\x80\xA6\" (500000 bytes)")})},
         {"a route list line beyond 1 MiB",
          {"import", dir.File("line.csv")},
          [&] {
              WriteFile(dir.File("line.csv"), "kind,number,position,rows,cols,text\nD,1,F,8,128,"
                                                  + std::string(2 << 20, 'W') + "\n");
          },
-         "line.csv: line 2: the line is longer than 1048576 bytes"},
+         At(dir.File("line.csv"), 2) + Said("IMPORT_LINHA_LONGA", {1048576})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,7 +98,7 @@ TEST(Bounds, HostileFeedsAndRouteListsAreRefusedAtTheirLimit)
         args.insert(args.end(), {"-o", dir.File("p.ov1")});
         const auto result = RunCli(args);
         EXPECT_EQ(result.status, 1);
-        EXPECT_TRUE(Has(result.err, c.message)) << result.err.substr(0, 2000);
+        EXPECT_TRUE(Has(result.err, c.message)) << c.message << "\n" << result.err.substr(0, 2000);
         EXPECT_LT(result.err.size(), 1000u) << "a message quotes no huge value";
         EXPECT_FALSE(Exists(dir.File("p.ov1")));
     }

@@ -10,6 +10,7 @@
 
 #include "projectfixture.h"
 #include "smallfeed.h"
+#include "importtexts.h"
 #include "testsupport.h"
 
 using projectfixture::Panel;
@@ -223,7 +224,9 @@ const std::vector<CheckCase>& Cases()
          "",
          {},
          {"E-CONTENT destination 1 F(1) slot 1"},
-         "\"x\" is not a digit, in the column of record 2 (byte 9)"},
+         importtexts::Said("CONTEUDO_NAO_E_DIGITO",
+                           {platform::Cp1252Text("\"x\""), platform::UserText("CONTEUDO_COLUNA"), 2, 9},
+                           0)},
         {"numbers beyond the first panel's count",
          {{1, 1, "CENTRO"}, {2, 1, "VIA"}, {2, 2, "SUL"}},
          nullptr,

@@ -2,8 +2,14 @@
 
 #include <unistd.h>
 
+#include "importtexts.h"
 #include "testsupport.h"
 
+using importtexts::At;
+using importtexts::Quoted;
+using importtexts::Said;
+using platform::UserText;
+using platform::Utf8Text;
 using testsupport::Has;
 using testsupport::RunCli;
 using testsupport::TempDir;
@@ -100,6 +106,7 @@ TEST(ImportCommand, ReadsSpreadsheetExportsInEitherEncodingAndSeparator)
 TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
 {
     TempDir dir;
+    const std::string bad = dir.File("bad.csv");
     struct Case {
         std::string csv;
         std::string message;
@@ -107,35 +114,42 @@ TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
     const std::string header = "kind,number,position,rows,cols,text\n";
     const std::vector<Case> cases = {
         {header + "D,1,F,8,128,A\nD,1,Z,8,128,B\n",
-         "line 3, column position: unknown position \"Z\""},
-        {header + "D,1,F,8,40,TERMINAL CENTRAL\n", "line 2, column text: the text does not fit"},
+         At(bad, 3, "position") + Said("IMPORT_POSICAO_DESCONHECIDA", {Quoted("Z")})},
+        {header + "D,1,F,8,40,TERMINAL CENTRAL\n",
+         At(bad, 2, "text") + Said("IMPORT_TEXTO_NAO_CABE", {8, 40})},
         {header + "D,1,F,8,128,A\nD,3,F,8,128,C\n",
-         "line 3, column number: destination 2 is missing"},
-        {header + "D,1,F,8,128,A\nE,2,F,8,128,C\n", "line 3, column number: extra 1 is missing"},
-        {header + "D,x,F,8,128,A\n", "line 2, column number:"},
-        {header + "D,0,F,8,128,A\n", "line 2, column number:"},
-        {header + "X,1,F,8,128,A\n", "line 2, column kind:"},
-        {header + "D,1,F,8,128,{Nope}\n", "line 2, column text:"},
-        {header + "D,1,F,8,128,A\nD,1,F,8,128,B\n", "line 3, column slot:"},
-        {header + "D,1,F,8,128,A\n\"D,1,F,16,128,B\n", "line 3: a quoted field is not closed"},
-        {"kind,number,position,rows,cols,text,scroll\nE,1,F,8,128,A,1\n", "line 2, column scroll:"},
+         At(bad, 3, "number") + Said("IMPORT_DESTINO_FALTANDO", {2, 3})},
+        {header + "D,1,F,8,128,A\nE,2,F,8,128,C\n",
+         At(bad, 3, "number") + Said("IMPORT_EXTRA_FALTANDO", {1, 2})},
+        {header + "D,x,F,8,128,A\n", At(bad, 2, "number") + Said("IMPORT_NUMERO_INVALIDO", {Quoted("x")})},
+        {header + "D,0,F,8,128,A\n",
+         At(bad, 2, "number") + Said("IMPORT_NUMERO_FORA_DA_FAIXA", {1, 9999, Utf8Text("0")})},
+        {header + "X,1,F,8,128,A\n", At(bad, 2, "kind") + Said("IMPORT_TIPO_INVALIDO", {Quoted("X")})},
+        {header + "D,1,F,8,128,{Nope}\n",
+         At(bad, 2, "text") + Said("TECLAS_DESCONHECIDA", {platform::Cp1252Text("Nope")})},
+        {header + "D,1,F,8,128,A\nD,1,F,8,128,B\n",
+         At(bad, 3, "slot") + Said("IMPORT_SLOT_REPETIDO", {1, 2})},
+        {header + "D,1,F,8,128,A\n\"D,1,F,16,128,B\n", At(bad, 3) + Said("IMPORT_ASPAS_NAO_FECHADAS")},
+        {"kind,number,position,rows,cols,text,scroll\nE,1,F,8,128,A,1\n",
+         At(bad, 2, "scroll") + Said("IMPORT_EXTRA_SEM_ROLAGEM")},
         {"kind,number,position,rows,cols,text,slot\nD,1,F,8,128,A,1\nD,1,F,16,128,B,2\n",
-         "line 3, column rows:"},
-        {"kind,number,position,rows,text\nD,1,F,8,A\n", "line 1, column cols: the header lacks"},
+         At(bad, 3, "rows") + Said("IMPORT_SLOT_OUTRO_TAMANHO", {2})},
+        {"kind,number,position,rows,text\nD,1,F,8,A\n", At(bad, 1, "cols") + Said("IMPORT_COLUNA_AUSENTE")},
         {"kind,number,position,rows,cols,text,color\n",
-         "line 1, column 7: unknown column \"color\""},
-        {header + "D,10000,F,8,128,A\n", "line 2, column number:"},
-        {header + "D,1,F,8,257,A\n", "line 2, column cols:"},
+         At(bad, 1, "7") + Said("IMPORT_COLUNA_DESCONHECIDA", {Quoted("color")})},
+        {header + "D,10000,F,8,128,A\n",
+         At(bad, 2, "number") + Said("IMPORT_NUMERO_FORA_DA_FAIXA", {1, 9999, Utf8Text("10000")})},
+        {header + "D,1,F,8,257,A\n",
+         At(bad, 2, "cols") + Said("IMPORT_NUMERO_FORA_DA_FAIXA", {1, 255, Utf8Text("257")})},
         // A price in a text without quotes would lose its cents.
         {header + "D,1,F,8,128,Tarifa 4,40\n",
-         "line 2, column 7: the line has 7 fields and the header 6: a text holding the "
-         "separator must be in quotes (\"40\" has no column)"},
+         At(bad, 2, "7") + Said("IMPORT_CAMPOS_ALEM_DO_CABECALHO", {7, 6, Quoted("40")})},
     };
     for (const Case& c : cases) {
-        WriteFile(dir.File("bad.csv"), c.csv);
-        const auto result = RunCli({"import", dir.File("bad.csv"), "-o", dir.File("bad.ov1")});
+        WriteFile(bad, c.csv);
+        const auto result = RunCli({"import", bad, "-o", dir.File("bad.ov1")});
         EXPECT_EQ(result.status, 1) << c.csv;
-        EXPECT_TRUE(Has(result.err, c.message)) << result.err;
+        EXPECT_TRUE(Has(result.err, c.message)) << c.message << "\n" << result.err;
         EXPECT_EQ(access(dir.File("bad.ov1").c_str(), F_OK), -1) << "nothing written for\n"
                                                                  << c.csv;
     }
@@ -159,8 +173,8 @@ TEST(ImportCommand, ALongScrollingTextIsRefusedAndTheProjectKept)
                                         + std::string(11000, 'W') + "\n");
     const auto result = RunCli({"import", dir.File("long.csv"), "-o", project, "--force"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(Has(result.err, "line 2, column text: the scrolling text is longer than 32767 "
-                                "columns"))
+    EXPECT_TRUE(Has(result.err, At(dir.File("long.csv"), 2, "text")
+                                    + Said("IMPORT_ROLAGEM_LONGA", {32767})))
         << result.err;
     EXPECT_TRUE(testsupport::ReadFile(project) == kept);
 }
@@ -176,13 +190,19 @@ TEST(ImportCommand, SaysWhichCharactersItsFontsLeaveOut)
               "kind,number,position,rows,cols,text\nD,1,F,16,128,RODOVIÁRIA #5\n");
     const auto result = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")}, program.Path());
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(Has(result.err, "line 2, column text: \"Á\" has no glyph in the font Lumivaria "
-                                "16x7; typed as \"A\" in destination 1 on F"))
+    EXPECT_TRUE(Has(result.err, At(dir.File("r.csv"), 2, "text")
+                                    + Said("IMPORT_SEM_GLIFO_DIGITADO",
+                                           {Quoted("Á"), Utf8Text("Lumivaria 16x7"), Quoted("A"),
+                                            Utf8Text(Said("IMPORT_DESTINO_NO_PAINEL",
+                                                          {1, Utf8Text("F")}))})))
         << result.err;
-    EXPECT_TRUE(Has(result.err, "line 2, column text: \"#\" has no glyph in the font Lumivaria "
-                                "16x7; it is left out of destination 1 on F"))
+    EXPECT_TRUE(Has(result.err, At(dir.File("r.csv"), 2, "text")
+                                    + Said("IMPORT_SEM_GLIFO_OMITIDO",
+                                           {Quoted("#"), Utf8Text("Lumivaria 16x7"),
+                                            Utf8Text(Said("IMPORT_DESTINO_NO_PAINEL",
+                                                          {1, Utf8Text("F")}))})))
         << result.err;
-    EXPECT_TRUE(Has(result.out, "; 1 character typed as its plain letter, 1 left out\n"))
+    EXPECT_TRUE(Has(result.out, Said("IMPORT_RESUMO_UMA_LETRA_SIMPLES", {1, 1}) + "\n"))
         << result.out;
     EXPECT_TRUE(Has(RunCli({"list", dir.File("r.ov1")}).out, "RODOVIARIA 5"));
 }
@@ -212,6 +232,7 @@ TEST(ImportCommand, StoresRowsAsTheDesignerDoes)
 TEST(ImportCommand, RouteListsThatNeedAWord)
 {
     TempDir dir;
+    const std::string routes = dir.File("r.csv");
     const std::string header =
         "kind,number,position,rows,cols,slot,time,font,division,scroll,text\n";
     struct Case {
@@ -225,55 +246,54 @@ TEST(ImportCommand, RouteListsThatNeedAWord)
         {"a font taller than the panel",
          header + "D,1,L,8,80,,,13,,,AB\n",
          1,
-         {"line 2, column text: the text does not fit a panel of 8 x 80"}},
+         {At(routes, 2, "text") + Said("IMPORT_TEXTO_NAO_CABE", {8, 80})}},
         {"a second line below the last row",
          header + "D,1,F,16,128,,,7,,,AB{Enter}CD\n",
          1,
-         {"line 2, column text: the text does not fit a panel of 16 x 128"}},
+         {At(routes, 2, "text") + Said("IMPORT_TEXTO_NAO_CABE", {16, 128})}},
         {"a panel with extras only",
          header
              + "D,1,F,16,128,,,,,,CENTRO\nD,1,L,8,80,,,,,,CENTRO\n"
                "E,1,I1,8,96,,,,,,{Font:5}PROXIMA PARADA\n",
          1,
-         {"line 4, column position: position I1 has extras but no destination; the sign takes a "
-          "panel's size from its destinations"}},
+         {At(routes, 4, "position") + Said("IMPORT_POSICAO_SO_COM_EXTRAS", {Utf8Text("I1")})}},
         {"more columns than the controller file holds",
          header + "D,1,F,16,256,,,,,,A\n",
          1,
-         {"line 2, column cols: must lie between 1 and 255, not 256"}},
+         {At(routes, 2, "cols") + Said("IMPORT_NUMERO_FORA_DA_FAIXA", {1, 255, Utf8Text("256")})}},
         {"more rows than the controller file holds",
          header + "D,1,F,17,128,,,,,,A\n",
          1,
-         {"line 2, column rows: must lie between 1 and 16, not 17"}},
+         {At(routes, 2, "rows") + Said("IMPORT_NUMERO_FORA_DA_FAIXA", {1, 16, Utf8Text("17")})}},
         {"a full-width digit echoed as written",
          header + "D,\xEF\xBC\x91,F,8,128,,,,,,A\n",
          1,
-         {"line 2, column number: needs a whole number, not \"\xEF\xBC\x91\"\n"}},
+         {At(routes, 2, "number") + Said("IMPORT_NUMERO_INVALIDO", {Quoted("\xEF\xBC\x91")}) + "\n"}},
         {"a character Windows-1252 lacks",
          header
              + "D,1,F,8,128,,,,,,A\xE2\x86\x92"
                "B\n",
          0,
-         {"line 2, column text: \xE2\x86\x92 (U+2192) has no Windows-1252 code; it is left out"},
+         {At(routes, 2, "text")
+          + Said("IMPORT_SEM_CODIGO_1252", {Utf8Text("\xE2\x86\x92 (U+2192)")})},
          "\n1\tAB\n"},
         {"a Windows-1252 file",
          header + "D,1,F,8,128,,,,,,LAPA\nD,2,F,8,128,,,,,,S\xC3O JOS\xC9\n",
          0,
-         {"read as Windows-1252: line 3 is not UTF-8"},
+         {Said("IMPORT_LIDO_COMO_1252", {Utf8Text(routes), 3})},
          "\n2\tS\xC3\x83O JOS\xC3\x89\n"},
         {"a UTF-8 file with a stray Windows-1252 line",
          header + "D,1,F,8,128,,,,,,S\xC3\x83O JOS\xC3\x89\nD,2,F,8,128,,,,,,JOS\xC9\n",
          1,
-         {"line 3: not UTF-8, though line 2 is: the file mixes two encodings"}},
+         {At(routes, 3) + Said("IMPORT_DUAS_CODIFICACOES", {2})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(dir.File("r.csv"), c.csv);
-        const auto result =
-            RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--force"});
+        WriteFile(routes, c.csv);
+        const auto result = RunCli({"import", routes, "-o", dir.File("r.ov1"), "--force"});
         EXPECT_EQ(result.status, c.status) << result.err;
         for (const std::string& message : c.messages) {
-            EXPECT_TRUE(Has(result.err, message)) << result.err;
+            EXPECT_TRUE(Has(result.err, message)) << message << "\n" << result.err;
         }
         EXPECT_FALSE(Has(result.err, "?")) << result.err;
         if (c.status != 0) {
@@ -296,19 +316,24 @@ TEST(ImportCommand, KeepGoingNamesEveryBadLineAndWritesNothing)
                                  "D,5,F,8,128,SE\n");
     const auto stopped = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")});
     EXPECT_EQ(stopped.status, 1);
-    EXPECT_TRUE(Has(stopped.err, "line 3,")) << stopped.err;
-    EXPECT_FALSE(Has(stopped.err, "line 4,")) << "without --keep-going the first stops it";
+    EXPECT_TRUE(Has(stopped.err, At(dir.File("r.csv"), 3, "position"))) << stopped.err;
+    EXPECT_FALSE(Has(stopped.err, At(dir.File("r.csv"), 4, "text")))
+        << "without --keep-going the first stops it";
 
     const auto all = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--keep-going"});
     EXPECT_EQ(all.status, 1);
-    for (const char* piece :
-         {"line 3, column position: unknown position \"Z\"",
-          "line 4, column text: the text does not fit", "line 5, column text: unknown key {Nope}",
-          "3 bad lines; nothing written"}) {
+    const std::string routes = dir.File("r.csv");
+    for (const std::string& piece :
+         {At(routes, 3, "position") + Said("IMPORT_POSICAO_DESCONHECIDA", {Quoted("Z")}),
+          At(routes, 4, "text") + Said("IMPORT_TEXTO_NAO_CABE", {8, 40}),
+          At(routes, 5, "text") + Said("TECLAS_DESCONHECIDA", {platform::Cp1252Text("Nope")}),
+          Said("IMPORT_LINHAS_RUINS", {3})}) {
         EXPECT_TRUE(Has(all.err, piece)) << piece << "\n" << all.err;
     }
     // One bad line does not make its number look missing to the next.
-    EXPECT_FALSE(Has(all.err, "is missing")) << all.err;
+    for (int line = 2; line <= 6; ++line) {
+        EXPECT_FALSE(Has(all.err, At(routes, line, "number"))) << all.err;
+    }
     EXPECT_EQ(access(dir.File("r.ov1").c_str(), F_OK), -1);
 }
 
@@ -317,11 +342,15 @@ TEST(ImportCommand, CountsInWords)
     TempDir dir;
     WriteFile(dir.File("r.csv"), "kind,number,position,rows,cols,text\nD,1,F,8,128,A\n");
     const auto one = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")});
-    EXPECT_EQ(one.out, "imported 1 line into 1 panel: " + dir.File("r.ov1")
-                           + "; 0 characters typed as their plain letter, 0 left out\n");
+    EXPECT_EQ(one.out, Said("IMPORT_RESUMO_UMA_LINHA",
+                            {1, UserText("IMPORT_UM_PAINEL", {1}), Utf8Text(dir.File("r.ov1")),
+                             UserText("IMPORT_RESUMO_LETRAS_SIMPLES", {0, 0})})
+                           + "\n");
     WriteFile(dir.File("r.csv"),
               "kind,number,position,rows,cols,text\nD,1,F,8,128,A\nD,1,T,8,128,B\n");
     const auto two = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--force"});
-    EXPECT_EQ(two.out, "imported 2 lines into 2 panels: " + dir.File("r.ov1")
-                           + "; 0 characters typed as their plain letter, 0 left out\n");
+    EXPECT_EQ(two.out, Said("IMPORT_RESUMO",
+                            {2, UserText("IMPORT_PAINEIS", {2}), Utf8Text(dir.File("r.ov1")),
+                             UserText("IMPORT_RESUMO_LETRAS_SIMPLES", {0, 0})})
+                           + "\n");
 }

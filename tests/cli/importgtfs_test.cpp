@@ -6,12 +6,20 @@
 
 #include "cp1252.h"
 #include "dtm_destino.h"
+#include "importtexts.h"
 #include "panelposition.h"
 #include "samplefeed.h"
 #include "smallfeed.h"
 #include "testsupport.h"
 #include "zipwriter.h"
 
+using importtexts::At;
+using importtexts::Piece;
+using importtexts::Quoted;
+using importtexts::Said;
+using importtexts::SaidUpTo;
+using platform::UserText;
+using platform::Utf8Text;
 using smallfeed::kAgencies;
 using smallfeed::kRoutes;
 using smallfeed::kTrips;
@@ -201,9 +209,9 @@ TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
         const auto imported = RunCli(
             {"import-gtfs", dir.File(feed), "-o", project, "--map", dir.File(feed + ".csv")});
         ASSERT_EQ(imported.status, 0) << imported.err;
-        EXPECT_TRUE(Has(imported.out, "imported 5 destinations (6 trips) and 0 extras into 15 "
-                                      "panels"))
-            << imported.out;
+        EXPECT_EQ(imported.out, Said("GTFS_RESUMO", {5, 6, 0, 15, Utf8Text(project),
+                                                     UserText("IMPORT_RESUMO_LETRAS_SIMPLES", {0, 0})})
+                                    + "\n");
         // "2" before "10" before "Q5"; a trip without headsign shows the
         // route's long name; the route without trips makes no destination.
         EXPECT_EQ(testsupport::ReadFile(dir.File(feed + ".csv")),
@@ -215,9 +223,7 @@ TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
                   "5,RQ,Q5,Saúde,Viação Um\r\n");
         // Every font draws every character of this feed: nothing is left
         // out or typed as its plain letter.
-        EXPECT_TRUE(Has(imported.out, "; 0 characters typed as their plain letter, 0 left out\n"))
-            << imported.out;
-        EXPECT_FALSE(Has(imported.err, "has no glyph")) << imported.err;
+        EXPECT_EQ(imported.err, "");
 
         ProjectRow row(project);
         for (const ExpectedPanel& p : kExpected) {
@@ -282,6 +288,8 @@ TEST(ImportGtfsCommand, ABadFeedNamesFileLineAndColumnAndWritesNothing)
 {
     TempDir dir;
     const std::string header = "route_id,service_id,trip_id,trip_headsign\n";
+    const std::string routes = dir.File("feed/routes.txt");
+    const std::string trips = dir.File("feed/trips.txt");
     struct Case {
         std::string routes;
         std::string trips;
@@ -292,44 +300,51 @@ TEST(ImportGtfsCommand, ABadFeedNamesFileLineAndColumnAndWritesNothing)
         {kRoutes,
          header + "R10,S,t1,Sul\nR77,S,t2,Norte\n",
          {},
-         "feed/trips.txt: line 3, column route_id: no route \"R77\" in routes.txt"},
+         At(trips, 3, "route_id") + Said("GTFS_ROTA_DESCONHECIDA", {Quoted("R77")})},
+        // An id beyond ASCII is quoted as the feed wrote it.
+        {kRoutes,
+         header + "R10,S,t1,Sul\nRôdo-9,S,t2,Norte\n",
+         {},
+         At(trips, 3, "route_id") + Said("GTFS_ROTA_DESCONHECIDA", {Quoted("Rôdo-9")})},
+        {kRoutes,
+         kTrips,
+         {"--routes", "Sé-1"},
+         Said("GTFS_ROTA_NAO_ENCONTRADA", {Utf8Text(routes), Quoted("Sé-1")})},
         {kRoutes,
          header + "R10,S,t1,Sul\n",
          {"--routes", "99"},
-         "feed/trips.txt: no trip runs on the selected routes"},
+         Said("GTFS_SEM_VIAGENS", {Utf8Text(trips)})},
         {kRoutes,
          "service_id,trip_id\nS,t1\n",
          {},
-         "feed/trips.txt: line 1, column route_id: the header lacks this column"},
+         At(trips, 1, "route_id") + Said("IMPORT_COLUNA_AUSENTE")},
         {kRoutes,
          header + "R10,S,t1,\"Sul\n",
          {},
-         "feed/trips.txt: line 2: a quoted field is not closed"},
+         At(trips, 2) + Said("IMPORT_ASPAS_NAO_FECHADAS")},
         {kRoutes,
          header
              + "R10,S,t1,Sa\xC3\xBA"
                "de\nR10,S,t2,S\xE3o Paulo\n",
          {},
-         "feed/trips.txt: line 3, column trip_headsign: the value is not UTF-8, though line 2 "
-         "is: the file mixes two encodings"},
-        {kRoutes, "", {}, "feed/trips.txt: the file has no header line"},
+         At(trips, 3, "trip_headsign") + Said("GTFS_VALOR_DUAS_CODIFICACOES", {2})},
+        {kRoutes, "", {}, Said("GTFS_SEM_CABECALHO", {Utf8Text(trips)})},
         {kRoutes + "3,Outra,11,R10,A1,\r\n",
          kTrips,
          {},
-         "feed/routes.txt: line 6, column route_id: route \"R10\" is already on line 2"},
+         At(routes, 6, "route_id") + Said("GTFS_ROTA_REPETIDA", {Quoted("R10"), 2})},
         {kRoutes + "3,,,R11,A1,\r\n",
          kTrips,
          {},
-         "feed/routes.txt: line 6, column route_short_name: the route has neither a short nor a "
-         "long name"},
+         At(routes, 6, "route_short_name") + Said("GTFS_ROTA_SEM_NOME")},
         {kRoutes + "3,Outra,11,R11,A9,\r\n",
          kTrips,
          {},
-         "feed/routes.txt: line 6, column agency_id: no agency \"A9\" in agency.txt"},
+         At(routes, 6, "agency_id") + Said("GTFS_AGENCIA_DESCONHECIDA", {Quoted("A9")})},
         {kRoutes,
          kTrips,
          {"--routes", "R10,77"},
-         "feed/routes.txt: no route has the id or short name \"77\" asked for with --routes"},
+         Said("GTFS_ROTA_NAO_ENCONTRADA", {Utf8Text(routes), Quoted("77")})},
     };
     for (const Case& c : cases) {
         WriteFeedFolder(dir.File("feed"), c.routes, c.trips);
@@ -338,7 +353,7 @@ TEST(ImportGtfsCommand, ABadFeedNamesFileLineAndColumnAndWritesNothing)
         args.insert(args.end(), c.options.begin(), c.options.end());
         const auto result = RunCli(args);
         EXPECT_EQ(result.status, 1) << c.message;
-        EXPECT_TRUE(Has(result.err, c.message)) << result.err;
+        EXPECT_TRUE(Has(result.err, c.message)) << c.message << "\n" << result.err;
         EXPECT_FALSE(Exists(dir.File("p.ov1")) || Exists(dir.File("map.csv"))) << c.message;
     }
 
@@ -348,15 +363,18 @@ TEST(ImportGtfsCommand, ABadFeedNamesFileLineAndColumnAndWritesNothing)
     testsupport::WriteZip(dir.File("notrips.zip"),
                           {{"routes.txt", kRoutes}, {"agency.txt", kAgencies}});
     const std::vector<std::pair<std::string, std::string>> feeds = {
-        {"missing.zip", "missing.zip does not exist"},
-        {"empty", "empty: the feed has no routes.txt"},
-        {"notzip.zip", "notzip.zip is neither a zip file nor a folder"},
-        {"notrips.zip", "notrips.zip: the feed has no trips.txt"},
+        {"missing.zip", Said("GTFS_NAO_EXISTE", {Utf8Text(dir.File("missing.zip"))})},
+        {"empty", Said("GTFS_SEM_ARQUIVO_NA_PASTA", {Utf8Text(dir.File("empty")),
+                                                    Utf8Text("routes.txt"),
+                                                    UserText("GTFS_LISTA_VAZIA")})},
+        {"notzip.zip", Said("GTFS_NEM_ZIP_NEM_PASTA", {Utf8Text(dir.File("notzip.zip"))})},
+        {"notrips.zip",
+         Said("GTFS_SEM_ARQUIVO", {Utf8Text(dir.File("notrips.zip")), Utf8Text("trips.txt")})},
     };
     for (const auto& [feed, message] : feeds) {
         const auto result = RunCli({"import-gtfs", dir.File(feed), "-o", dir.File("p.ov1")});
         EXPECT_EQ(result.status, 1) << feed;
-        EXPECT_TRUE(Has(result.err, message)) << result.err;
+        EXPECT_TRUE(Has(result.err, message)) << message << "\n" << result.err;
         EXPECT_FALSE(Exists(dir.File("p.ov1"))) << feed;
     }
 }
@@ -401,10 +419,10 @@ TEST(ImportGtfsCommand, ALayoutFileSetsWhatEachPanelShows)
     const auto imported = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
                                   "--layout", dir.File("layout.ini")});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_TRUE(Has(imported.err, "feed/trips.txt: line 6, column trip_headsign: \"Estação "
-                                  "Rodoviária Intermunicipal\" does not fit F in any font of its "
-                                  "list and may not scroll; destination 4 shows \"Estação "
-                                  "Rodoviária I\""))
+    EXPECT_TRUE(Has(imported.err, At(dir.File("feed/trips.txt"), 6, "trip_headsign")
+                                      + Said("GTFS_TEXTO_NAO_CABE",
+                                             {Quoted("Estação Rodoviária Intermunicipal"),
+                                              Utf8Text("F"), 4, Quoted("Estação Rodoviária I")})))
         << imported.err;
     const auto listed = RunCli({"list", dir.File("p.ov1"), "--lang", "pt"});
     EXPECT_TRUE(
@@ -433,40 +451,57 @@ TEST(ImportGtfsCommand, ABadLayoutNamesItsSectionAndKey)
 {
     TempDir dir;
     WriteFeedFolder(dir.File("feed"), kRoutes, kTrips);
+    const Utf8Text file(dir.File("layout.ini"));
+    auto section = [&](const char* name, const UserText& what) {
+        return Said("GTFS_LAYOUT_SECAO", {file, Utf8Text(name), what});
+    };
+    auto key = [&](const char* name, const char* entry, const UserText& what) {
+        return Said("GTFS_LAYOUT_CHAVE", {file, Utf8Text(name), Utf8Text(entry), what});
+    };
+    auto invalid = [&](const char* name, const char* entry, const char* value,
+                       const UserText& expected) {
+        return key(name, entry, UserText("GTFS_LAYOUT_VALOR_INVALIDO", {Utf8Text(value), expected}));
+    };
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"[F]\nshow = all\n",
-         "[F] show: \"all\" is not valid; short, headsign, both, long or none"},
-        {"[X]\nshow = both\n", "[X]: no panel position is called so"},
-        {"[A]\nshow = both\n", "[A]: the free composition needs the size of this panel"},
-        {"[T]\nfonts = 16x7\n", "[T] fonts: no font of the list is at most 13 rows high"},
-        {"[F]\nfonts = 16x7, 9x9\n", "[F] fonts: \"9x9\" is no font"},
-        {"[F]\ncolor = red\n", "[F] color: unknown key"},
-        {"[T]\ndivision = 20\n", "[T] division: only show = both parts a panel with a division"},
-        {"[F]\ndivision = 128\n", "[F] division: \"128\" is not valid; auto, none or a column from "
-                                  "2 to 127"},
-        {"[F]\nsize = 10x10\n", "[F] size: \"10x10\" is not valid; a panel model"},
-        {"[F]\nscroll = maybe\n", "[F] scroll: \"maybe\" is not valid; yes or no"},
-        {"[F]\nalign = middle\n", "[F] align: \"middle\" is not valid; left, center or right"},
-        {"[F]\nshow = none\n[L]\nshow = none\n[T]\nshow = none\n", "the layout shows no panel"},
+        {"[F]\nshow = all\n", invalid("F", "show", "all", UserText("GTFS_LAYOUT_SHOW_ESPERADO"))},
+        {"[X]\nshow = both\n", section("X", UserText("GTFS_LAYOUT_POSICAO_DESCONHECIDA"))},
+        {"[A]\nshow = both\n", section("A", UserText("GTFS_LAYOUT_TAMANHO_NECESSARIO"))},
+        {"[T]\nfonts = 16x7\n", key("T", "fonts", UserText("GTFS_LAYOUT_FONTES_ALTAS", {13}))},
+        {"[F]\nfonts = 16x7, 9x9\n",
+         key("F", "fonts", UserText("GTFS_LAYOUT_FONTE_DESCONHECIDA", {Utf8Text("9x9")}))},
+        {"[F]\ncolor = red\n", key("F", "color", UserText("GTFS_LAYOUT_CHAVE_DESCONHECIDA"))},
+        {"[T]\ndivision = 20\n", key("T", "division", UserText("GTFS_LAYOUT_DIVISAO_SO_BOTH"))},
+        {"[F]\ndivision = 128\n",
+         invalid("F", "division", "128", UserText("GTFS_LAYOUT_DIVISAO_ESPERADA", {127}))},
+        {"[F]\nsize = 10x10\n",
+         invalid("F", "size", "10x10", UserText("GTFS_LAYOUT_TAMANHO_ESPERADO"))},
+        {"[F]\nscroll = maybe\n", invalid("F", "scroll", "maybe", UserText("GTFS_LAYOUT_SIM_NAO"))},
+        {"[F]\nalign = middle\n",
+         invalid("F", "align", "middle", UserText("GTFS_LAYOUT_ALIGN_ESPERADO"))},
+        {"[F]\nshow = none\n[L]\nshow = none\n[T]\nshow = none\n",
+         Said("GTFS_LAYOUT_SEM_PAINEL", {file})},
         // The left of a division at 9 holds no short name of the feed.
-        {"[F]\ndivision = 9\n", "feed/routes.txt: line 4, column route_short_name: \"Q5\" needs 11 "
-                                "columns left of F's division, the layout gives 9"},
+        {"[F]\ndivision = 9\n",
+         At(dir.File("feed/routes.txt"), 4, "route_short_name")
+             + Said("GTFS_DIVISAO_DADA_PEQUENA", {Utf8Text("Q5"), 11, Utf8Text("F"), 9})},
     };
     for (const auto& [layout, message] : cases) {
         WriteFile(dir.File("layout.ini"), layout);
         const auto result = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
                                     "--layout", dir.File("layout.ini")});
         EXPECT_EQ(result.status, 1) << layout;
-        EXPECT_TRUE(Has(result.err, message)) << result.err;
+        EXPECT_TRUE(Has(result.err, message)) << message << "\n" << result.err;
         EXPECT_FALSE(Exists(dir.File("p.ov1"))) << layout;
     }
     const auto vehicle = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
                                  "--vehicle", "3", "--layout", dir.File("missing.ini")});
-    EXPECT_TRUE(Has(vehicle.err, "cannot read the layout file")) << vehicle.err;
+    EXPECT_TRUE(Has(vehicle.err, Said("GTFS_LAYOUT_ILEGIVEL", {Utf8Text(dir.File("missing.ini"))})))
+        << vehicle.err;
     WriteFile(dir.File("layout.ini"), "[L]\nshow = both\n");
     const auto noSide = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("p.ov1"),
                                 "--vehicle", "3", "--layout", dir.File("layout.ini")});
-    EXPECT_TRUE(Has(noSide.err, "[L]: vehicle model 3 has no such panel")) << noSide.err;
+    EXPECT_TRUE(Has(noSide.err, section("L", UserText("GTFS_LAYOUT_VEICULO_SEM_PAINEL", {3}))))
+        << noSide.err;
 }
 
 TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
@@ -482,7 +517,7 @@ TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
                                   "--vehicle", "3", "--routes", "10,RQ", "--extras",
                                   dir.File("extras.csv"), "--map", dir.File("m.csv")});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_TRUE(Has(imported.out, "imported 4 destinations (4 trips) and 2 extras into 6 panels"))
+    EXPECT_TRUE(Has(imported.out, SaidUpTo("GTFS_RESUMO", {4, 4, 2, 6, Utf8Text(dir.File("p.ov1"))})))
         << imported.out;
     EXPECT_TRUE(
         Has(testsupport::ReadFile(dir.File("m.csv")), "\r\n1,R10,10,\"Centro, via Norte\""));
@@ -498,19 +533,21 @@ TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
     EXPECT_EQ(row.Integer("DIV_COLUNA"), 28);
 
     // Extras sit on the panels the destinations have, at their sizes.
+    const std::string extrasFile = dir.File("extras.csv");
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"D,1,F,8,80,X\n", "extras.csv: line 2, column kind: the destinations come from the feed"},
+        {"D,1,F,8,80,X\n", At(extrasFile, 2, "kind") + Said("GTFS_EXTRAS_SOMENTE")},
         {"E,1,A,8,80,X\n",
-         "extras.csv: line 2, column position: position A has extras but no destination"},
-        {"E,1,F,16,80,X\n", "extras.csv: line 2, column rows: the project's F panel is 8 x 80"},
-        {"E,2,F,8,80,X\n", "extras.csv: line 2, column number: extra 1 is missing"},
+         At(extrasFile, 2, "position") + Said("IMPORT_POSICAO_SO_COM_EXTRAS", {Utf8Text("A")})},
+        {"E,1,F,16,80,X\n",
+         At(extrasFile, 2, "rows") + Said("GTFS_TAMANHO_DO_PAINEL", {Utf8Text("F"), 8, 80})},
+        {"E,2,F,8,80,X\n", At(extrasFile, 2, "number") + Said("IMPORT_EXTRA_FALTANDO", {1, 2})},
     };
     for (const auto& [line, message] : bad) {
         WriteFile(dir.File("extras.csv"), "kind,number,position,rows,cols,text\n" + line);
         const auto result = RunCli({"import-gtfs", dir.File("feed"), "-o", dir.File("q.ov1"),
                                     "--vehicle", "3", "--extras", dir.File("extras.csv")});
         EXPECT_EQ(result.status, 1) << line;
-        EXPECT_TRUE(Has(result.err, message)) << result.err;
+        EXPECT_TRUE(Has(result.err, message)) << message << "\n" << result.err;
         EXPECT_FALSE(Exists(dir.File("q.ov1")));
     }
 }
@@ -647,14 +684,14 @@ TEST(ImportGtfsCommand, OperatorsOwnFilesAreReadOrNamedForWhatTheyAre)
          folder("cp1252", cp1252Routes, cp1252Trips),
          {},
          0,
-         {"cp1252/routes.txt: read as Windows-1252: line 2 is not UTF-8",
-          "cp1252/trips.txt: read as Windows-1252: line 2 is not UTF-8"},
+         {Said("IMPORT_LIDO_COMO_1252", {Utf8Text(dir.File("cp1252/routes.txt")), 2}),
+          Said("IMPORT_LIDO_COMO_1252", {Utf8Text(dir.File("cp1252/trips.txt")), 2})},
          "2,R10,10,S\xC3\xA3o Paulo,Via\xC3\xA7\xC3\xA3o Um"},
         {"';' between fields",
          folder("semicolon", kRoutes, "route_id;service_id;trip_id;trip_headsign\nR10;S;t1;Sul\n"),
          {},
          1,
-         {"semicolon/trips.txt is separated by ';'; GTFS files use ','"},
+         {Said("GTFS_PONTO_E_VIRGULA", {Utf8Text(dir.File("semicolon/trips.txt"))})},
          ""},
         {"a stray quote inside a field",
          folder("quote", kRoutes,
@@ -662,9 +699,8 @@ TEST(ImportGtfsCommand, OperatorsOwnFilesAreReadOrNamedForWhatTheyAre)
                     + "R10,S,t1,Sul\nR2,S,t2,\"Metr\xC3\xB4 Bel\xC3\xA9m,\"0\",\"72285\"\n"),
          {},
          1,
-         {"quote/trips.txt: line 3, column 4: a quote closes the field \"Metr\xC3\xB4 "
-          "Bel\xC3\xA9m,\" "
-          "before its end"},
+         {At(dir.File("quote/trips.txt"), 3, "4")
+          + Said("IMPORT_ASPA_FECHA_CEDO", {Quoted("Metr\xC3\xB4 Bel\xC3\xA9m,")})},
          ""},
         {"a zip whose files sit in one folder",
          zip("folder.zip", {{"gtfs/routes.txt", kRoutes},
@@ -672,7 +708,7 @@ TEST(ImportGtfsCommand, OperatorsOwnFilesAreReadOrNamedForWhatTheyAre)
                             {"gtfs/agency.txt", kAgencies}}),
          {},
          0,
-         {"imported 3 destinations"},
+         {SaidUpTo("GTFS_RESUMO", {3})},
          "2,R10,10,Sul,Via\xC3\xA7\xC3\xA3o Um"},
         {"a zip of several feeds",
          zip("several.zip", {{"norte/routes.txt", kRoutes},
@@ -681,19 +717,21 @@ TEST(ImportGtfsCommand, OperatorsOwnFilesAreReadOrNamedForWhatTheyAre)
                              {"sul/trips.txt", trips}}),
          {},
          1,
-         {"several.zip holds several feeds (routes.txt in norte/, sul/)"},
+         {Said("GTFS_VARIOS_FEEDS", {Utf8Text(dir.File("several.zip")), Utf8Text("norte/, sul/")})},
          ""},
         {"names in upper case",
          zip("upper.zip", {{"Routes.txt", kRoutes}, {"TRIPS.TXT", trips}}),
          {},
          1,
-         {"upper.zip: the feed has no routes.txt; it holds Routes.txt, TRIPS.TXT"},
+         {Said("GTFS_SEM_ROUTES_MAIUSCULAS",
+               {Utf8Text(dir.File("upper.zip")), Utf8Text("Routes.txt, TRIPS.TXT")})},
          ""},
         {"names outside the zip",
          zip("outside.zip", {{"../routes.txt", kRoutes}, {"../trips.txt", trips}}),
          {},
          1,
-         {"outside.zip: the feed has no routes.txt; the zip holds ../routes.txt, ../trips.txt"},
+         {Said("GTFS_SEM_ROUTES_NO_ZIP",
+               {Utf8Text(dir.File("outside.zip")), Utf8Text("../routes.txt, ../trips.txt")})},
          ""},
         {"a duplicate entry",
          [&]() {
@@ -713,44 +751,44 @@ TEST(ImportGtfsCommand, OperatorsOwnFilesAreReadOrNamedForWhatTheyAre)
          },
          {},
          1,
-         {"twice.zip is a damaged zip file: it has the entry trips.txt twice (a duplicate "
-          "entry)"},
+         {Said("GTFS_ZIP_ENTRADA_DUPLICADA", {Utf8Text(dir.File("twice.zip")), Utf8Text("trips.txt")})},
          ""},
         {"a truncated zip",
          bytes("cut.zip", plainZip.substr(0, plainZip.size() / 2)),
          {},
          1,
-         {"cut.zip is a truncated zip file"},
+         {Said("GTFS_ZIP_TRUNCADO", {Utf8Text(dir.File("cut.zip"))})},
          ""},
         {"damage early in deflated data",
          bytes("spoiled.zip", SpoiledEarly(plainZip)),
          {},
          1,
-         {"spoiled.zip/trips.txt: the zip file is damaged"},
+         {SaidUpTo("GTFS_ZIP_MEMBRO_DANIFICADO", {Utf8Text(dir.File("spoiled.zip/trips.txt"))})},
          ""},
         {"--routes with blanks",
          folder("spaced", kRoutes, kTrips),
          {"--routes", " 10 , 2"},
          0,
-         {"imported 3 destinations"},
+         {SaidUpTo("GTFS_RESUMO", {3})},
          "1,R2,2,Lapa,Transportes Dois"},
         {"--agency",
          folder("agency", kRoutes, kTrips),
          {"--agency", "A2"},
          0,
-         {"imported 1 destinations"},
+         {SaidUpTo("GTFS_RESUMO", {1})},
          "1,R2,2,Lapa,Transportes Dois"},
         {"--agency with --routes",
          folder("both", kRoutes, kTrips),
          {"--agency", "A1, A2", "--routes", "2"},
          0,
-         {"imported 1 destinations"},
+         {SaidUpTo("GTFS_RESUMO", {1})},
          "1,R2,2,Lapa,Transportes Dois"},
         {"an unknown agency",
          folder("noagency", kRoutes, kTrips),
          {"--agency", "A9"},
          1,
-         {"noagency/routes.txt: no route has the agency_id \"A9\" asked for with --agency"},
+         {Said("GTFS_AGENCIA_NAO_ENCONTRADA",
+               {Utf8Text(dir.File("noagency/routes.txt")), Quoted("A9")})},
          ""},
     };
     for (const Case& c : cases) {
@@ -791,7 +829,8 @@ TEST(ImportGtfsCommand, TallFrontsShowTallLettersAndRearNumbersStayStill)
         const auto imported = RunCli({"import-gtfs", dir.File(feed), "-o", project});
         ASSERT_EQ(imported.status, 0) << imported.err;
         // No text is cut: the rear numbers are whole.
-        EXPECT_FALSE(Has(imported.err, "does not fit")) << imported.err;
+        EXPECT_FALSE(Has(imported.err, Piece("GTFS_NUMERO_NAO_CABE", 1))) << imported.err;
+        EXPECT_FALSE(Has(imported.err, Piece("GTFS_TEXTO_NAO_CABE", 1))) << imported.err;
         ProjectRow row(project);
         for (int number = 1; number <= destinations; ++number) {
             SCOPED_TRACE(number);

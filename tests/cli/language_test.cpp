@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "projectfixture.h"
+#include "smallfeed.h"
 #include "testsupport.h"
 #include "usertext.h"
 #include "usertexts.h"
@@ -30,6 +31,13 @@ struct Files {
     std::string shortFile = dir.File("curto.ovn");
     std::string missing = dir.File("falta.ov1");
     std::string output = dir.File("novo.ovn");
+    // The imports' inputs, and the project they write.
+    std::string badList = dir.File("rotas-ruins.csv"); // a number that is no number
+    std::string list = dir.File("rotas.csv");          // one line, one panel
+    std::string feed = dir.File("feed");                // the small feed
+    std::string noTrips = dir.File("sem-viagens");      // trips.txt with its header only
+    std::string strangeRoute = dir.File("rota-estranha"); // a trip of a route routes.txt lacks
+    std::string imported = dir.File("novo.ov1");
 
     Files()
     {
@@ -37,6 +45,14 @@ struct Files {
         WriteFile(existing, "old");
         WriteFile(text, "not a project");
         WriteFile(shortFile, std::string(24, '\0'));
+        const std::string header = "kind,number,position,rows,cols,text\n";
+        WriteFile(badList, header + "D,1,F,8,128,CENTRO\nD,x,F,8,128,LAPA\n");
+        WriteFile(list, header + "D,1,F,8,128,CENTRO\n");
+        smallfeed::WriteFeedFolder(feed, smallfeed::kRoutes, smallfeed::kTrips);
+        const std::string tripsHeader = "route_id,service_id,trip_id,trip_headsign\n";
+        smallfeed::WriteFeedFolder(noTrips, smallfeed::kRoutes, tripsHeader);
+        smallfeed::WriteFeedFolder(strangeRoute, smallfeed::kRoutes,
+                                   tripsHeader + "R10,S,t1,Sul\nR\xC3\xB4" "9,S,t2,Norte\n");
     }
 };
 
@@ -127,6 +143,61 @@ const std::vector<Row>& Rows()
                               UserText("VERIFICACAO_LISTA_E",
                                        {UserText("VERIFICACAO_DESTINOS_1", {1}),
                                         UserText("VERIFICACAO_EXTRAS_N", {0})})});
+         }},
+        {"a bad route-list line",
+         [](const Files& f) { return std::vector<std::string>{"import", f.badList, "-o", f.imported}; },
+         1, Stream::Err,
+         [](const Files& f) {
+             return UserText("IMPORT_LINHA_COLUNA",
+                             {Utf8Text(f.badList), 3, Utf8Text("number"),
+                              UserText("IMPORT_NUMERO_INVALIDO", {Utf8Text("\"x\"")})});
+         }},
+        {"bad route-list lines counted",
+         [](const Files& f) {
+             return std::vector<std::string>{"import", f.badList, "-o", f.imported, "--keep-going"};
+         },
+         1, Stream::Err, [](const Files&) { return UserText("IMPORT_UMA_LINHA_RUIM", {1}); }},
+        {"the import's summary",
+         [](const Files& f) { return std::vector<std::string>{"import", f.list, "-o", f.imported}; },
+         0, Stream::Out,
+         [](const Files& f) {
+             return UserText("IMPORT_RESUMO_UMA_LINHA",
+                             {1, UserText("IMPORT_UM_PAINEL", {1}), Utf8Text(f.imported),
+                              UserText("IMPORT_RESUMO_LETRAS_SIMPLES", {0, 0})});
+         }},
+        {"a feed without trips",
+         [](const Files& f) {
+             return std::vector<std::string>{"import-gtfs", f.noTrips, "-o", f.imported};
+         },
+         1, Stream::Err,
+         [](const Files& f) {
+             return UserText("GTFS_SEM_VIAGENS", {Utf8Text(f.noTrips + "/trips.txt")});
+         }},
+        {"an unknown route, its id beyond ASCII",
+         [](const Files& f) {
+             return std::vector<std::string>{"import-gtfs", f.strangeRoute, "-o", f.imported};
+         },
+         1, Stream::Err,
+         [](const Files& f) {
+             return UserText("IMPORT_LINHA_COLUNA",
+                             {Utf8Text(f.strangeRoute + "/trips.txt"), 3, Utf8Text("route_id"),
+                              UserText("GTFS_ROTA_DESCONHECIDA", {Utf8Text("\"R\xC3\xB4" "9\"")})});
+         }},
+        {"a route asked for that the feed lacks",
+         [](const Files& f) {
+             return std::vector<std::string>{"import-gtfs", f.feed, "-o", f.imported, "--routes", "77"};
+         },
+         1, Stream::Err,
+         [](const Files& f) {
+             return UserText("GTFS_ROTA_NAO_ENCONTRADA",
+                             {Utf8Text(f.feed + "/routes.txt"), Utf8Text("\"77\"")});
+         }},
+        {"the feed import's summary",
+         [](const Files& f) { return std::vector<std::string>{"import-gtfs", f.feed, "-o", f.imported}; },
+         0, Stream::Out,
+         [](const Files& f) {
+             return UserText("GTFS_RESUMO", {5, 6, 0, 15, Utf8Text(f.imported),
+                                             UserText("IMPORT_RESUMO_LETRAS_SIMPLES", {0, 0})});
          }},
     };
     return rows;

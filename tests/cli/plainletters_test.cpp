@@ -7,10 +7,16 @@
 
 #include "cp1252.h"
 #include "glyphart.h"
+#include "importtexts.h"
 #include "repertoire.h"
 #include "smallfeed.h"
 #include "testsupport.h"
 
+using importtexts::At;
+using importtexts::Quoted;
+using importtexts::Said;
+using platform::UserText;
+using platform::Utf8Text;
 using testsupport::Has;
 using testsupport::RunCli;
 using testsupport::TempDir;
@@ -48,6 +54,28 @@ std::string Rendered(const std::string& project, int number, const std::string& 
     return r.out.substr(r.out.find('\n') + 1);
 }
 
+// "; N characters typed as their plain letter, M left out".
+std::string Characters(int plain, int leftOut)
+{
+    return Said(plain == 1 ? "IMPORT_RESUMO_UMA_LETRA_SIMPLES" : "IMPORT_RESUMO_LETRAS_SIMPLES",
+                {plain, leftOut});
+}
+
+// The warning of a character the font lacks, typed as `typed` or, when
+// that is empty, left out of destination `number` on `panel`.
+std::string NoGlyph(const std::string& where, const std::string& character,
+                    const std::string& font, const std::string& typed, int number,
+                    const std::string& panel)
+{
+    const Utf8Text place(Said("IMPORT_DESTINO_NO_PAINEL", {number, Utf8Text(panel)}));
+    if (typed.empty()) {
+        return where + Said("IMPORT_SEM_GLIFO_OMITIDO", {Quoted(character), Utf8Text(font), place});
+    }
+    return where
+           + Said("IMPORT_SEM_GLIFO_DIGITADO",
+                  {Quoted(character), Utf8Text(font), Quoted(typed), place});
+}
+
 class PlainLetterImport : public ::testing::Test {
   protected:
     void SetUp() override { WriteFile(program.File("FONTES17.INI"), FontsLackingU()); }
@@ -74,16 +102,17 @@ TEST_F(PlainLetterImport, ARouteListTypesThePlainLetterAndNamesEachPlace)
         const auto result = RunCli(args, program.Path());
         // The project is written either way; --strict says it is not whole.
         EXPECT_EQ(result.status, strict ? 1 : 0) << result.err;
-        EXPECT_TRUE(Has(result.out, "imported 4 lines into 4 panels: " + project
-                                        + "; 2 characters typed as their plain letter, 1 left out\n"))
+        EXPECT_TRUE(Has(result.out, Said("IMPORT_RESUMO", {4, UserText("IMPORT_PAINEIS", {4}),
+                                                           Utf8Text(project),
+                                                           UserText("IMPORT_RESUMO_LETRAS_SIMPLES",
+                                                                    {2, 1})})
+                                        + "\n"))
             << result.out;
-        for (const char* warning :
-             {"r.csv: line 2, column text: \"Ú\" has no glyph in the font Lumivaria 16x7; typed as "
-              "\"U\" in destination 1 on F\n",
-              "r.csv: line 3, column text: \"ú\" has no glyph in the font Lumivaria 8x7; typed as "
-              "\"u\" in destination 1 on L\n",
-              "r.csv: line 4, column text: \"#\" has no glyph in the font Lumivaria 16x7; it is left "
-              "out of destination 2 on F\n"}) {
+        const std::string routes = dir.File("r.csv");
+        for (const std::string& warning :
+             {NoGlyph(At(routes, 2, "text"), "Ú", "Lumivaria 16x7", "U", 1, "F") + "\n",
+              NoGlyph(At(routes, 3, "text"), "ú", "Lumivaria 8x7", "u", 1, "L") + "\n",
+              NoGlyph(At(routes, 4, "text"), "#", "Lumivaria 16x7", "", 2, "F") + "\n"}) {
             EXPECT_TRUE(Has(result.err, warning)) << warning << "in\n" << result.err;
         }
         ASSERT_TRUE(Exists(project));
@@ -108,8 +137,7 @@ TEST_F(PlainLetterImport, ATextWithEveryGlyphIsStrictlyWhole)
         RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--strict"}, program.Path());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_TRUE(Has(result.out, "; 0 characters typed as their plain letter, 0 left out\n"))
-        << result.out;
+    EXPECT_TRUE(Has(result.out, Characters(0, 0) + "\n")) << result.out;
 }
 
 TEST_F(PlainLetterImport, ATransitFeedTypesThePlainLetterOnEveryPanel)
@@ -127,13 +155,12 @@ TEST_F(PlainLetterImport, ATransitFeedTypesThePlainLetterOnEveryPanel)
         const auto result = RunCli(args, program.Path());
         EXPECT_EQ(result.status, strict ? 1 : 0) << result.err;
         // The front and the side show the headsign; the rear the short name.
-        EXPECT_TRUE(Has(result.out, "; 2 characters typed as their plain letter, 0 left out\n"))
-            << result.out;
-        EXPECT_TRUE(Has(result.err, feed + "/trips.txt: line 2, column trip_headsign: \"Ú\" has no "
-                                           "glyph in the font Lumivaria 16x7; typed as \"U\" in "
-                                           "destination 1 on F\n"))
+        EXPECT_TRUE(Has(result.out, Characters(2, 0) + "\n")) << result.out;
+        const std::string headsign = At(feed + "/trips.txt", 2, "trip_headsign");
+        EXPECT_TRUE(Has(result.err, NoGlyph(headsign, "Ú", "Lumivaria 16x7", "U", 1, "F") + "\n"))
             << result.err;
-        EXPECT_TRUE(Has(result.err, "; typed as \"U\" in destination 1 on L\n")) << result.err;
+        EXPECT_TRUE(Has(result.err, NoGlyph(headsign, "Ú", "Lumivaria 8x7", "U", 1, "L") + "\n"))
+            << result.err;
         ASSERT_TRUE(Exists(project));
         // The label is the feed's own "SHORT HEADSIGN", whatever the panels'
         // fonts lack.
@@ -196,8 +223,7 @@ TEST(RepertoireImport, EveryPrintableCharacterReachesTheSign)
         RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--strict"});
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_EQ(listed.err, "");
-    EXPECT_TRUE(Has(listed.out, "; 0 characters typed as their plain letter, 0 left out\n"))
-        << listed.out;
+    EXPECT_TRUE(Has(listed.out, Characters(0, 0) + "\n")) << listed.out;
 
     const std::string feed = dir.File("feed");
     smallfeed::WriteFeedFolder(feed, "route_id,route_short_name\nR1,1\n",
@@ -206,8 +232,7 @@ TEST(RepertoireImport, EveryPrintableCharacterReachesTheSign)
         RunCli({"import-gtfs", feed, "-o", dir.File("f.ov1"), "--strict"});
     EXPECT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.err, "");
-    EXPECT_TRUE(Has(imported.out, "; 0 characters typed as their plain letter, 0 left out\n"))
-        << imported.out;
+    EXPECT_TRUE(Has(imported.out, Characters(0, 0) + "\n")) << imported.out;
 }
 
 // The telling glyphs reach the sign as the fonts draw them, LED by LED.

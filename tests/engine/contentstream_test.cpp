@@ -8,6 +8,7 @@
 #include "fontfixture.h"
 #include "inifile.h"
 #include "keyscript.h"
+#include "keytext.h"
 #include "matrixfixture.h"
 #include "testsupport.h"
 
@@ -266,19 +267,18 @@ TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
         int appliedCells; // lit cells in row 1 before the bad record
     };
     const Case cases[] = {
-        {"1-1-T|1-2-T|1-x-T|1-4-T", "\"x\" is not a digit, in the column of record 3 (byte 15)", 2},
-        {"1-1-T| 1-2-T", "\" \" is not a digit, in the row of record 2 (byte 7)", 1},
-        {"1-1-T|1-2-T|1-99999999999-T", "the column of record 3 is too large", 2},
+        {"1-1-T|1-2-T|1-x-T|1-4-T", "CONTEUDO_NAO_E_DIGITO(\"x\", CONTEUDO_COLUNA, 3, 15)", 2},
+        {"1-1-T| 1-2-T", "CONTEUDO_NAO_E_DIGITO(\" \", CONTEUDO_LINHA, 2, 7)", 1},
+        {"1-1-T|1-2-T|1-99999999999-T", "CONTEUDO_GRANDE_DEMAIS(CONTEUDO_COLUNA, 3, ", 2},
         // Past the longest scrolling text: 11 bytes would ask for 190 MB.
-        {"1-1-T|1-1048576-T", "the column of record 2 is too large (byte 14; the highest is 32767)",
-         1},
-        {"1-1-T|1-32768-T", "the column of record 2 is too large", 1},
-        {"1-1-T|4294967297-1-T", "the row of record 2 is too large", 1},
-        {"1-1-T|1048577-1-T", "the row of record 2 is too large", 1},
-        {"1-1-T(1-2147483647-A-1)", "the column of record 2 is too large", 1},
-        {"1-1-T(1a-1-A-1)", "\"a\" is not a digit, in the row of record 2", 1},
+        {"1-1-T|1-1048576-T", "CONTEUDO_GRANDE_DEMAIS(CONTEUDO_COLUNA, 2, 14, 32767)", 1},
+        {"1-1-T|1-32768-T", "CONTEUDO_GRANDE_DEMAIS(CONTEUDO_COLUNA, 2, ", 1},
+        {"1-1-T|4294967297-1-T", "CONTEUDO_GRANDE_DEMAIS(CONTEUDO_LINHA, 2, ", 1},
+        {"1-1-T|1048577-1-T", "CONTEUDO_GRANDE_DEMAIS(CONTEUDO_LINHA, 2, ", 1},
+        {"1-1-T(1-2147483647-A-1)", "CONTEUDO_GRANDE_DEMAIS(CONTEUDO_COLUNA, 2, ", 1},
+        {"1-1-T(1a-1-A-1)", "CONTEUDO_NAO_E_DIGITO(\"a\", CONTEUDO_LINHA, 2, ", 1},
         // A control byte is named by its code, not printed.
-        {"1-1-T|1-\x01-T", "\"\\x01\" is not a digit, in the column of record 2 (byte 9)", 1},
+        {"1-1-T|1-\x01-T", "CONTEUDO_NAO_E_DIGITO(\"\\x01\", CONTEUDO_COLUNA, 2, 9)", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -287,7 +287,9 @@ TEST_F(ContentStream, BadNumbersStopReadingWithAClearMessage)
             p.m->CarregarConteudo(c.text);
             ADD_FAILURE() << "no error";
         } catch (const ErroConteudo& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            // The key and its values: "KEY(value, ...)".
+            const std::string said = testsupport::KeyText(e.Text());
+            EXPECT_EQ(said.rfind(c.message, 0), 0u) << said;
         }
         int lit = 0;
         for (int col = 1; col <= 20; ++col) {

@@ -5,6 +5,9 @@
 #include "feedfiles.h"
 #include "testsupport.h"
 #include "transitfeed.h"
+#include "usererror.h"
+#include "keytext.h"
+#include "usertext.h"
 #include "zipwriter.h"
 
 namespace {
@@ -56,5 +59,34 @@ TEST(TransitFeed, ReadsTheTripsOfAZipOrAFolderAsAStream)
                       "10 Circular route_long_name:2", "10 Norte, via\nCentro trip_headsign:2",
                       "A1 Norte, via\nCentro trip_headsign:5", "A1 Sul route_long_name:4"}))
             << feed;
+    }
+}
+
+// A route id beyond ASCII, as a feed of Brazil may have, reaches the
+// message as the feed wrote it, whichever encoding the message is shown in.
+TEST(TransitFeed, QuotesANonAsciiRouteIdAsTheFeedWroteIt)
+{
+    testsupport::TempDir dir;
+    mkdir(dir.File("feed").c_str(), 0755);
+    testsupport::WriteFile(dir.File("feed/routes.txt"), "route_id,route_short_name\nS\xC3\xA91,1\n");
+    testsupport::WriteFile(dir.File("feed/trips.txt"),
+                           "route_id,trip_id\nS\xC3\xA91,t1\nS\xC3\xB4" "9,t2\n");
+    const gtfs::FeedFiles files(dir.File("feed"));
+    try {
+        gtfs::ReadTransitFeed(files, {});
+        ADD_FAILURE() << "read";
+    } catch (const platform::UserError& e) {
+        EXPECT_EQ(testsupport::KeyText(e.Text()),
+                  "IMPORT_LINHA_COLUNA(" + dir.File("feed/trips.txt")
+                      + ", 3, route_id, GTFS_ROTA_DESCONHECIDA(\"S\xC3\xB4" "9\"))");
+        // The Windows-1252 form holds the same character, not its UTF-8 bytes.
+        EXPECT_NE(std::string(e.what()).find("\"S\xF4" "9\""), std::string::npos) << e.what();
+    }
+    try {
+        gtfs::ReadTransitFeed(files, {{"S\xC3\xA3o"}, {}});
+        ADD_FAILURE() << "read";
+    } catch (const platform::UserError& e) {
+        EXPECT_EQ(testsupport::KeyText(e.Text()),
+                  "GTFS_ROTA_NAO_ENCONTRADA(" + dir.File("feed/routes.txt") + ", \"S\xC3\xA3o\")");
     }
 }

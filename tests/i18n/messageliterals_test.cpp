@@ -26,15 +26,10 @@ const Folder kFolders[] = {
     {"export", true},
     {"check", true},
     {"cli", true},
-    // The imports, the transit feeds, the pictures and the content texts
-    // still raise some errors in words: switch each on once its messages
-    // come from the language texts.
-    {"cli/cmd_import.cpp", false},
-    {"cli/cmd_importgtfs.cpp", false},
-    {"import", false},
-    {"gtfs", false},
-    {"picture", false},
-    {"engine", false},
+    {"import", true},
+    {"gtfs", true},
+    {"picture", true},
+    {"engine", true},
 };
 
 // Whether a file of a checked folder is left out by an entry of its own.

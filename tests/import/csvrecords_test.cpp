@@ -2,11 +2,19 @@
 
 #include "csvrecords.h"
 #include "usererror.h"
+#include "keytext.h"
+#include "usertext.h"
 
 using import::CsvRecord;
 using import::CsvRecordParser;
 
 namespace {
+
+// What an error says, as its key and arguments: "KEY(argument, ...)".
+std::string Said(const platform::UserError& e)
+{
+    return testsupport::KeyText(e.Text());
+}
 
 std::vector<CsvRecord> InPieces(const std::string& text, std::size_t size)
 {
@@ -54,7 +62,7 @@ TEST(CsvRecordParser, AnUnclosedQuoteNamesTheLineItStartsOn)
             InPieces(text, 1);
             FAIL() << text;
         } catch (const platform::UserError& e) {
-            EXPECT_STREQ(e.what(), "t.csv: line 2: a quoted field is not closed");
+            EXPECT_EQ(Said(e), "IMPORT_LINHA(t.csv, 2, IMPORT_ASPAS_NAO_FECHADAS)");
         }
     }
 }
@@ -71,23 +79,22 @@ TEST(CsvRecordParser, RefusesStrayQuotesAndRecordsBeyondItsLimits)
     const Case cases[] = {
         {"a,b\n\"Metr\xC3\xB4 Bel\xC3\xA9m,\"0\",\"72285\"\n",
          {},
-         "t.csv: line 2, column 1: a quote closes the field \"Metr\xC3\xB4 Bel\xC3\xA9m,\" before "
-         "its end"},
+         "IMPORT_LINHA_COLUNA(t.csv, 2, 1, IMPORT_ASPA_FECHA_CEDO(\"Metr\xC3\xB4 Bel\xC3\xA9m,\"))"},
         {"a,\"b\"c\n",
          {},
-         "t.csv: line 1, column 2: a quote closes the field \"b\" before its end"},
+         "IMPORT_LINHA_COLUNA(t.csv, 1, 2, IMPORT_ASPA_FECHA_CEDO(\"b\"))"},
         {"a,b\n" + std::string(40, 'x') + "\n",
          {32, SIZE_MAX, SIZE_MAX},
-         "t.csv: line 2: field 1 is longer than 32 bytes"},
+         "IMPORT_LINHA(t.csv, 2, IMPORT_CAMPO_LONGO(1, 32))"},
         {"a,b\n\"" + std::string(40, 'x') + "\"\n",
          {32, SIZE_MAX, SIZE_MAX},
-         "t.csv: line 2: field 1 is longer than 32 bytes"},
+         "IMPORT_LINHA(t.csv, 2, IMPORT_CAMPO_LONGO(1, 32))"},
         {"h\n" + std::string(100, ',') + "\n",
          {SIZE_MAX, 64, SIZE_MAX},
-         "t.csv: line 2: the line is longer than 64 bytes"},
+         "IMPORT_LINHA(t.csv, 2, IMPORT_LINHA_LONGA(64))"},
         {std::string(100, ',') + "\n",
          {SIZE_MAX, SIZE_MAX, 11},
-         "t.csv: line 1: the line has more than 11 fields"},
+         "IMPORT_LINHA(t.csv, 1, IMPORT_CAMPOS_DEMAIS(11))"},
     };
     for (const Case& c : cases) {
         for (std::size_t size : {std::size_t{1}, std::size_t{7}, c.text.size()}) {
@@ -101,7 +108,7 @@ TEST(CsvRecordParser, RefusesStrayQuotesAndRecordsBeyondItsLimits)
                 parser.Finish("t.csv");
                 ADD_FAILURE() << "accepted";
             } catch (const platform::UserError& e) {
-                EXPECT_EQ(e.Utf8().rfind(c.message, 0), 0u) << e.Utf8();
+                EXPECT_EQ(Said(e), c.message);
             }
         }
     }
@@ -139,6 +146,6 @@ TEST(QuotedValue, QuotesAtMostSixtyCharactersAndSaysHowLongTheRestIs)
          }()},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(import::QuotedValue(c.value), c.quoted);
+        EXPECT_EQ(import::QuotedValue(c.value).Bytes(), c.quoted);
     }
 }

@@ -8,6 +8,8 @@
 #include "savefile.h"
 #include "testsupport.h"
 #include "usererror.h"
+#include "keytext.h"
+#include "usertext.h"
 
 using testsupport::TempDir;
 
@@ -78,12 +80,9 @@ TEST(ProjectBuilder, AProjectTheDiskCannotHoldIsRefusedWithBothSizes)
         import::WriteProject(lines, store::TipoOnibusGravado(ModeloOnibus::moAvulso), path);
         ADD_FAILURE() << "written";
     } catch (const platform::UserError& e) {
-        const std::string message = e.what();
-        EXPECT_EQ(message.rfind("Unable to write to " + path + ": the project takes about ", 0), 0u)
-            << message;
-        EXPECT_NE(message.find(" MB and the disk has 0 MB free; nothing written"),
-                  std::string::npos)
-            << message;
+        EXPECT_EQ(testsupport::KeyText(e.Text()),
+                  "IMPORT_DISCO_CHEIO(" + path + ", "
+                      + import::DescribeBytes(import::EstimatedProjectBytes(lines)) + ", 0 MB)");
     }
     EXPECT_NE(access(path.c_str(), F_OK), 0);
 }
