@@ -143,7 +143,7 @@ int RunFontsImport(CliArgs& args, const std::string& file, std::ostream& out, st
         throw UsageError(platform::UserText("IMPORTAR_PRECISA_FONTE_FONTES"));
     }
     if (charsGiven) {
-        request.characters = FromTerminal(chars, "--chars", err);
+        request.characters = FromTerminal(chars, Utf8Text("--chars"), err);
     }
 
     FontGlyphs target(static_cast<TTipoFonte>(font));

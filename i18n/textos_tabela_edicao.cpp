@@ -201,7 +201,7 @@ const std::vector<EntradaTexto> kTabelaEdicao = {
     {"COMANDO_TAMANHO_PAINEL_PRINCIPAL", V::Comum,
      {"Tamanho do painel", "Tamaño del panel", "Panel size"}},
     // Said in the status bar while a large project is written.
-    {"SALVANDO_PRINCIPAL", V::Comum,
+    {"SALVANDO_PROJETO_PRINCIPAL", V::Comum,
      {"Salvando o projeto...", "Guardando el proyecto...", "Saving the project..."}},
 };
 // clang-format on

@@ -33,7 +33,7 @@ class FontsImport : public ::testing::Test {
     testsupport::CliResult Import(std::vector<std::string> extra)
     {
         std::vector<std::string> args = {"fonts", "--import", dir.File("tiny.bdf"), "--font", "1",
-                                         "--chars", "Axgz\xC3\x9A"};
+                                         "--chars", "Axgz\xC3\x9A", "--lang", "pt"};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunCli(args, dir.Path());
     }
@@ -117,7 +117,7 @@ TEST_F(FontsImport, BadFilesAndOptionsChangeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const auto r = RunCli(c.args, dir.Path());
+        const auto r = testsupport::RunCliInLanguageOfFile(c.args, dir.Path());
         EXPECT_EQ(r.status, c.status) << r.out << r.err;
         EXPECT_TRUE(Has(r.err, c.message)) << r.err;
         EXPECT_EQ(ReadFile(dir.File("FONTES17.INI")), kFontFile);

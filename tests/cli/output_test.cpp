@@ -272,7 +272,7 @@ TEST_F(WritingCommands, NameAReadOnlyMountAsSuch)
         EXPECT_TRUE(Has(inEnglish.err, "Unable to write to " + c.named + ": Read-only file system"))
             << inEnglish.err;
         EXPECT_FALSE(Has(inEnglish.err, "Permission denied")) << inEnglish.err;
-        const auto inPortuguese = RunCli(c.args, portuguese.Path());
+        const auto inPortuguese = testsupport::RunCliInLanguageOfFile(c.args, portuguese.Path());
         EXPECT_EQ(inPortuguese.status, 1);
         EXPECT_TRUE(Has(inPortuguese.err, c.named + ": Sistema de arquivos somente leitura"))
             << inPortuguese.err;

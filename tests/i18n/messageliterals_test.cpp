@@ -30,6 +30,12 @@ const Folder kFolders[] = {
     {"gtfs", true},
     {"picture", true},
     {"engine", true},
+    {"fontimport", true},
+    {"fonteditor", true},
+    {"app", true},
+    {"editor", true},
+    {"wizard", true},
+    {"report", true},
 };
 
 // Whether a file of a checked folder is left out by an entry of its own.
@@ -55,9 +61,14 @@ struct Allowed {
     const char* why;
 };
 const std::vector<Allowed> kAllowed = {
-    // None yet: the system's own words (strerror, SQLite's) reach messages
-    // as arguments of ERRO_SISTEMA and ERRO_PROJETO_ILEGIVEL, never as
-    // literals. An entry is a file, the literal, and why it may stand.
+    // The system's own words (strerror, SQLite's) reach messages as
+    // arguments of ERRO_SISTEMA and ERRO_PROJETO_ILEGIVEL, never as
+    // literals. An entry is a file, the literal as the source writes it
+    // (escapes unread), and why it may stand.
+    {"editor/tfme_rotativo.cpp",
+     R"(ATENÇÃO:\r\nO evento \"OnRetornaPainelAtivo\" não foi informado.)",
+     "a wiring fault of the program, not of the user's work: no user can cause it, and it is "
+     "kept in the words the frame has always used, in every language"},
 };
 
 // A literal that says nothing in a language: a key of the texts
