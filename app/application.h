@@ -11,7 +11,7 @@
 // shown as an error report and the program goes on, with the state the
 // operation left behind.
 class Application final : public QApplication {
-public:
+  public:
     Application(int& argc, char** argv);
     ~Application() override;
 
@@ -21,7 +21,7 @@ public:
     // text with its final "." rule, and OK.
     static void MostrarRelatorioErro(const std::string& texto);
 
-private:
+  private:
     MessageBoxHost mHospedeiro;
     TMensagem::Hospedeiro* mAnterior;
 };

@@ -39,7 +39,10 @@ class LabelTableModel final : public QAbstractTableModel, private store::TableLi
     // full one, which then becomes the column's hint; empty: none.
     void DefinirTituloCurto(int column, const QString& title);
     void UsarTituloCurto(int column, bool use);
-    const QString& Titulo(int column) const { return mColumns.at(static_cast<std::size_t>(column)).title; }
+    const QString& Titulo(int column) const
+    {
+        return mColumns.at(static_cast<std::size_t>(column)).title;
+    }
     const QString& TituloCurto(int column) const
     {
         return mColumns.at(static_cast<std::size_t>(column)).shortTitle;

@@ -5,7 +5,7 @@
 // Answers TMensagem with real modal message boxes, over the window that is
 // active when the box opens.
 class MessageBoxHost final : public TMensagem::Hospedeiro {
-public:
+  public:
     int Dialogo(const std::string& texto, int tipo, unsigned botoes, int contextoAjuda,
                 int resultadoPadrao, bool localizar) override;
 };

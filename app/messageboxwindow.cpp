@@ -42,7 +42,7 @@ QString SemCrLf(QString texto)
     return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-}  // namespace
+} // namespace
 
 MessageBoxWindow::MessageBoxWindow(const std::string& texto, int tipo, unsigned botoes,
                                    int resultadoPadrao, bool localizar, QWidget* parent)

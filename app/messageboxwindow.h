@@ -9,7 +9,7 @@
 // Escape as the desktop's message dialog has them, and the close box
 // answering 2 whatever buttons the box has.
 class MessageBoxWindow final : public QMessageBox {
-public:
+  public:
     MessageBoxWindow(const std::string& texto, int tipo, unsigned botoes, int resultadoPadrao,
                      bool localizar, QWidget* parent = nullptr);
 
@@ -20,11 +20,11 @@ public:
     // The button of bit `bit` of the set, or nullptr.
     QAbstractButton* Botao(int bit) const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     std::map<QAbstractButton*, int> mBits;
     QAbstractButton* mEscape = nullptr;
     QAbstractButton* mAjuda = nullptr;

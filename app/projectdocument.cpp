@@ -26,10 +26,8 @@ ProjectDocument::ProjectDocument(QObject* parent)
     : QObject(parent), mTable(std::make_unique<TDtm_Destino>()), mHistory(new QUndoStack(this))
 {
     mHistory->setUndoLimit(kUndoSteps);
-    connect(mHistory, &QUndoStack::indexChanged, this,
-            [this] { emit changedStateChanged(); });
-    connect(mHistory, &QUndoStack::cleanChanged, this,
-            [this] { emit changedStateChanged(); });
+    connect(mHistory, &QUndoStack::indexChanged, this, [this] { emit changedStateChanged(); });
+    connect(mHistory, &QUndoStack::cleanChanged, this, [this] { emit changedStateChanged(); });
 }
 
 ProjectDocument::~ProjectDocument()
@@ -124,7 +122,8 @@ bool ProjectDocument::InsertNumberBefore(const TMatrizAtiva& matrix, int number)
     if (!mTable->InserirDestino(matrix, number)) {
         return false;
     }
-    RecordStep({TableStep::Kind::OpenNumber, extra, number, {}, mTable->LinhasDoNumero(number), {}, {}});
+    RecordStep(
+        {TableStep::Kind::OpenNumber, extra, number, {}, mTable->LinhasDoNumero(number), {}, {}});
     mBinding.Renumber(extra, number, 1);
     emit bindingChanged();
     return true;

@@ -79,8 +79,7 @@ class ProjectDocument final : public QObject {
     void EndCommand();
     void AbortCommand();
     bool CommandOpen() const noexcept { return mOpenCommand != nullptr; }
-    template <typename F>
-    void RunCommand(std::unique_ptr<TableCommand> command, F&& operation)
+    template <typename F> void RunCommand(std::unique_ptr<TableCommand> command, F&& operation)
     {
         BeginCommand(std::move(command));
         try {

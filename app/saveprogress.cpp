@@ -25,7 +25,8 @@ void SaveProgress::Report(std::size_t done, std::size_t total)
     }
     const int maximum = static_cast<int>(std::min<std::size_t>(total, INT_MAX));
     if (!mDialog) {
-        mDialog = new QProgressDialog(KeyText("SALVANDO_PROJETO_PRINCIPAL"), QString(), 0, maximum, mWindow);
+        mDialog = new QProgressDialog(KeyText("SALVANDO_PROJETO_PRINCIPAL"), QString(), 0, maximum,
+                                      mWindow);
         mDialog->setObjectName(QStringLiteral("Dlg_Salvando"));
         mDialog->setWindowModality(Qt::WindowModal);
         mDialog->setMinimumDuration(0);

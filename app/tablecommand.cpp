@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-#include "qtext.h"
 #include "projectdocument.h"
+#include "qtext.h"
 
 TableCommand::TableCommand(ProjectDocument& document, const char* textKey)
     : QUndoCommand(KeyText(textKey)), mDocument(&document)

@@ -31,9 +31,9 @@ struct TableStep {
     enum class Kind { Rows, OpenNumber, CloseNumber, PanelSize };
     Kind kind = Kind::Rows;
     bool extra = false;
-    int number = 0; // PanelSize: the position's panel number
-    std::vector<store::MemTable::Values> before; // Rows, CloseNumber
-    std::vector<store::MemTable::Values> after;  // Rows, OpenNumber
+    int number = 0;                                 // PanelSize: the position's panel number
+    std::vector<store::MemTable::Values> before;    // Rows, CloseNumber
+    std::vector<store::MemTable::Values> after;     // Rows, OpenNumber
     std::vector<TDtm_Destino::RowSize> sizesBefore; // PanelSize
     std::vector<TDtm_Destino::RowSize> sizesAfter;  // PanelSize
 

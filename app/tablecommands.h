@@ -32,7 +32,9 @@ class NewNumberAtEndCommand final : public TableCommand {
 // "Remover Destino": the number and its rows gone, the later ones renumbered.
 class RemoveNumberCommand final : public TableCommand {
   public:
-    explicit RemoveNumberCommand(ProjectDocument& j) : TableCommand(j, "REMOVE_DESTINO_PRINCIPAL") {}
+    explicit RemoveNumberCommand(ProjectDocument& j) : TableCommand(j, "REMOVE_DESTINO_PRINCIPAL")
+    {
+    }
 };
 
 // A number loaded into the editors; undone, the editors show again what
@@ -45,7 +47,8 @@ class LoadNumberCommand final : public TableCommand {
 // The list switched between destinations and extras.
 class SwitchKindCommand final : public TableCommand {
   public:
-    explicit SwitchKindCommand(ProjectDocument& j) : TableCommand(j, "COMANDO_TROCAR_TIPO_PRINCIPAL")
+    explicit SwitchKindCommand(ProjectDocument& j)
+        : TableCommand(j, "COMANDO_TROCAR_TIPO_PRINCIPAL")
     {
     }
 };

@@ -336,7 +336,8 @@ void TFme_Destinos::RemoverColunasDeRotulo()
 void TFme_Destinos::AdicionarColuna(const std::string& field, int width)
 {
     mModelo->AdicionarColuna(field, ToQString(TituloColunaGrade(field)));
-    mModelo->DefinirTituloCurto(mModelo->columnCount() - 1, ToQString(TituloCurtoColunaGrade(field)));
+    mModelo->DefinirTituloCurto(mModelo->columnCount() - 1,
+                                ToQString(TituloCurtoColunaGrade(field)));
     DefinirLarguraColuna(mModelo->columnCount() - 1, width);
     AjustarTitulo(mModelo->columnCount() - 1);
 }
@@ -376,7 +377,8 @@ QString TFme_Destinos::TituloMostrado(int column) const
 void TFme_Destinos::AjustarTitulos()
 {
     for (int column = 1; column < mModelo->columnCount(); ++column) {
-        mModelo->DefinirTituloCurto(column, ToQString(TituloCurtoColunaGrade(mModelo->Campo(column))));
+        mModelo->DefinirTituloCurto(column,
+                                    ToQString(TituloCurtoColunaGrade(mModelo->Campo(column))));
         AjustarTitulo(column);
     }
 }
@@ -387,7 +389,8 @@ void TFme_Destinos::AjustarTitulo(int column)
         return;
     }
     const QHeaderView* titulos = mGrade->horizontalHeader();
-    const int margens = 2 * titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos) + 2;
+    const int margens =
+        2 * titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos) + 2;
     const int largura = titulos->fontMetrics().horizontalAdvance(mModelo->Titulo(column)) + margens;
     const bool curto = largura > titulos->sectionSize(column);
     mModelo->UsarTituloCurto(column, curto);
@@ -405,7 +408,8 @@ void TFme_Destinos::DefinirTituloColuna(int column, const QString& title)
 {
     mModelo->DefinirTitulo(column, title);
     if (column > 0 && column < mModelo->columnCount()) {
-        mModelo->DefinirTituloCurto(column, ToQString(TituloCurtoColunaGrade(mModelo->Campo(column))));
+        mModelo->DefinirTituloCurto(column,
+                                    ToQString(TituloCurtoColunaGrade(mModelo->Campo(column))));
         AjustarTitulo(column);
     }
 }

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "editorbinding.h"
-#include "projectdocument.h"
 #include "filechoice.h"
 #include "gravacaopainel.h"
 #include "gridcolumnwidths.h"
 #include "modeloonibus.h"
+#include "projectdocument.h"
 #include "proppainel.h"
 #include "saveprogress.h"
 #include "tipofonte.h"
@@ -276,8 +276,7 @@ class TFrm_Principal final : public QMainWindow {
     int ExecutarAssistenteAteAbrir();
     // A command of the list: the document keeps its steps and puts them
     // back when it raises.
-    template <typename F>
-    void ComoComando(std::unique_ptr<TableCommand> comando, F&& operacao)
+    template <typename F> void ComoComando(std::unique_ptr<TableCommand> comando, F&& operacao)
     {
         mDocumento->RunCommand(std::move(comando), std::forward<F>(operacao));
     }

@@ -55,8 +55,7 @@ void TFrm_Principal::GravarAnimacao()
     opcoes.smoothText = false;
     SignPicture figura(std::move(paineis), opcoes);
     const int colunasPorSegundo = editor->ColunasPorSegundoAnimacao();
-    const animation::Result gif =
-        animation::EncodeAnimation(figura, editor->NumeroPainelAtivo(), 0,
-                                   (1000 + colunasPorSegundo / 2) / colunasPorSegundo);
+    const animation::Result gif = animation::EncodeAnimation(
+        figura, editor->NumeroPainelAtivo(), 0, (1000 + colunasPorSegundo / 2) / colunasPorSegundo);
     platform::WriteFileAtomically(escolha.caminho, gif.bytes);
 }

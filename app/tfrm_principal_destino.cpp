@@ -284,8 +284,8 @@ void TFrm_Principal::RemoverDestino(QObject*)
     int removido = 0;
     ComoComando(std::make_unique<RemoveNumberCommand>(*mDocumento), [&] {
         const int atual = mDocumento->Table().TemDados() ? NumeroAtual(true) : 0;
-        const bool doEditor = atual > 0 && Vinculo().Extra() == mFmeDestinos->Extra()
-                              && Vinculo().Number() == atual;
+        const bool doEditor =
+            atual > 0 && Vinculo().Extra() == mFmeDestinos->Extra() && Vinculo().Number() == atual;
         removido = mDocumento->RemoveCurrentNumber();
         if (doEditor && removido > 0) {
             // The number the editor showed is gone with what it held.
@@ -312,11 +312,11 @@ void TFrm_Principal::MudarTamanhoPainel(int painel, int linhas, int colunas)
     const PanelRefit efeito = mDocumento->ResizeImpact(painel, linhas, colunas);
     if (efeito.numbers > 0) {
         const QString titulo = ToQString(TituloColunaGrade(store::LabelColumnOfPanel(painel)));
-        const QString pergunta = ToQString(Texto("PERG_TAMANHO_PAINEL_PRINCIPAL"))
-                                     .arg(titulo, ToQString(NomeModeloPainel(
-                                                      TIdiomas::IdiomaAtual(), linhas, colunas)))
-                                     .arg(efeito.numbers)
-                                     .arg(efeito.textsCut);
+        const QString pergunta =
+            ToQString(Texto("PERG_TAMANHO_PAINEL_PRINCIPAL"))
+                .arg(titulo, ToQString(NomeModeloPainel(TIdiomas::IdiomaAtual(), linhas, colunas)))
+                .arg(efeito.numbers)
+                .arg(efeito.textsCut);
         const int resposta =
             TMensagem::Perguntar(FromQString(pergunta), TMensagem::kConfirmacao,
                                  TMensagem::kSim | TMensagem::kNao, TMensagem::kResultadoSim);
@@ -336,8 +336,9 @@ void TFrm_Principal::TamanhosDoEditorNasPosicoes()
 {
     TFme_Painel* editor = Editor();
     for (TPropPainel& posicao : mPaineis) {
-        const LedMatrixWidget* widget =
-            editor && posicao.Ativo() ? editor->Matriz(store::PanelNumber(posicao.Posicao())) : nullptr;
+        const LedMatrixWidget* widget = editor && posicao.Ativo()
+                                            ? editor->Matriz(store::PanelNumber(posicao.Posicao()))
+                                            : nullptr;
         if (widget) {
             posicao.DefinirTamanho(widget->Matriz().NroLinhas(), widget->Matriz().NroColunas());
         }

@@ -28,6 +28,7 @@
 #include "qttranslation.h"
 #include "readfile.h"
 #include "rpt_listagemdestinos.h"
+#include "saveprogress.h"
 #include "textos.h"
 #include "textosfixos.h"
 #include "tfme_destinos.h"
@@ -35,7 +36,6 @@
 #include "tfme_rotativo.h"
 #include "tfrm_adicionarpainel.h"
 #include "tfrm_principal.h"
-#include "saveprogress.h"
 #include "tprojeto.h"
 
 namespace {
@@ -366,8 +366,10 @@ void TFrm_Principal::PararSimulador()
 bool TFrm_Principal::SalvarDocumento(const std::string& caminho)
 {
     SaveProgress progresso(this, mMostrarProgressoAposMs);
-    const bool existe = mDocumento->Save(
-        caminho, [&progresso](std::size_t feito, std::size_t total) { progresso.Report(feito, total); });
+    const bool existe =
+        mDocumento->Save(caminho, [&progresso](std::size_t feito, std::size_t total) {
+            progresso.Report(feito, total);
+        });
     mProgressoMostrado = progresso.Shown();
     return existe;
 }
@@ -418,7 +420,8 @@ void TFrm_Principal::Act_SalvarExecute()
     }
     if (existe) {
         LembrarProjeto(caminho);
-        statusBar()->showMessage(ToQString(Texto("PROJETO_SALVO_PRINCIPAL")).arg(ToQString(caminho)));
+        statusBar()->showMessage(
+            ToQString(Texto("PROJETO_SALVO_PRINCIPAL")).arg(ToQString(caminho)));
     }
     MostrarVinculo();
 }

@@ -23,7 +23,7 @@ void RemoveFolder()
     std::filesystem::remove_all(Folder(), ignored);
 }
 
-}  // namespace
+} // namespace
 
 const std::string& BenchProgramDirectory()
 {
@@ -47,7 +47,8 @@ void RunTimedCommand(const std::string& command, int highestSuccess)
         return;
     }
     if (status != -1 && WIFSIGNALED(status)) {
-        std::fprintf(stderr, "benchmark stopped: signal %d from: %s\n", WTERMSIG(status), command.c_str());
+        std::fprintf(stderr, "benchmark stopped: signal %d from: %s\n", WTERMSIG(status),
+                     command.c_str());
     } else {
         std::fprintf(stderr, "benchmark stopped: exit status %d from: %s\n",
                      status == -1 ? -1 : WEXITSTATUS(status), command.c_str());

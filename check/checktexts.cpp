@@ -179,8 +179,7 @@ platform::TextArgument CheckTexts::SlotList(const std::vector<int>& slots) const
 }
 
 CheckTexts::Words CheckTexts::SlotGap(const platform::TextArgument& empty,
-                                      const platform::TextArgument& withText,
-                                      int blankFrames) const
+                                      const platform::TextArgument& withText, int blankFrames) const
 {
     return {UserText("VERIFICACAO_LACUNA", {empty, withText, blankFrames}),
             UserText("VERIFICACAO_LACUNA_ACAO")};

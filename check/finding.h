@@ -45,7 +45,7 @@ struct Finding {
     bool extra = false;
     int number = 0; // 0: the project as a whole
     std::optional<PanelPosition> position;
-    int slot = 0;        // the rotating slot 1..8; 0 for the row or the number
+    int slot = 0;               // the rotating slot 1..8; 0 for the row or the number
     platform::UserText message; // what is wrong, for the user's language
     platform::UserText action;  // what the user can do about it, likewise
 

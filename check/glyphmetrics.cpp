@@ -43,7 +43,8 @@ const GlyphMetrics::Glyph& GlyphMetrics::Of(TTipoFonte font, unsigned char chara
         // The characters of an incomplete last column are drawn over by
         // the next glyph typed: only the complete ones are the glyph's own.
         glyph.drawn = GlyphToRows(
-            std::string_view(art).substr(0, static_cast<std::size_t>(glyph.advance) * height), height);
+            std::string_view(art).substr(0, static_cast<std::size_t>(glyph.advance) * height),
+            height);
         const auto offsets = GlyphColumnOffsets(art, height);
         const auto h = static_cast<std::size_t>(height);
         for (std::size_t column = 0; column < offsets.size(); ++column) {

@@ -102,8 +102,7 @@ bool DiffersFromGlyph(const ScannedCharacter& c, const GlyphMetrics::Glyph& glyp
             if (line[x] == ' ') {
                 continue;
             }
-            const int stored =
-                leds.At(c.row + static_cast<int>(r), c.column + static_cast<int>(x));
+            const int stored = leds.At(c.row + static_cast<int>(r), c.column + static_cast<int>(x));
             if (stored >= 0 && (stored == 1) != (line[x] == '#')) {
                 return true;
             }

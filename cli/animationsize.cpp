@@ -23,9 +23,8 @@ void CheckAnimationSize(SignPicture& picture, int pacingPanel, int lengthMs, int
     const std::uint64_t frameBytes = one.Finish().size();
     const std::uint64_t bytes = frames * frameBytes;
     if (bytes > kLargestAnimationBytes) {
-        throw CommandError(UserText(
-            "CLI_GIF_GRANDE_DEMAIS",
-            {bytes / 1000000, frames, picture.Size().width(), picture.Size().height(),
-             kLargestAnimationBytes / 1000000}));
+        throw CommandError(UserText("CLI_GIF_GRANDE_DEMAIS",
+                                    {bytes / 1000000, frames, picture.Size().width(),
+                                     picture.Size().height(), kLargestAnimationBytes / 1000000}));
     }
 }

@@ -62,11 +62,10 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     char length[32];
     std::snprintf(length, sizeof length, "%.2f s", gif.lengthMs / 1000.0);
     const auto frames = static_cast<long long>(gif.frames);
-    out << ToTerminal(UserText("CLI_ANIMATE_RESUMO",
-                               {Utf8Text(file),
-                                UserText(frames == 1 ? "CLI_QUADROS_1" : "CLI_QUADROS_N", {frames}),
-                                Utf8Text(length), picture->Size().width(),
-                                picture->Size().height(), gif.bytes.size()}))
+    out << ToTerminal(UserText(
+        "CLI_ANIMATE_RESUMO",
+        {Utf8Text(file), UserText(frames == 1 ? "CLI_QUADROS_1" : "CLI_QUADROS_N", {frames}),
+         Utf8Text(length), picture->Size().width(), picture->Size().height(), gif.bytes.size()}))
         << "\n";
     if (gif.passCut) {
         out << ToTerminal(UserText("CLI_ANIMATE_CORTADO")) << "\n";

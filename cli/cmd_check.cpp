@@ -30,8 +30,8 @@ int RunCheck(const std::vector<std::string>& rawArgs, std::ostream& out, std::os
     }
     if ((extras || destinations) && all) {
         throw UsageError(platform::UserText(
-            "CLI_OPCOES_EXCLUSIVAS",
-            {platform::Utf8Text(extras ? "--extras" : "--destinations"), platform::Utf8Text("--all")}));
+            "CLI_OPCOES_EXCLUSIVAS", {platform::Utf8Text(extras ? "--extras" : "--destinations"),
+                                      platform::Utf8Text("--all")}));
     }
     // Both kinds unless narrowed: what the export refuses, the check finds.
     CheckScope scope;

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include "command.h"
-#include "fontsimport.h"
 #include "flexled.h"
+#include "fontsimport.h"
 #include "glyphart.h"
 #include "offscreengui.h"
 #include "savefile.h"
@@ -178,7 +178,8 @@ int RunFonts(const std::vector<std::string>& argv, std::ostream& out, std::ostre
         throw UsageError(UserText("CLI_CARACTERES_UM_ARGUMENTO"));
     }
     const std::string chars =
-        positional.empty() ? std::string() : FromTerminal(positional[0], UserText("CLI_NOME_CARACTERES"), err);
+        positional.empty() ? std::string()
+                           : FromTerminal(positional[0], UserText("CLI_NOME_CARACTERES"), err);
 
     TFlexLed::GravarFontesPadrao();
     const int first = only ? only : 1;

@@ -109,5 +109,4 @@ int RunImportGtfs(const std::vector<std::string>& rawArgs, std::ostream& out, st
 
 } // namespace
 
-LETREIRO_CLI_COMMAND("import-gtfs", "CLI_USO_IMPORT_GTFS", "CLI_AJUDA_IMPORT_GTFS",
-                     RunImportGtfs);
+LETREIRO_CLI_COMMAND("import-gtfs", "CLI_USO_IMPORT_GTFS", "CLI_AJUDA_IMPORT_GTFS", RunImportGtfs);

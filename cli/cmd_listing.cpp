@@ -97,11 +97,10 @@ int RunListing(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const auto rows = static_cast<long long>(painter.Content().rows.size());
     const int pages = painter.PageCount();
     out << ToTerminal(UserText(
-               "CLI_LISTING_RESUMO",
-               {Utf8Text(file), UserText(pages == 1 ? "CLI_PAGINAS_1" : "CLI_PAGINAS_N", {pages}),
-                extras ? UserText(rows == 1 ? "CLI_MENSAGENS_EXTRAS_1" : "CLI_MENSAGENS_EXTRAS_N",
-                                  {rows})
-                       : CheckTexts::Counted(false, static_cast<int>(rows))}))
+        "CLI_LISTING_RESUMO",
+        {Utf8Text(file), UserText(pages == 1 ? "CLI_PAGINAS_1" : "CLI_PAGINAS_N", {pages}),
+         extras ? UserText(rows == 1 ? "CLI_MENSAGENS_EXTRAS_1" : "CLI_MENSAGENS_EXTRAS_N", {rows})
+                : CheckTexts::Counted(false, static_cast<int>(rows))}))
         << "\n";
     return 0;
 }

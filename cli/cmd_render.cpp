@@ -8,8 +8,8 @@
 #include <optional>
 #include <ostream>
 
-#include "codificacao.h"
 #include "checktexts.h"
+#include "codificacao.h"
 #include "command.h"
 #include "destinationfields.h"
 #include "dtm_destino.h"
@@ -107,8 +107,8 @@ int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, 
         CheckOutputFile(file, {project}, force);
         const QImage picture = OpenSignPicture(dados, asked.first, ledSize, true, only)->Draw(slot);
         WritePng(picture, file);
-        out << ToTerminal(UserText("CLI_PNG_RESUMO",
-                                   {Utf8Text(file), picture.width(), picture.height()}))
+        out << ToTerminal(
+            UserText("CLI_PNG_RESUMO", {Utf8Text(file), picture.width(), picture.height()}))
             << "\n";
         return 0;
     }
@@ -138,23 +138,22 @@ int RenderPictures(CliArgs& args, const std::string& output, std::ostream& out, 
                 {e.AsArgument(),
                  written == 0
                      ? UserText("CLI_NENHUMA_FIGURA_GRAVADA")
-                     : UserText("CLI_FIGURAS_GRAVADAS_ANTES",
-                                {UserText(written == 1 ? "CLI_FIGURAS_1" : "CLI_FIGURAS_N", {written}),
-                                 Utf8Text(NameOf(pictures.front().second)),
-                                 Utf8Text(NameOf(
-                                     pictures[static_cast<std::size_t>(written - 1)].second))})}));
+                     : UserText(
+                         "CLI_FIGURAS_GRAVADAS_ANTES",
+                         {UserText(written == 1 ? "CLI_FIGURAS_1" : "CLI_FIGURAS_N", {written}),
+                          Utf8Text(NameOf(pictures.front().second)),
+                          Utf8Text(
+                              NameOf(pictures[static_cast<std::size_t>(written - 1)].second))})}));
         }
         ++written;
     }
     const UserText count(written == 1 ? "CLI_FIGURAS_1" : "CLI_FIGURAS_N", {written});
-    out << ToTerminal(
-               without == 0
-                   ? UserText("CLI_FIGURAS_RESUMO", {count, Utf8Text(output)})
-                   : UserText("CLI_FIGURAS_RESUMO_SEM_PAINEL",
-                              {count, Utf8Text(output),
-                               UserText(without == 1 ? "CLI_NUMEROS_SEM_PAINEL_1"
-                                                     : "CLI_NUMEROS_SEM_PAINEL_N",
-                                        {without})}))
+    out << ToTerminal(without == 0 ? UserText("CLI_FIGURAS_RESUMO", {count, Utf8Text(output)})
+                                   : UserText("CLI_FIGURAS_RESUMO_SEM_PAINEL",
+                                              {count, Utf8Text(output),
+                                               UserText(without == 1 ? "CLI_NUMEROS_SEM_PAINEL_1"
+                                                                     : "CLI_NUMEROS_SEM_PAINEL_N",
+                                                        {without})}))
         << "\n";
     return 0;
 }

@@ -212,9 +212,8 @@ std::string FromTerminal(const std::string& utf8, const platform::TextArgument& 
         throw UsageError(UserText("CLI_NAO_E_UTF8", {what}));
     }
     return platform::Utf8ToCp1252(utf8, [&](char32_t codePoint) {
-        Warning(err) << ToTerminal(UserText(
-                            "CLI_CARACTERE_FORA_DO_CP1252",
-                            {Utf8Text(platform::DescribeCodePoint(codePoint))}))
+        Warning(err) << ToTerminal(UserText("CLI_CARACTERE_FORA_DO_CP1252",
+                                            {Utf8Text(platform::DescribeCodePoint(codePoint))}))
                      << "\n";
     });
 }

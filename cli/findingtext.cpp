@@ -48,10 +48,9 @@ UserText CheckSummary(const CheckReport& report, const CheckScope& scope)
 {
     const UserText destinations = CheckTexts::Counted(false, report.destinations);
     const UserText extras = CheckTexts::Counted(true, report.extras);
-    const UserText looked =
-        scope.destinations && scope.extras
-            ? UserText("VERIFICACAO_LISTA_E", {destinations, extras})
-            : (scope.destinations ? destinations : extras);
+    const UserText looked = scope.destinations && scope.extras
+                                ? UserText("VERIFICACAO_LISTA_E", {destinations, extras})
+                                : (scope.destinations ? destinations : extras);
     const int errors = report.Errors();
     const int warnings = report.Warnings();
     return UserText("CLI_RESUMO_VERIFICACAO",

@@ -94,9 +94,7 @@ void PrintReport(const ImportReport& report, const std::string& file, const Font
         }
     }
     out << "\n"
-        << Say("IMPORTAR_PULADOS_FONTES",
-               {present + tall + absent, present, tall, absent})
-        << "\n";
+        << Say("IMPORTAR_PULADOS_FONTES", {present + tall + absent, present, tall, absent}) << "\n";
     for (const auto& glyph : report.glyphs) {
         if (glyph.outcome == ImportOutcome::TooTall) {
             out << "  "
@@ -114,8 +112,7 @@ void PrintReport(const ImportReport& report, const std::string& file, const Font
         }
         out << "  " << Say("IMPORTAR_AUSENTES_FONTES", {Utf8Text(listed)}) << "\n";
     }
-    out << Say("IMPORTAR_RECUSADOS_FONTES", {report.Count(ImportOutcome::Refused)})
-        << "\n";
+    out << Say("IMPORTAR_RECUSADOS_FONTES", {report.Count(ImportOutcome::Refused)}) << "\n";
     for (const auto& glyph : report.glyphs) {
         if (glyph.outcome == ImportOutcome::Refused) {
             out << "  "

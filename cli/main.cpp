@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "command.h"
-#include "letreiro_version.h"
 #include "idiomas.h"
+#include "letreiro_version.h"
 #include "usererror.h"
 #include "usertexts.h"
 
@@ -45,8 +45,8 @@ int Run(const CliCommand& command, const std::vector<std::string>& args)
         return command.run(args, std::cout, std::cerr);
     } catch (const UsageError& e) {
         std::cerr << "letreiro-cli " << command.name << ": "
-                  << ToTerminal(UserText("CLI_USO_DO_COMANDO",
-                                         {e.AsArgument(), UserText(command.usage)}))
+                  << ToTerminal(
+                         UserText("CLI_USO_DO_COMANDO", {e.AsArgument(), UserText(command.usage)}))
                   << "\n";
         return 2;
     } catch (const platform::UserError& e) {
@@ -76,8 +76,9 @@ bool TakeRunLanguage(std::vector<std::string>& args)
         } else {
             continue;
         }
-        const auto* language = std::find_if(std::begin(kLanguages), std::end(kLanguages),
-                                             [&](const auto& known) { return value == known.first; });
+        const auto* language =
+            std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                         [&](const auto& known) { return value == known.first; });
         if (language == std::end(kLanguages)) {
             std::cerr << "letreiro-cli: "
                       << ToTerminal(UserText("CLI_IDIOMA_INVALIDO", {platform::QuotedUtf8(value)}))

@@ -58,9 +58,9 @@ NumbersAsked ReadNumbersAsked(CliArgs& args)
     std::string text;
     const bool number = args.Value("number", text);
     if (asked.all == number) {
-        throw UsageError(asked.all ? UserText("CLI_OPCOES_EXCLUSIVAS",
-                                              {Utf8Text("--number"), Utf8Text("--all")})
-                                   : UserText("CLI_NUMERO_OU_TODOS"));
+        throw UsageError(
+            asked.all ? UserText("CLI_OPCOES_EXCLUSIVAS", {Utf8Text("--number"), Utf8Text("--all")})
+                      : UserText("CLI_NUMERO_OU_TODOS"));
     }
     if (asked.all) {
         return asked;

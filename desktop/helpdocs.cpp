@@ -250,8 +250,8 @@ void WriteCliPage(const std::string& program, std::ostream& out)
     out << ".SH COMMANDS\n";
     for (const Command& command : Commands(sections)) {
         // The command's own help: "Usage: letreiro-cli USAGE", a blank line, what it does.
-        const std::vector<std::string> help =
-            Lines(Output(ShellQuote(program) + " --lang en " + ShellQuote(command.name) + " --help"));
+        const std::vector<std::string> help = Lines(
+            Output(ShellQuote(program) + " --lang en " + ShellQuote(command.name) + " --help"));
         std::string summary;
         for (size_t i = 2; i < help.size(); ++i) {
             summary += (summary.empty() ? "" : " ") + Trim(help[i]);

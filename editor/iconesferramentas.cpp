@@ -89,7 +89,7 @@ void Recentes(QPainter& p)
     p.drawLine(QPointF(14, 13), QPointF(16.5, 13));
 }
 
-}  // namespace
+} // namespace
 
 QIcon DesenharIcone(IconeFerramenta icone)
 {
@@ -100,12 +100,24 @@ QIcon DesenharIcone(IconeFerramenta icone)
     switch (icone) {
     case IconeFerramenta::AlinharEsquerda:
     case IconeFerramenta::AlinharCentro:
-    case IconeFerramenta::AlinharDireita: LinhasDeTexto(p, icone); break;
-    case IconeFerramenta::AumentarDistancia: Espacamento(p, true); break;
-    case IconeFerramenta::DiminuirDistancia: Espacamento(p, false); break;
-    case IconeFerramenta::Desfazer: SetaCurva(p, true); break;
-    case IconeFerramenta::Refazer: SetaCurva(p, false); break;
-    case IconeFerramenta::Recentes: Recentes(p); break;
+    case IconeFerramenta::AlinharDireita:
+        LinhasDeTexto(p, icone);
+        break;
+    case IconeFerramenta::AumentarDistancia:
+        Espacamento(p, true);
+        break;
+    case IconeFerramenta::DiminuirDistancia:
+        Espacamento(p, false);
+        break;
+    case IconeFerramenta::Desfazer:
+        SetaCurva(p, true);
+        break;
+    case IconeFerramenta::Refazer:
+        SetaCurva(p, false);
+        break;
+    case IconeFerramenta::Recentes:
+        Recentes(p);
+        break;
     }
     p.end();
     return QIcon(figura);

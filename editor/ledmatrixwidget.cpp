@@ -28,17 +28,27 @@ QRect RetanguloQt(const Retangulo& r)
 int CodigoTecla(int tecla)
 {
     switch (tecla) {
-    case Qt::Key_Backspace: return kTeclaBackspace;
+    case Qt::Key_Backspace:
+        return kTeclaBackspace;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return kTeclaEnter;
-    case Qt::Key_End: return kTeclaEnd;
-    case Qt::Key_Home: return kTeclaHome;
-    case Qt::Key_Left: return kTeclaLeft;
-    case Qt::Key_Up: return kTeclaUp;
-    case Qt::Key_Right: return kTeclaRight;
-    case Qt::Key_Down: return kTeclaDown;
-    case Qt::Key_Delete: return kTeclaDelete;
-    default: break;
+    case Qt::Key_Enter:
+        return kTeclaEnter;
+    case Qt::Key_End:
+        return kTeclaEnd;
+    case Qt::Key_Home:
+        return kTeclaHome;
+    case Qt::Key_Left:
+        return kTeclaLeft;
+    case Qt::Key_Up:
+        return kTeclaUp;
+    case Qt::Key_Right:
+        return kTeclaRight;
+    case Qt::Key_Down:
+        return kTeclaDown;
+    case Qt::Key_Delete:
+        return kTeclaDelete;
+    default:
+        break;
     }
     if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) {
         return 'A' + (tecla - Qt::Key_A);
@@ -46,7 +56,7 @@ int CodigoTecla(int tecla)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LedMatrixWidget::LedMatrixWidget(QWidget* parent)
     : QWidget(parent), mMatriz(std::make_unique<TFlexLed>(nullptr))
@@ -112,7 +122,8 @@ void LedMatrixWidget::RepaintAll()
 void LedMatrixWidget::RepaintOverlays()
 {
     // The old lines must go as well as the new ones appear.
-    const QRect area = (mUltimaAreaSobreposicoes | MatrixPicture::OverlayArea(*mMatriz)).adjusted(-1, -1, 2, 2);
+    const QRect area =
+        (mUltimaAreaSobreposicoes | MatrixPicture::OverlayArea(*mMatriz)).adjusted(-1, -1, 2, 2);
     if (!area.isEmpty()) {
         update(area);
     }
@@ -188,9 +199,15 @@ void LedMatrixWidget::StopCursorTimer()
 void LedMatrixWidget::SetPointerShape(PointerShape shape)
 {
     switch (shape) {
-    case PointerShape::Arrow: setCursor(Qt::ArrowCursor); break;
-    case PointerShape::PointingHand: setCursor(Qt::PointingHandCursor); break;
-    case PointerShape::IBeam: setCursor(Qt::IBeamCursor); break;
+    case PointerShape::Arrow:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case PointerShape::PointingHand:
+        setCursor(Qt::PointingHandCursor);
+        break;
+    case PointerShape::IBeam:
+        setCursor(Qt::IBeamCursor);
+        break;
     }
 }
 

@@ -17,7 +17,7 @@
 // itself plays the keyboard sink while text is entered.
 class LedMatrixWidget final : public QWidget, public MatrixHost {
     Q_OBJECT
-public:
+  public:
     explicit LedMatrixWidget(QWidget* parent = nullptr);
     ~LedMatrixWidget() override;
 
@@ -63,7 +63,7 @@ public:
     void TickCursor();
     bool CursorTimerActive() const { return mTimerCursor.isActive(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -72,7 +72,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void AjustarTamanho();
     void TerminarTraco();
 

@@ -33,7 +33,7 @@ class PanelEditCommand : public QUndoCommand {
     EditorSnapshot mBefore;
     EditorSnapshot mAfter;
     bool mJoinsRuns;
-    bool mDone = true; // pushed after the edit: the first redo has nothing to do
+    bool mDone = true;    // pushed after the edit: the first redo has nothing to do
     bool mWalked = false; // undone or redone since it was pushed
 };
 

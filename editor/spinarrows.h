@@ -7,13 +7,13 @@
 // the owner reacts to each arrow's click.
 class SpinArrows final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SpinArrows(const QString& nome, QWidget* parent = nullptr);
 
     QToolButton* Cima() const noexcept { return mCima; }
     QToolButton* Baixo() const noexcept { return mBaixo; }
 
-private:
+  private:
     QToolButton* mCima;
     QToolButton* mBaixo;
 };

@@ -30,12 +30,18 @@ bool TCfgRotativo::operator==(const TCfgRotativo& o) const
 int CodigoSentido(TRolagem sentido) noexcept
 {
     switch (sentido) {
-    case tsNenhum: return 0;
-    case tsEsquerda: return 1;
-    case tsBaixo: return 2;
-    case tsCima: return 3;
-    case tsDireita: return 4;
-    case tsHorario: return 6;
+    case tsNenhum:
+        return 0;
+    case tsEsquerda:
+        return 1;
+    case tsBaixo:
+        return 2;
+    case tsCima:
+        return 3;
+    case tsDireita:
+        return 4;
+    case tsHorario:
+        return 6;
     }
     return 0;
 }
@@ -43,11 +49,17 @@ int CodigoSentido(TRolagem sentido) noexcept
 TRolagem RolagemDoCodigo(int codigo) noexcept
 {
     switch (codigo) {
-    case 1: return tsEsquerda;
-    case 2: return tsBaixo;
-    case 3: return tsCima;
-    case 4: return tsDireita;
-    case 6: return tsHorario;
-    default: return tsNenhum;
+    case 1:
+        return tsEsquerda;
+    case 2:
+        return tsBaixo;
+    case 3:
+        return tsCima;
+    case 4:
+        return tsDireita;
+    case 6:
+        return tsHorario;
+    default:
+        return tsNenhum;
     }
 }

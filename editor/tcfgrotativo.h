@@ -8,7 +8,7 @@
 
 // What one panel shows in one rotating slot.
 class TCfgRotativo final {
-public:
+  public:
     TCfgRotativo(int painel, int numero);
 
     // Back to the defaults; the panel and the slot number stay.
@@ -16,7 +16,7 @@ public:
     bool operator==(const TCfgRotativo& o) const;
 
     int Numero = 0;
-    std::int16_t Tempo = 2;  // exposure time in seconds
+    std::int16_t Tempo = 2; // exposure time in seconds
     std::string Rotulo;
     TRolagem Sentido = tsNenhum;
     // The panel content stream; none until something was stored.

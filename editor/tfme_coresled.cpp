@@ -45,32 +45,26 @@ int IndiceDaCor(TCor cor)
 // Holds a flag up for a scope, so code that sets controls is not taken for
 // the user.
 class Segurando final {
-public:
+  public:
     explicit Segurando(bool& flag) : mFlag(flag), mAntes(flag) { mFlag = true; }
     ~Segurando() { mFlag = mAntes; }
     Segurando(const Segurando&) = delete;
     Segurando& operator=(const Segurando&) = delete;
 
-private:
+  private:
     bool& mFlag;
     bool mAntes;
 };
 
-}  // namespace
+} // namespace
 
 TFme_CoresLED::TFme_CoresLED(QWidget* parent)
-    : QWidget(parent),
-      mGbxDivisao(new QGroupBox(this)),
-      mGbxCor(new QGroupBox(this)),
-      mBtnHabilitar(new QToolButton(mGbxDivisao)),
-      mBtnDesabilitar(new QToolButton(mGbxDivisao)),
-      mRgColuna(new QGroupBox(mGbxDivisao)),
-      mGrupoColuna(new QButtonGroup(this)),
+    : QWidget(parent), mGbxDivisao(new QGroupBox(this)), mGbxCor(new QGroupBox(this)),
+      mBtnHabilitar(new QToolButton(mGbxDivisao)), mBtnDesabilitar(new QToolButton(mGbxDivisao)),
+      mRgColuna(new QGroupBox(mGbxDivisao)), mGrupoColuna(new QButtonGroup(this)),
       mRb28(new QRadioButton(QStringLiteral("28"), mRgColuna)),
-      mRb32(new QRadioButton(QStringLiteral("32"), mRgColuna)),
-      mLblEsquerda(new QLabel(mGbxCor)),
-      mLblDireita(new QLabel(mGbxCor)),
-      mCboEsquerda(new QComboBox(mGbxCor)),
+      mRb32(new QRadioButton(QStringLiteral("32"), mRgColuna)), mLblEsquerda(new QLabel(mGbxCor)),
+      mLblDireita(new QLabel(mGbxCor)), mCboEsquerda(new QComboBox(mGbxCor)),
       mCboPrincipal(new QComboBox(mGbxCor))
 {
     setObjectName(QStringLiteral("Fme_CoresLED"));
@@ -94,7 +88,8 @@ TFme_CoresLED::TFme_CoresLED(QWidget* parent)
     par->setExclusive(true);
     mBtnDesabilitar->setChecked(true);
     connect(mBtnHabilitar, &QToolButton::clicked, this, [this] { btnHabilitarDivColunaClick(); });
-    connect(mBtnDesabilitar, &QToolButton::clicked, this, [this] { btnDesabilitarDivColunaClick(); });
+    connect(mBtnDesabilitar, &QToolButton::clicked, this,
+            [this] { btnDesabilitarDivColunaClick(); });
 
     mGrupoColuna->addButton(mRb28, 0);
     mGrupoColuna->addButton(mRb32, 1);
@@ -167,14 +162,14 @@ TCor TFme_CoresLED::CorPrincipal() const
 {
     const int i = mCboPrincipal->currentIndex();
     return i >= 0 && i < static_cast<int>(kCores.size()) ? kCores[static_cast<std::size_t>(i)].cor
-                                                          : kCorAmarela;
+                                                         : kCorAmarela;
 }
 
 TCor TFme_CoresLED::CorDivisao() const
 {
     const int i = mCboEsquerda->currentIndex();
     return i >= 0 && i < static_cast<int>(kCores.size()) ? kCores[static_cast<std::size_t>(i)].cor
-                                                          : kCorVerde;
+                                                         : kCorVerde;
 }
 
 int TFme_CoresLED::Rg_ColunaIndice() const

@@ -17,7 +17,7 @@ class TFlexLed;
 // The LED colour and the column division of the active matrix.
 class TFme_CoresLED final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFme_CoresLED(QWidget* parent = nullptr);
 
     std::function<void(TFme_CoresLED&)> AoAlterar;
@@ -42,14 +42,14 @@ public:
     // The checked item of Rg_Coluna: 0 for "28", 1 for "32", -1 for none.
     int Rg_ColunaIndice() const;
 
-private:
+  private:
     void DefinirColunaDivisao(int valor);
     void PreencherListas();
     void SelecionarRgColuna(int indice);
     void Notificar();
 
     std::int16_t mColunaDivisao = 0;
-    bool mSegurar = false;  // controls being set by code
+    bool mSegurar = false; // controls being set by code
 
     QGroupBox* mGbxDivisao;
     QGroupBox* mGbxCor;

@@ -7,26 +7,22 @@
 #include <QToolButton>
 
 #include "iconesferramentas.h"
-#include "spinarrows.h"
 #include "qtext.h"
+#include "spinarrows.h"
 
 namespace {
 
 // The names the frame shows for the fonts 1 to 13.
-constexpr const char* kNomesFontes[] = {"5x5", "6x5", "6x6", "8x4", "8x5", "8x6", "8x7",
+constexpr const char* kNomesFontes[] = {"5x5",  "6x5",  "6x6",  "8x4",  "8x5",  "8x6", "8x7",
                                         "11x6", "11x8", "13x7", "13x8", "13x9", "16x7"};
 
-}  // namespace
+} // namespace
 
 TFme_Fontes::TFme_Fontes(QWidget* parent)
-    : QWidget(parent),
-      mGbx(new QGroupBox(this)),
-      mLblNome(new QLabel(mGbx)),
+    : QWidget(parent), mGbx(new QGroupBox(this)), mLblNome(new QLabel(mGbx)),
       mSbtFonte(new SpinArrows(QStringLiteral("Sbt_DIVISAO"), mGbx)),
-      mBtnEsquerda(new QToolButton(mGbx)),
-      mBtnCentro(new QToolButton(mGbx)),
-      mBtnDireita(new QToolButton(mGbx)),
-      mBtnAumenta(new QToolButton(mGbx)),
+      mBtnEsquerda(new QToolButton(mGbx)), mBtnCentro(new QToolButton(mGbx)),
+      mBtnDireita(new QToolButton(mGbx)), mBtnAumenta(new QToolButton(mGbx)),
       mBtnDiminui(new QToolButton(mGbx))
 {
     setObjectName(QStringLiteral("Fme_Fontes"));

@@ -13,7 +13,7 @@ class SpinArrows;
 // The font, the alignment and the character spacing of the active matrix.
 class TFme_Fontes final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFme_Fontes(QWidget* parent = nullptr);
 
     std::function<void(TFme_Fontes&)> AoAlterarFonte;
@@ -38,7 +38,7 @@ public:
     QToolButton* Btn_AumntaDistancia() const noexcept { return mBtnAumenta; }
     QToolButton* Btn_DiminuiDistancia() const noexcept { return mBtnDiminui; }
 
-private:
+  private:
     void Alinhar(int valor);
     void Espacar(int passo);
 

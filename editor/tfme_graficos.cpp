@@ -10,9 +10,7 @@
 #include "qtext.h"
 
 TFme_Graficos::TFme_Graficos(QWidget* parent)
-    : QWidget(parent),
-      mGbx(new QGroupBox(this)),
-      mBtnHabilitar(new QToolButton(mGbx)),
+    : QWidget(parent), mGbx(new QGroupBox(this)), mBtnHabilitar(new QToolButton(mGbx)),
       mBtnDesabilitar(new QToolButton(mGbx))
 {
     setObjectName(QStringLiteral("Fme_Graficos"));

@@ -10,7 +10,7 @@ class QToolButton;
 // Graphics mode on or off: drawing LED by LED instead of typing.
 class TFme_Graficos final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFme_Graficos(QWidget* parent = nullptr);
 
     std::function<void(TFme_Graficos&)> AoAlterar;
@@ -26,7 +26,7 @@ public:
     QToolButton* Btn_Habilitar() const noexcept { return mBtnHabilitar; }
     QToolButton* Btn_Desabilitar() const noexcept { return mBtnDesabilitar; }
 
-private:
+  private:
     void Notificar();
 
     bool mHabilitado = false;

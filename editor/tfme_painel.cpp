@@ -60,8 +60,7 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
       mBtnInicia(new QToolButton(mGbxSimulador)), mBtnFinaliza(new QToolButton(mGbxSimulador)),
       mBtnGravarAnimacao(new QToolButton(mGbxSimulador)),
       mActVelocidadeSimulador(new QAction(this)), mActVelocidadeRua(new QAction(this)),
-      mTmrSimulador(new QTimer(this)),
-      mPopup(new QMenu(this)), mActCopiarPainel(new QAction(this)),
+      mTmrSimulador(new QTimer(this)), mPopup(new QMenu(this)), mActCopiarPainel(new QAction(this)),
       mActColarPainel(new QAction(this))
 {
     setObjectName(QStringLiteral("Fme_Painel"));
@@ -101,10 +100,9 @@ TFme_Painel::TFme_Painel(QWidget* parent, const Presencas& presentes)
 
     // The alignment entries do what their keys do: the font frame's button,
     // on the active panel.
-    for (auto [acao, botao] :
-         {std::pair{&mActAlinhaEsquerda, mFmeFontes->Btn_AlinhaEsquerda()},
-          std::pair{&mActAlinhaCentro, mFmeFontes->Btn_AlinhaCentro()},
-          std::pair{&mActAlinhaDireita, mFmeFontes->Btn_AlinhaDireita()}}) {
+    for (auto [acao, botao] : {std::pair{&mActAlinhaEsquerda, mFmeFontes->Btn_AlinhaEsquerda()},
+                               std::pair{&mActAlinhaCentro, mFmeFontes->Btn_AlinhaCentro()},
+                               std::pair{&mActAlinhaDireita, mFmeFontes->Btn_AlinhaDireita()}}) {
         QToolButton* alvo = botao;
         *acao = mPopup->addAction(QString());
         connect(*acao, &QAction::triggered, this, [this, alvo] {

@@ -10,8 +10,8 @@
 #include "editkind.h"
 #include "editorsnapshot.h"
 #include "flexledtipos.h"
-#include "tipofonte.h"
 #include "tcfgrotativo.h"
+#include "tipofonte.h"
 
 class LedMatrixWidget;
 class QAction;
@@ -38,7 +38,7 @@ struct PaineisAtivos;
 // list, the size arrows and the simulator above and the rotating texts below.
 class TFme_Painel final : public QWidget {
     Q_OBJECT
-public:
+  public:
     // One flag per position, in the order of kNumerosPaineis.
     using Presencas = std::array<bool, 11>;
 
@@ -130,7 +130,10 @@ public:
     }
     class HistoricoSuspenso final {
       public:
-        explicit HistoricoSuspenso(TFme_Painel& editor) : mEditor(editor) { mEditor.SuspenderHistorico(); }
+        explicit HistoricoSuspenso(TFme_Painel& editor) : mEditor(editor)
+        {
+            mEditor.SuspenderHistorico();
+        }
         ~HistoricoSuspenso() { mEditor.RetomarHistorico(); }
         HistoricoSuspenso(const HistoricoSuspenso&) = delete;
         HistoricoSuspenso& operator=(const HistoricoSuspenso&) = delete;
@@ -183,10 +186,10 @@ public:
     QFrame* Pnl_Rodape() const noexcept { return mRodape; }
     QScrollArea* ScrollBox1() const noexcept { return mScrollBox; }
 
-protected:
+  protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
+  private:
     struct Posicao {
         int painel;
         const char* chaveRotulo;
@@ -211,8 +214,7 @@ private:
     void MostrarBotoesSimulador(bool ligado);
     void PassoRolagem();
     void PassoRotativo();
-    template <typename F>
-    void ParaCadaMatriz(F&& f)
+    template <typename F> void ParaCadaMatriz(F&& f)
     {
         for (auto& posicao : mPosicoes) {
             if (posicao.matriz) {

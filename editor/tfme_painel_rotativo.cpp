@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "aosair.h"
+#include "flexled.h"
+#include "ledmatrixwidget.h"
 #include "mensagem.h"
 #include "panelposition.h"
 #include "qtext.h"
 #include "textos.h"
-#include "flexled.h"
-#include "ledmatrixwidget.h"
 #include "tfme_fontes.h"
 #include "tfme_painel.h"
 #include "tfme_rolagem.h"

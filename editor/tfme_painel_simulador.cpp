@@ -110,7 +110,8 @@ void TFme_Painel::PassoRolagem()
 {
     ParaCadaMatriz([](Posicao& p) {
         TFlexLed& m = p.matriz->Matriz();
-        m.DefinirColunaInicial(simulation::NextViewColumn(m.UltimaColunaAcesa(), m.ColunaInicial()));
+        m.DefinirColunaInicial(
+            simulation::NextViewColumn(m.UltimaColunaAcesa(), m.ColunaInicial()));
     });
     mTmrSimulador->setInterval(simulation::kScrollStepMs);
 }
@@ -129,7 +130,8 @@ void TFme_Painel::PassoRotativo()
         mFmeRotativo->Rbt_RotativoClick(mContadorSimulador);
     }
     PainelAtivo();
-    if (const TCfgRotativo* registro = mFmeRotativo->Registro(mPainelAtivo, mFmeRotativo->SlotAtual(), false)) {
+    if (const TCfgRotativo* registro =
+            mFmeRotativo->Registro(mPainelAtivo, mFmeRotativo->SlotAtual(), false)) {
         mTmrSimulador->setInterval(registro->Tempo * 1000);
     }
 }

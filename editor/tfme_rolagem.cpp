@@ -10,9 +10,7 @@
 #include "qtext.h"
 
 TFme_Rolagem::TFme_Rolagem(QWidget* parent)
-    : QWidget(parent),
-      mGbx(new QGroupBox(this)),
-      mBtnRolar(new QToolButton(mGbx)),
+    : QWidget(parent), mGbx(new QGroupBox(this)), mBtnRolar(new QToolButton(mGbx)),
       mBtnNaoRolar(new QToolButton(mGbx))
 {
     setObjectName(QStringLiteral("Fme_Rolagem"));

@@ -9,7 +9,7 @@ class QToolButton;
 // Scrolling of the active matrix on or off.
 class TFme_Rolagem final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFme_Rolagem(QWidget* parent = nullptr);
 
     std::function<void(TFme_Rolagem&)> AoAlterar;
@@ -29,7 +29,7 @@ public:
     QToolButton* Btn_Rolar() const noexcept { return mBtnRolar; }
     QToolButton* Btn_NaoRolar() const noexcept { return mBtnNaoRolar; }
 
-private:
+  private:
     bool mRolando = false;
     bool mLembrado = false;
     bool mSilenciado = false;

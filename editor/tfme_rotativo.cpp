@@ -4,32 +4,26 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 
 #include "cp1252.h"
 #include "errorreport.h"
 #include "flexled.h"
-#include "spinarrows.h"
 #include "qtext.h"
+#include "spinarrows.h"
 
 TFme_Rotativo::TFme_Rotativo(QWidget* parent)
-    : QWidget(parent),
-      mGbxRotativo(new QGroupBox(this)),
-      mGbxTempo(new QGroupBox(this)),
-      mBtnProximo(new QToolButton(mGbxRotativo)),
-      mBtnAnterior(new QToolButton(mGbxRotativo)),
-      mBtnLimpar(new QToolButton(mGbxRotativo)),
-      mActProximo(new QAction(this)),
-      mActAnterior(new QAction(this)),
-      mActLimpar(new QAction(this)),
+    : QWidget(parent), mGbxRotativo(new QGroupBox(this)), mGbxTempo(new QGroupBox(this)),
+      mBtnProximo(new QToolButton(mGbxRotativo)), mBtnAnterior(new QToolButton(mGbxRotativo)),
+      mBtnLimpar(new QToolButton(mGbxRotativo)), mActProximo(new QAction(this)),
+      mActAnterior(new QAction(this)), mActLimpar(new QAction(this)),
       mSbtTempo(new SpinArrows(QStringLiteral("Sbt_TEMPOEXP"), mGbxTempo)),
-      mLblTempo(new QLabel(mGbxTempo)),
-      mLblUnidade(new QLabel(mGbxTempo))
+      mLblTempo(new QLabel(mGbxTempo)), mLblUnidade(new QLabel(mGbxTempo))
 {
     setObjectName(QStringLiteral("Fme_Rotativo"));
     mGbxRotativo->setObjectName(QStringLiteral("Gbx_Rotativo"));
@@ -178,8 +172,9 @@ TCfgRotativo* TFme_Rotativo::Registro(int painel, int slot, bool criar, bool* ac
         // The row count goes along, so that a chain of new slots keeps
         // clipping the same fixed part instead of losing it at the second link.
         novo->NroLinhas = anterior->NroLinhas;
-        std::string recorte = TFlexLed::RecortarConteudo(
-            anterior->NroLinhas, anterior->DivisaoNaColuna, TFlexLed::LerTextoDoStream(anterior->Conteudo));
+        std::string recorte =
+            TFlexLed::RecortarConteudo(anterior->NroLinhas, anterior->DivisaoNaColuna,
+                                       TFlexLed::LerTextoDoStream(anterior->Conteudo));
         if (!recorte.empty()) {
             novo->Conteudo = std::move(recorte);
         }
@@ -246,11 +241,10 @@ std::vector<int> TFme_Rotativo::SlotsPreenchidos(int painel, int desde) const
 
 void TFme_Rotativo::ApagarSlots(int painel, int desde)
 {
-    mRegistros.erase(std::remove_if(mRegistros.begin(), mRegistros.end(),
-                                    [&](const auto& r) {
-                                        return r->Painel == painel && r->Numero >= desde;
-                                    }),
-                     mRegistros.end());
+    mRegistros.erase(
+        std::remove_if(mRegistros.begin(), mRegistros.end(),
+                       [&](const auto& r) { return r->Painel == painel && r->Numero >= desde; }),
+        mRegistros.end());
 }
 
 void TFme_Rotativo::Reiniciar()
@@ -372,8 +366,9 @@ void TFme_Rotativo::MostrarMarcas(const std::array<MarcaSlot, 8>& marcas)
         caixa->setFont(fonte);
         // A filled slot's number in the LED yellow, readable on the footer's blue.
         QPalette paleta = caixa->palette();
-        paleta.setColor(QPalette::WindowText,
-                        marca.preenchido ? QColor(255, 255, 0) : palette().color(QPalette::WindowText));
+        paleta.setColor(QPalette::WindowText, marca.preenchido
+                                                  ? QColor(255, 255, 0)
+                                                  : palette().color(QPalette::WindowText));
         caixa->setPalette(paleta);
         caixa->setProperty("preenchido", marca.preenchido);
         Lbl_TempoSlot(n)->setText(marca.tempo >= 0 ? QStringLiteral("%1 s").arg(marca.tempo)

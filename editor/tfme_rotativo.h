@@ -24,7 +24,7 @@ inline constexpr std::array<int, 11> kNumerosPaineis{1, 2, 3, 4, 6, 8, 10, 12, 1
 // The owner's answer to "which panel is active, which panels exist".
 struct PaineisAtivos {
     int painelAtivo = 0;
-    std::array<bool, 11> presentes{};  // in the order of kNumerosPaineis
+    std::array<bool, 11> presentes{}; // in the order of kNumerosPaineis
 };
 
 // The rotating texts: up to eight slots per panel, the slot being edited
@@ -32,7 +32,7 @@ struct PaineisAtivos {
 // panel editor only through its four events.
 class TFme_Rotativo final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFme_Rotativo(QWidget* parent = nullptr);
     ~TFme_Rotativo() override;
 
@@ -93,13 +93,16 @@ public:
     void Sbt_TEMPOEXPBottomClick();
 
     QCheckBox* Rbt_Rotativo(int slot) const { return mRbt.at(static_cast<std::size_t>(slot - 1)); }
-    QLabel* Lbl_TempoSlot(int slot) const { return mLblTempoSlot.at(static_cast<std::size_t>(slot - 1)); }
+    QLabel* Lbl_TempoSlot(int slot) const
+    {
+        return mLblTempoSlot.at(static_cast<std::size_t>(slot - 1));
+    }
     QLabel* Lbl_TEMPOEXP() const noexcept { return mLblTempo; }
     QAction* Act_Proximo() const noexcept { return mActProximo; }
     QAction* Act_Anterior() const noexcept { return mActAnterior; }
     QAction* Act_Limpar() const noexcept { return mActLimpar; }
 
-private:
+  private:
     PaineisAtivos PerguntarPaineis();
     void Disparar(const std::function<void(TFme_Rotativo&)>& evento);
     void Guardar();

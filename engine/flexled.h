@@ -250,7 +250,8 @@ class TFlexLed {
     // The cells a change of some records touched: where each moved record
     // was and where it is now, as one rectangle.
     struct CelulasAlteradas {
-        int linha1 = 0, coluna1 = 0, linha2 = -1, coluna2 = -1; // inclusive; empty when linha2 < linha1
+        int linha1 = 0, coluna1 = 0, linha2 = -1,
+            coluna2 = -1; // inclusive; empty when linha2 < linha1
 
         void Incluir(const TCfgChar& registro)
         {
@@ -261,12 +262,14 @@ class TFlexLed {
             linha1 = vazia ? registro.Linha : std::min(linha1, registro.Linha);
             coluna1 = vazia ? registro.Coluna : std::min(coluna1, registro.Coluna);
             linha2 = vazia ? registro.LinhaFinal() : std::max(linha2, registro.LinhaFinal());
-            coluna2 = vazia ? registro.ColunaFinal() - 1 : std::max(coluna2, registro.ColunaFinal() - 1);
+            coluna2 =
+                vazia ? registro.ColunaFinal() - 1 : std::max(coluna2, registro.ColunaFinal() - 1);
         }
         bool Cruza(const TCfgChar& registro) const
         {
-            return registro.Largura > 0 && registro.Linha <= linha2 && registro.LinhaFinal() >= linha1
-                   && registro.Coluna <= coluna2 && registro.ColunaFinal() - 1 >= coluna1;
+            return registro.Largura > 0 && registro.Linha <= linha2
+                   && registro.LinhaFinal() >= linha1 && registro.Coluna <= coluna2
+                   && registro.ColunaFinal() - 1 >= coluna1;
         }
     };
     // Draws again, in text order, only the records with a cell in `area`:

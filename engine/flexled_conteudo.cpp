@@ -52,9 +52,8 @@ PackedContent TFlexLed::EmpacotarConteudo(int linhas, int colunas)
         // the cursor of the active panel make cells past it, which would
         // store an unchanged text one blank column longer.
         if (mColunasLidas > 0 && UltimaColunaAcesa() <= mColunasLidas
-            && std::all_of(mTexto.begin(), mTexto.end(), [this](const TCfgChar& r) {
-                   return r.Coluna <= mColunasLidas;
-               })) {
+            && std::all_of(mTexto.begin(), mTexto.end(),
+                           [this](const TCfgChar& r) { return r.Coluna <= mColunasLidas; })) {
             ultimaColuna = std::min(mColunasLidas, kMaiorColunaTexto);
         }
         if (UltimaColunaAcesa() > kMaiorColunaTexto) {
@@ -375,8 +374,9 @@ std::string TFlexLed::ClipToWholeCharacters(int linhas, int colunas, std::string
             const std::vector<int> colunasDesenho = GlyphColumnOffsets(glifo, altura);
             for (std::size_t k = 0; k < glifo.size() && altura > 0; ++k) {
                 if (glifo[k] == '1') {
-                    apagadas.emplace(r.linha + static_cast<int>(k % static_cast<std::size_t>(altura)),
-                                     r.coluna + colunasDesenho[k / static_cast<std::size_t>(altura)]);
+                    apagadas.emplace(
+                        r.linha + static_cast<int>(k % static_cast<std::size_t>(altura)),
+                        r.coluna + colunasDesenho[k / static_cast<std::size_t>(altura)]);
                 }
             }
             continue;

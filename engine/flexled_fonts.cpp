@@ -95,7 +95,7 @@ class FileStamp {
 // changes, so that a hand edit is seen at the next character typed without
 // reading the whole file at every key press.
 class FontFileCache {
-public:
+  public:
     bool Lookup(const std::string& path, const std::string& section, const std::string& key,
                 std::string& value)
     {
@@ -189,7 +189,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void Load(const std::string& path, const struct stat& st)
     {
         mValues.clear();
@@ -233,7 +233,7 @@ bool IsBlank(std::string_view text)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string TFlexLed::CaminhoFontes()
 {
@@ -435,7 +435,7 @@ void FontFileWritten() noexcept
 
 namespace {
 const PendingGlyphs* gPendingGlyphs = nullptr;
-}  // namespace
+} // namespace
 
 PendingGlyphs::PendingGlyphs(const std::unordered_map<int, std::string>& glyphs) noexcept
     : mGlyphs(glyphs), mOuter(gPendingGlyphs)

@@ -395,20 +395,24 @@ TTipoFonte TFlexLed::FonteHorario() const
 
 int TFlexLed::HorarioColunaInicial() const
 {
-    return ExtremoDoHorario(mTexto, [](const TCfgChar& r) { return r.Coluna; }, MenorDeDois);
+    return ExtremoDoHorario(
+        mTexto, [](const TCfgChar& r) { return r.Coluna; }, MenorDeDois);
 }
 
 int TFlexLed::HorarioColunaFinal() const
 {
-    return ExtremoDoHorario(mTexto, [](const TCfgChar& r) { return r.ColunaFinal(); }, MaiorDeDois);
+    return ExtremoDoHorario(
+        mTexto, [](const TCfgChar& r) { return r.ColunaFinal(); }, MaiorDeDois);
 }
 
 int TFlexLed::HorarioLinhaInicial() const
 {
-    return ExtremoDoHorario(mTexto, [](const TCfgChar& r) { return r.Linha; }, MenorDeDois);
+    return ExtremoDoHorario(
+        mTexto, [](const TCfgChar& r) { return r.Linha; }, MenorDeDois);
 }
 
 int TFlexLed::HorarioLinhaFinal() const
 {
-    return ExtremoDoHorario(mTexto, [](const TCfgChar& r) { return r.LinhaFinal(); }, MaiorDeDois);
+    return ExtremoDoHorario(
+        mTexto, [](const TCfgChar& r) { return r.LinhaFinal(); }, MaiorDeDois);
 }

@@ -49,7 +49,7 @@ void ParseHeader(std::string_view line, int& code, int& loose)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<DefaultGlyph> ParseGlyphArt(std::string_view art, int height)
 {
@@ -159,7 +159,8 @@ const std::vector<DefaultGlyph>& DefaultGlyphs(TTipoFonte font)
             for (const auto& glyph : table) {
                 present[static_cast<size_t>(glyph.code)] = true;
             }
-            for (auto& glyph : ParseGlyphArt(DefaultFontRepertoireArt(static_cast<TTipoFonte>(f)), height)) {
+            for (auto& glyph :
+                 ParseGlyphArt(DefaultFontRepertoireArt(static_cast<TTipoFonte>(f)), height)) {
                 if (!present[static_cast<size_t>(glyph.code)]) {
                     present[static_cast<size_t>(glyph.code)] = true;
                     table.push_back(std::move(glyph));

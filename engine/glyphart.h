@@ -25,7 +25,7 @@
 
 struct DefaultGlyph {
     int code = 0;
-    std::string glyph;  // '0'/'1' glyph string, column by column
+    std::string glyph; // '0'/'1' glyph string, column by column
 };
 
 // Parses a font picture. Throws std::logic_error naming the block when a

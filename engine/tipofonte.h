@@ -23,5 +23,5 @@ enum TTipoFonte : std::uint8_t {
     tfLumivaria16x9,
 };
 
-constexpr int kUltimaFonte = 15;      // highest enumeration value
-constexpr int kUltimaFonteUsavel = 13;  // the user picks among 1..13
+constexpr int kUltimaFonte = 15;       // highest enumeration value
+constexpr int kUltimaFonteUsavel = 13; // the user picks among 1..13

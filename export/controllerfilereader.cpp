@@ -58,9 +58,9 @@ class Reader {
 UserText OfNumber(ControllerBlock::Kind kind, int number, const UserText& what)
 {
     const bool extra = kind == ControllerBlock::Kind::Extra;
-    return UserText("INSPECAO_DO_NUMERO",
-                    {UserText(extra ? "VERIFICACAO_EXTRA_N" : "VERIFICACAO_DESTINO_N", {number}),
-                     what});
+    return UserText(
+        "INSPECAO_DO_NUMERO",
+        {UserText(extra ? "VERIFICACAO_EXTRA_N" : "VERIFICACAO_DESTINO_N", {number}), what});
 }
 
 // The blocks of one number, addresses ascending, filling [start, end) exactly.
@@ -106,8 +106,9 @@ struct Reader::Run {
             }
         }
         if (!header) {
-            Fail(pos, UserText(kind == ControllerBlock::Kind::Extra ? "INSPECAO_SEM_CABECALHO_EXTRA"
-                                                                    : "INSPECAO_SEM_CABECALHO_DESTINO"));
+            Fail(pos,
+                 UserText(kind == ControllerBlock::Kind::Extra ? "INSPECAO_SEM_CABECALHO_EXTRA"
+                                                               : "INSPECAO_SEM_CABECALHO_DESTINO"));
         }
         failed.insert({pos, minAddress});
         return false;
@@ -444,10 +445,9 @@ void Reader::ReadBlocks()
         for (const auto& font : mFile.fonts) {
             const int high = block.window[3] - block.window[1];
             if (block.hasWindow && font.index == block.fontIndex && font.height != high) {
-                Problem(block.offset,
-                        OfNumber(block.kind, block.number,
-                                 UserText("INSPECAO_JANELA_HORARIO",
-                                          {high, font.index, font.height})));
+                Problem(block.offset, OfNumber(block.kind, block.number,
+                                               UserText("INSPECAO_JANELA_HORARIO",
+                                                        {high, font.index, font.height})));
             }
         }
     }

@@ -70,9 +70,9 @@ UserText NaoGravado(const UserText& motivo)
 UserText ValorNaoCabe(int endereco, Registro registro, int numero, Campo campo, long long valor,
                       long long minimo, long long maximo)
 {
-    return UserText("EXPORTACAO_VALOR_NAO_CABE", {Onde(endereco, registro, numero),
-                                                  UserText(ChaveDoCampo(campo)), valor, minimo,
-                                                  maximo});
+    return UserText(
+        "EXPORTACAO_VALOR_NAO_CABE",
+        {Onde(endereco, registro, numero), UserText(ChaveDoCampo(campo)), valor, minimo, maximo});
 }
 
 UserText HorarioSemFonte(int endereco, int extra)

@@ -46,7 +46,6 @@ platform::UserText PainelSemDestino(int endereco);
 // are the columns the project file lacks, which may be why.
 platform::UserText SemDestinos(const std::vector<std::string>& colunasAusentes);
 platform::UserText FonteSemCaractere(const std::string& fonte, char caractere);
-platform::UserText DigitoLargo(const std::string& fonte, char caractere, int colunas,
-                               int largura);
+platform::UserText DigitoLargo(const std::string& fonte, char caractere, int colunas, int largura);
 
 } // namespace textosexportacao

@@ -152,12 +152,11 @@ TextArgument Shown(const std::string& name)
 // damaged rather than no font at all.
 bool LooksLikeFont(std::string_view head)
 {
-    for (std::string_view signature : {std::string_view("\0\1\0\0", 4), std::string_view("OTTO"),
-                                       std::string_view("true"), std::string_view("typ1"),
-                                       std::string_view("ttcf"), std::string_view("wOFF"),
-                                       std::string_view("STARTFONT"), std::string_view("\1fcp"),
-                                       std::string_view("\x1f\x8b"), std::string_view("\x80\x01"),
-                                       std::string_view("%!")}) {
+    for (std::string_view signature :
+         {std::string_view("\0\1\0\0", 4), std::string_view("OTTO"), std::string_view("true"),
+          std::string_view("typ1"), std::string_view("ttcf"), std::string_view("wOFF"),
+          std::string_view("STARTFONT"), std::string_view("\1fcp"), std::string_view("\x1f\x8b"),
+          std::string_view("\x80\x01"), std::string_view("%!")}) {
         if (head.substr(0, signature.size()) == signature) {
             return true;
         }
@@ -306,8 +305,8 @@ void ChooseStrike(FreeTypeFace& session, const ImportRequest& request, const std
     for (int i = 0; i < face->num_fixed_sizes; ++i) {
         const int size = StrikeSize(face->available_sizes[i]);
         sizes += (sizes.empty() ? "" : ", ") + std::to_string(size);
-        if (request.pixelSize > 0
-            && size != request.pixelSize && face->available_sizes[i].height != request.pixelSize) {
+        if (request.pixelSize > 0 && size != request.pixelSize
+            && face->available_sizes[i].height != request.pixelSize) {
             continue;
         }
         if (FT_Select_Size(face, i) != 0) {
@@ -481,7 +480,7 @@ ImportReport ImportFromFace(FreeTypeFace& session, const std::string& name, Font
         } else if (!Draw(session, codePoint, drawn)) {
             if (session.OutOfMemory()) {
                 Fail("IMPORTAR_GRANDE_FONTES",
-             {Shown(name), platform::Cp1252Text(platform::ByteCount(kMaxImportMemory))});
+                     {Shown(name), platform::Cp1252Text(platform::ByteCount(kMaxImportMemory))});
             }
             glyph.outcome = ImportOutcome::Refused;
         } else {
@@ -499,8 +498,9 @@ ImportReport ImportFromFace(FreeTypeFace& session, const std::string& name, Font
 
 int ImportReport::Count(ImportOutcome outcome) const
 {
-    return static_cast<int>(std::count_if(glyphs.begin(), glyphs.end(),
-                                          [&](const ImportedGlyph& g) { return g.outcome == outcome; }));
+    return static_cast<int>(
+        std::count_if(glyphs.begin(), glyphs.end(),
+                      [&](const ImportedGlyph& g) { return g.outcome == outcome; }));
 }
 
 ImportReport ImportGlyphs(const std::string& path, const std::string& shownName, FontGlyphs& target,

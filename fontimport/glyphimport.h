@@ -83,8 +83,8 @@ inline constexpr std::size_t kMaxImportMemory = 64u * 1024u * 1024u;
 // saved.
 // Raises FontImportError, and platform::ReadError for a path that is no
 // readable file.
-ImportReport ImportGlyphs(const std::string& path, const std::string& shownName,
-                          FontGlyphs& target, const ImportRequest& request);
+ImportReport ImportGlyphs(const std::string& path, const std::string& shownName, FontGlyphs& target,
+                          const ImportRequest& request);
 // The same for the bytes of a whole font file.
 ImportReport ImportGlyphsFromBytes(std::string_view bytes, const std::string& shownName,
                                    FontGlyphs& target, const ImportRequest& request);

@@ -21,7 +21,8 @@ struct Tamanho {
 };
 
 // A few panel models, and a small matrix for quick coverage.
-constexpr Tamanho kTamanhos[] = {{5, 9}, {8, 40}, {16, 128}, {12, 96}, {1, 1}, {7, 20}, {16, 60}, {3, 3}};
+constexpr Tamanho kTamanhos[] = {{5, 9}, {8, 40}, {16, 128}, {12, 96},
+                                 {1, 1}, {7, 20}, {16, 60},  {3, 3}};
 
 void Setup()
 {
@@ -42,7 +43,7 @@ TFlexLed& Matriz(int qual, const Tamanho& tamanho, TRolagem rolagem)
     return matriz;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

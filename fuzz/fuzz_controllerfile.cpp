@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const ControllerFile file = ReadControllerFile(std::string_view(reinterpret_cast<const char*>(data), size));
+    const ControllerFile file =
+        ReadControllerFile(std::string_view(reinterpret_cast<const char*>(data), size));
     unsigned lit = 0;
     for (const ControllerBlock& block : file.blocks) {
         if (block.offset > size || block.length > size - block.offset) {

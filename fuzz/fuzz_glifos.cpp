@@ -19,9 +19,10 @@ struct Tamanho {
     int colunas;
 };
 
-constexpr Tamanho kTamanhos[] = {{8, 40}, {16, 128}, {5, 9}, {13, 60}, {11, 20}, {6, 7}, {16, 16}, {1, 4}};
+constexpr Tamanho kTamanhos[] = {{8, 40},  {16, 128}, {5, 9},   {13, 60},
+                                 {11, 20}, {6, 7},    {16, 16}, {1, 4}};
 
-constexpr int kTeclas[] = {kTeclaBackspace, kTeclaEnter, kTeclaEnd,   kTeclaHome, kTeclaLeft,
+constexpr int kTeclas[] = {kTeclaBackspace, kTeclaEnter, kTeclaEnd,  kTeclaHome,  kTeclaLeft,
                            kTeclaUp,        kTeclaRight, kTeclaDown, kTeclaDelete};
 
 void Setup()
@@ -51,7 +52,7 @@ TFlexLed& Matriz(int qual, const Tamanho& tamanho, TRolagem rolagem)
     return matriz;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view resto(reinterpret_cast<const char*>(data) + 2, size - 2);
     const std::size_t quebra = resto.find('\n');
     const std::string glifo(resto.substr(0, quebra));
-    const std::string_view teclas = quebra == std::string_view::npos ? std::string_view() : resto.substr(quebra + 1);
+    const std::string_view teclas =
+        quebra == std::string_view::npos ? std::string_view() : resto.substr(quebra + 1);
 
     int altura = 0;
     TFlexLed::AlturaFonte(fonte, altura);
@@ -89,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const auto codigo = static_cast<unsigned char>(c);
         if (!visto[codigo]) {
             visto[codigo] = true;
-            ini += std::to_string(codigo) + "=" + (codigo % 2 ? glifo : glifo.substr(0, glifo.size() / 2)) + "\r\n";
+            ini += std::to_string(codigo) + "="
+                   + (codigo % 2 ? glifo : glifo.substr(0, glifo.size() / 2)) + "\r\n";
         }
     }
     platform::WriteFileAtomically(TFlexLed::CaminhoFontes(), ini);
@@ -133,8 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TTextoDigitado& texto = matriz.TextoDigitado();
     for (std::size_t a = 0; a < texto.size(); ++a) {
         for (std::size_t b = 0; b < a; ++b) {
-            lugaresUnicos = lugaresUnicos
-                            && !(texto[a].Linha == texto[b].Linha && texto[a].Coluna == texto[b].Coluna);
+            lugaresUnicos =
+                lugaresUnicos
+                && !(texto[a].Linha == texto[b].Linha && texto[a].Coluna == texto[b].Coluna);
         }
     }
     if (!rolagem && lugaresUnicos) {

@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     }
     static const char* const kChaves[][2] = {{"TITULO_PRINCIPAL", "Pain\xE9is"},
-                                            {"AVISO", "Line one\r\nline two "},
-                                            {"NOVA_CHAVE", "blank ends  "},
-                                            {"aviso", ""}};
+                                             {"AVISO", "Line one\r\nline two "},
+                                             {"NOVA_CHAVE", "blank ends  "},
+                                             {"aviso", ""}};
     for (const auto& chave : kChaves) {
         const std::string primeira = TIdiomas::LerTexto(chave[0], chave[1]);
         if (TIdiomas::LerTexto(chave[0], "another default") != primeira) {

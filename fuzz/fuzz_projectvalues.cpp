@@ -68,13 +68,18 @@ std::string Conteudo(FuzzedDataProvider& in)
 
 const char* Declarado(FuzzedDataProvider& in, FieldType type)
 {
-    static const char* const kTipos[] = {"INTEGER", "BOOLEAN", "VARCHAR(100)", "BLOB", "", "REAL", "TEXT"};
+    static const char* const kTipos[] = {"INTEGER", "BOOLEAN", "VARCHAR(100)", "BLOB",
+                                         "",        "REAL",    "TEXT"};
     if (in.ConsumeIntegralInRange(0, 7) != 0) {
         switch (type) {
-        case FieldType::Integer: return kTipos[0];
-        case FieldType::Boolean: return kTipos[1];
-        case FieldType::Text: return kTipos[2];
-        case FieldType::Blob: return kTipos[3];
+        case FieldType::Integer:
+            return kTipos[0];
+        case FieldType::Boolean:
+            return kTipos[1];
+        case FieldType::Text:
+            return kTipos[2];
+        case FieldType::Blob:
+            return kTipos[3];
         }
     }
     return kTipos[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kTipos) - 1)];
@@ -99,23 +104,32 @@ void Vincular(FuzzedDataProvider& in, sqlite3_stmt* insert, int parametro, const
         }
         return;
     case 1:
-        sqlite3_bind_int64(insert, parametro, kNumeros[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kNumeros) - 1)]);
+        sqlite3_bind_int64(
+            insert, parametro,
+            kNumeros[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kNumeros) - 1)]);
         return;
-    case 2: sqlite3_bind_double(insert, parametro, in.ConsumeFloatingPoint<double>()); return;
-    case 3: sqlite3_bind_null(insert, parametro); return;
+    case 2:
+        sqlite3_bind_double(insert, parametro, in.ConsumeFloatingPoint<double>());
+        return;
+    case 3:
+        sqlite3_bind_null(insert, parametro);
+        return;
     case 4: {
         const std::string texto = in.ConsumeRandomLengthString(200);
-        sqlite3_bind_text(insert, parametro, texto.data(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, parametro, texto.data(), static_cast<int>(texto.size()),
+                          SQLITE_TRANSIENT);
         return;
     }
     case 5: {
         const std::string texto = Conteudo(in);
-        sqlite3_bind_blob(insert, parametro, texto.data(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(insert, parametro, texto.data(), static_cast<int>(texto.size()),
+                          SQLITE_TRANSIENT);
         return;
     }
     case 6: {
         const std::string bytes = in.ConsumeRandomLengthString(400);
-        sqlite3_bind_blob(insert, parametro, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(insert, parametro, bytes.data(), static_cast<int>(bytes.size()),
+                          SQLITE_TRANSIENT);
         return;
     }
     default:
@@ -144,7 +158,8 @@ bool Construir(FuzzedDataProvider& in, const std::string& path)
         if (field.calculated || in.ConsumeIntegralInRange(0, 30) == 0) {
             continue;
         }
-        colunas += (campos.empty() ? "\"" : ", \"") + field.name + "\" " + Declarado(in, field.type);
+        colunas +=
+            (campos.empty() ? "\"" : ", \"") + field.name + "\" " + Declarado(in, field.type);
         parametros += campos.empty() ? "?" : ", ?";
         campos.push_back(field);
     }
@@ -154,7 +169,8 @@ bool Construir(FuzzedDataProvider& in, const std::string& path)
         campos.push_back(store::BlobField("OUTRA"));
     }
     const bool nossa = in.ConsumeIntegralInRange(0, 15) != 0;
-    const std::string tabela = in.ConsumeIntegralInRange(0, 15) != 0 ? store::kDestinationTableName : "Cds_Rotulos";
+    const std::string tabela =
+        in.ConsumeIntegralInRange(0, 15) != 0 ? store::kDestinationTableName : "Cds_Rotulos";
     std::string sql = "PRAGMA journal_mode = OFF; PRAGMA application_id = "
                       + std::to_string(nossa ? store::ProjectFile::kApplicationId : 1) + ";";
     // Now and then the rows come from something that computes them, at a
@@ -204,7 +220,7 @@ bool Construir(FuzzedDataProvider& in, const std::string& path)
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

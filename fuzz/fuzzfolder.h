@@ -19,7 +19,8 @@ inline std::string FuzzFolder(const std::string& name)
         }
     };
     struct stat st {};
-    const std::string base = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp";
+    const std::string base =
+        stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp";
     std::string pattern = base + "/letreiro-fuzz-" + name + "-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         std::abort();

@@ -86,7 +86,8 @@ inline void OpenAndExport(const std::string& path, bool saveAgain, bool ours = f
     }
     if (saveAgain) {
         const std::string copy = path + ".again.ov1";
-        const std::vector<const store::MemTable::Values*> before = dados.Cds_DestinosExtras().AllRows();
+        const std::vector<const store::MemTable::Values*> before =
+            dados.Cds_DestinosExtras().AllRows();
         std::vector<store::MemTable::Values> rows;
         for (const auto* row : before) {
             rows.push_back(*row);
@@ -114,4 +115,4 @@ inline void OpenAndExport(const std::string& path, bool saveAgain, bool ours = f
     }
 }
 
-}  // namespace projectfuzzing
+} // namespace projectfuzzing

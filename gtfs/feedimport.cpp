@@ -81,7 +81,8 @@ constexpr int kNumberMargin = 3;
 // the widest of them and four blank columns, taken up to the designer's 28 or
 // 32 when that leaves the right half free; a short name that fits no font
 // there is reported and the division grows to hold it in its narrowest
-// font, with the same blank columns. A given division must hold every short name with a blank column.
+// font, with the same blank columns. A given division must hold every short name with a blank
+// column.
 int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const GlyphTable& glyphs,
                const std::vector<DestinationTexts>& texts, std::vector<UserText>& warnings)
 {
@@ -102,8 +103,7 @@ int DivisionOf(const PositionLayout& layout, const PanelFitter& fitter, const Gl
         }
         const int font = fitter.LeftFont(name, limit - margin);
         if (font != 0) {
-            widest =
-                std::max(widest, glyphs.Width(font, glyphs.Typeable(font, name)) + 1 + margin);
+            widest = std::max(widest, glyphs.Width(font, glyphs.Typeable(font, name)) + 1 + margin);
             continue;
         }
         const int needs = fitter.NarrowestWidth(name);
@@ -156,7 +156,8 @@ std::vector<import::RouteLine> ReadExtras(const std::string& path,
     std::vector<import::RouteLine> lines = reader.Read(text);
     for (const import::RouteLine& line : lines) {
         if (!line.extra) {
-            throw import::ImportError(path, line.line, column::kKind, UserText("GTFS_EXTRAS_SOMENTE"));
+            throw import::ImportError(path, line.line, column::kKind,
+                                      UserText("GTFS_EXTRAS_SOMENTE"));
         }
         const auto panel = std::find_if(layout.begin(), layout.end(),
                                         [&](const auto& p) { return p.position == line.position; });
@@ -234,9 +235,8 @@ FeedImport ImportFeed(const FeedImportOptions& options)
                 }
                 break;
             }
-            import::RouteLine line =
-                fitter.Fit(n, left, main, lineDivision, routeNumber, result.warnings,
-                           result.characters);
+            import::RouteLine line = fitter.Fit(n, left, main, lineDivision, routeNumber,
+                                                result.warnings, result.characters);
             if (layout.position == PanelPosition::F) {
                 line.label = labels[static_cast<std::size_t>(n - 1)];
             } else if (layout.content == SignContent::Both) {

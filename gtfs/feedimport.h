@@ -23,10 +23,10 @@ struct FeedImportOptions {
 struct FeedImport {
     TransitFeed feed;
     std::vector<PositionLayout> layout;
-    std::vector<import::RouteLine> lines; // every panel of every destination, then the extras
-    int extras = 0;                       // extra numbers
+    std::vector<import::RouteLine> lines;     // every panel of every destination, then the extras
+    int extras = 0;                           // extra numbers
     std::vector<platform::UserText> warnings; // characters typed plain or left out, texts cut
-    CharacterCounts characters;           // characters typed plain or left out
+    CharacterCounts characters;               // characters typed plain or left out
 };
 
 // Reads the feed, lays every destination out on every panel of the layout

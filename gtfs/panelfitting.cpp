@@ -275,8 +275,8 @@ namespace {
 
 // The text broken at the blank that leaves its two lines closest in width;
 // nothing for a single word.
-std::optional<std::pair<std::string, std::string>> BalancedBreak(const GlyphTable& glyphs,
-                                                                 int font, const std::string& text)
+std::optional<std::pair<std::string, std::string>> BalancedBreak(const GlyphTable& glyphs, int font,
+                                                                 const std::string& text)
 {
     std::optional<std::pair<std::string, std::string>> best;
     int bestWidth = 0;
@@ -319,9 +319,9 @@ RouteLine PanelFitter::Fit(int number, const SignText* left,
     const std::string typedLeft = mGlyphs.Typeable(leftFont, leftText);
     const std::string mainText = Joined(main);
     auto attempt = [&](const std::string& text, int font, bool scroll) {
-        return Type(number, leftFont != 0 ? leftFont : font, division, scroll,
-                    Script(typedLeft, leftFont, division, mGlyphs.Typeable(font, text), font,
-                           scroll));
+        return Type(
+            number, leftFont != 0 ? leftFont : font, division, scroll,
+            Script(typedLeft, leftFont, division, mGlyphs.Typeable(font, text), font, scroll));
     };
     auto report = [&](int font) {
         if (leftFont != 0) {
@@ -353,9 +353,9 @@ RouteLine PanelFitter::Fit(int number, const SignText* left,
             || mGlyphs.Width(font, lines->second) > room) {
             return std::nullopt;
         }
-        Typed typed = Type(number, leftFont != 0 ? leftFont : font, division, false,
-                           TwoLineScript(typedLeft, leftFont, division, lines->first,
-                                         lines->second, font));
+        Typed typed =
+            Type(number, leftFont != 0 ? leftFont : font, division, false,
+                 TwoLineScript(typedLeft, leftFont, division, lines->first, lines->second, font));
         if (!typed.fits) {
             return std::nullopt;
         }

@@ -66,8 +66,7 @@ class PanelFitter final {
     std::string Script(const std::string& left, int leftFont, int division, const std::string& main,
                        int mainFont, bool scroll) const;
     std::string TwoLineScript(const std::string& left, int leftFont, int division,
-                              const std::string& first, const std::string& second,
-                              int font) const;
+                              const std::string& first, const std::string& second, int font) const;
     Typed Type(int number, int firstFont, int division, bool scroll,
                const std::string& script) const;
     void ReportDrops(int number, const SignText& text, int font,

@@ -44,8 +44,8 @@ bool IsVowel(char c)
 // The words that begin so many headsigns that they tell none apart.
 bool IsCommonLeadingWord(const std::string& word)
 {
-    static const std::set<std::string> kWords = {
-        "term.", "terminal", "est.", "esta\xE7\xE3o", "metr\xF4", "metro", "jardim", "jd."};
+    static const std::set<std::string> kWords = {"term.",    "terminal", "est.",   "esta\xE7\xE3o",
+                                                 "metr\xF4", "metro",    "jardim", "jd."};
     return kWords.count(Lower(word)) > 0;
 }
 

@@ -106,8 +106,7 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
         }
         if (!found) {
             throw platform::UserError(
-                UserText("GTFS_AGENCIA_NAO_ENCONTRADA",
-                         {routesPath, Quoted(agency)}));
+                UserText("GTFS_AGENCIA_NAO_ENCONTRADA", {routesPath, Quoted(agency)}));
         }
     }
     if (!selection.agencies.empty()) {
@@ -133,8 +132,7 @@ std::vector<bool> SelectRoutes(const FeedFiles& feed, const std::vector<FeedRout
         }
         if (!found) {
             throw platform::UserError(
-                UserText("GTFS_ROTA_NAO_ENCONTRADA",
-                         {routesPath, Quoted(wanted)}));
+                UserText("GTFS_ROTA_NAO_ENCONTRADA", {routesPath, Quoted(wanted)}));
         }
     }
     return chosen;

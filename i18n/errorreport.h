@@ -12,13 +12,13 @@
 // handler shows it in a box titled with the application title, with the
 // error icon and an OK button. The command line prints it and exits 1.
 class ErrorReport : public platform::UserError {
-public:
+  public:
     using platform::UserError::UserError;
 };
 
 // A user's cancel that unwinds an operation: the general handler shows nothing.
 class SilentAbort : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "operation cancelled"; }
 };
 

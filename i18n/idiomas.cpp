@@ -70,7 +70,7 @@ std::string SemBrancosFinais(std::string texto)
 std::string LerDoArquivo(platform::IniFile& arquivo, int idioma, const std::string& chave,
                          const std::string& padrao);
 
-}  // namespace
+} // namespace
 
 int TIdiomas::IdiomaAtual()
 {
@@ -127,7 +127,7 @@ std::string LerDoArquivo(platform::IniFile& arquivo, int idioma, const std::stri
     return TrocarTodos(texto, kMarcaQuebra, kQuebraDeLinha);
 }
 
-}  // namespace
+} // namespace
 
 void TIdiomas::GravarTexto(const std::string& chave, const std::string& texto)
 {

@@ -8,7 +8,7 @@
 // defaults as they are looked up, so users can reword or translate any text.
 // No state in memory: each call opens the file anew.
 class TIdiomas {
-public:
+  public:
     // 0 Portuguese, 1 Spanish, 2 English: the run's language when one is
     // set, else the file's.
     static int IdiomaAtual();

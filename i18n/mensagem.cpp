@@ -20,7 +20,7 @@ constexpr int kBitNao = 1;
 constexpr int kBitOk = 2;
 constexpr int kBitCancelar = 3;
 
-}  // namespace
+} // namespace
 
 void TMensagem::DefinirHospedeiro(Hospedeiro* hospedeiro)
 {
@@ -81,7 +81,8 @@ std::string TMensagem::TituloAplicacao()
 std::string TMensagem::SufixoTitulo(int tipo)
 {
     static constexpr const char* kChaves[] = {"CAIXA_TITULO_AVISO", "CAIXA_TITULO_ERRO",
-                                              "CAIXA_TITULO_INFORMACAO", "CAIXA_TITULO_CONFIRMACAO"};
+                                              "CAIXA_TITULO_INFORMACAO",
+                                              "CAIXA_TITULO_CONFIRMACAO"};
     if (tipo < 0 || tipo > kConfirmacao) {
         return {};
     }
@@ -97,10 +98,17 @@ std::string TMensagem::LegendaLocalizada(int bit)
 {
     // OK, No to all and Yes to all keep the toolkit's captions.
     static constexpr const char* kChaves[kQuantidadeBotoes] = {
-        "CAIXA_BOTAO_SIM",     "CAIXA_BOTAO_NAO",   "",
-        "CAIXA_BOTAO_CANCELAR", "CAIXA_BOTAO_ABORTAR", "CAIXA_BOTAO_REPETIR",
-        "CAIXA_BOTAO_IGNORAR", "CAIXA_BOTAO_TODOS", "",
-        "",                    "CAIXA_BOTAO_AJUDA",
+        "CAIXA_BOTAO_SIM",
+        "CAIXA_BOTAO_NAO",
+        "",
+        "CAIXA_BOTAO_CANCELAR",
+        "CAIXA_BOTAO_ABORTAR",
+        "CAIXA_BOTAO_REPETIR",
+        "CAIXA_BOTAO_IGNORAR",
+        "CAIXA_BOTAO_TODOS",
+        "",
+        "",
+        "CAIXA_BOTAO_AJUDA",
     };
     if (bit < 0 || bit >= kQuantidadeBotoes || *kChaves[bit] == '\0') {
         return {};

@@ -14,7 +14,7 @@
 // the caller, and the title suffixes and button captions come from the
 // language texts.
 class TMensagem {
-public:
+  public:
     // Kinds of message.
     static constexpr int kAviso = 0;
     static constexpr int kErro = 1;
@@ -50,7 +50,7 @@ public:
     static constexpr int kResultadoSimParaTodos = 10;
 
     class Hospedeiro {
-    public:
+      public:
         virtual ~Hospedeiro() = default;
         virtual int Dialogo(const std::string& texto, int tipo, unsigned botoes, int contextoAjuda,
                             int resultadoPadrao, bool localizar) = 0;
@@ -61,13 +61,13 @@ public:
 
     // Installs a host for its lifetime and puts the previous one back.
     class HospedeiroNoEscopo final {
-    public:
+      public:
         explicit HospedeiroNoEscopo(Hospedeiro& hospedeiro);
         ~HospedeiroNoEscopo();
         HospedeiroNoEscopo(const HospedeiroNoEscopo&) = delete;
         HospedeiroNoEscopo& operator=(const HospedeiroNoEscopo&) = delete;
 
-    private:
+      private:
         Hospedeiro* mAnterior;
     };
 

@@ -73,7 +73,7 @@ std::string LerTexto(const std::string& chave, const std::string& padrao)
     return texto;
 }
 
-}  // namespace
+} // namespace
 
 std::string TextoPadrao(std::string_view chave, int idioma, VarianteTexto variante)
 {

@@ -283,9 +283,9 @@ const std::vector<EntradaTexto>& TabelaTextos()
 {
     static const std::vector<EntradaTexto> todas = [] {
         std::vector<EntradaTexto> juntas = kTabela;
-        for (const auto* parte : {&TabelaTextosEdicao(), &TabelaTextosPrograma(),
-                                  &TabelaTextosMensagens(), &TabelaTextosImportacao(),
-                                  &TabelaTextosJanelas(), &TabelaTextosFontes()}) {
+        for (const auto* parte :
+             {&TabelaTextosEdicao(), &TabelaTextosPrograma(), &TabelaTextosMensagens(),
+              &TabelaTextosImportacao(), &TabelaTextosJanelas(), &TabelaTextosFontes()}) {
             juntas.insert(juntas.end(), parte->begin(), parte->end());
         }
         return juntas;

@@ -1,6 +1,5 @@
 #include "textosfixos.h"
 
-
 #include "cp1252.h"
 
 namespace {

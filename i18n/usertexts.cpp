@@ -10,8 +10,8 @@
 #include "cp1252.h"
 #include "idiomas.h"
 #include "programdir.h"
-#include "usererror.h"
 #include "textos.h"
+#include "usererror.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ FileStamp StampOf(const std::string& path)
     stamp.path = path;
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) {
-        stamp = {path, true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec,
-                 st.st_mtim.tv_nsec};
+        stamp = {
+            path, true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
     }
     return stamp;
 }

@@ -334,7 +334,8 @@ void RouteListReader::CheckNumbering(const std::vector<RouteLine>& lines)
             Report(ImportError(mPath, s.line, first->rows != s.rows ? column::kRows : column::kCols,
                                platform::UserText("IMPORT_SLOT_OUTRO_TAMANHO", {first->line})));
         } else if (first && (first->division != s.division || first->scroll != s.scroll)) {
-            Report(ImportError(mPath, s.line, first->division != s.division ? column::kDivision : column::kScroll,
+            Report(ImportError(mPath, s.line,
+                               first->division != s.division ? column::kDivision : column::kScroll,
                                platform::UserText("IMPORT_SLOT_DIFERENTE", {first->line})));
         } else if (!first) {
             first = &s;

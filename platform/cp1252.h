@@ -51,4 +51,4 @@ std::string HexDigits(unsigned char byte);
 // file held; bytes listed in `keep` stay as they are.
 std::string EscapeControlBytes(std::string_view bytes, std::string_view keep = {});
 
-}  // namespace platform
+} // namespace platform

@@ -22,7 +22,7 @@ namespace platform {
 // folder, a FIFO, no permission, more than kMaxBytes) raises ReadError: it is
 // never taken for an empty file, so nothing is written over it.
 class IniFile final {
-public:
+  public:
     // Far above a font file holding every glyph of every font (about 80 KiB).
     static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
 
@@ -58,7 +58,7 @@ public:
     // The trimming and quote rule applied to raw values.
     static std::string CleanValue(std::string_view raw);
 
-private:
+  private:
     // Index of the section's header line, or -1.
     long FindSection(std::string_view section) const;
     // Index of the key's line inside the section starting at `header`, or -1.
@@ -72,7 +72,7 @@ private:
 // One-shot forms: open, read or write, close.
 std::string ReadProfileString(const std::string& path, std::string_view section,
                               std::string_view key, std::string_view defaultValue);
-void WriteProfileString(const std::string& path, std::string_view section,
-                        std::string_view key, std::string_view value);
+void WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value);
 
-}  // namespace platform
+} // namespace platform

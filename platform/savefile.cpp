@@ -160,10 +160,10 @@ bool Exists(const std::string& path)
 } // namespace
 
 WriteError::WriteError(const std::string& path, int errorNumber, bool replacing)
-    : UserError(errorNumber != 0 ? UserText("ERRO_GRAVAR_MOTIVO",
-                                            {Utf8Text(path),
-                                             WriteFailureReason(errorNumber, replacing)})
-                                 : UserText("ERRO_GRAVAR", {Utf8Text(path)})),
+    : UserError(errorNumber != 0
+                    ? UserText("ERRO_GRAVAR_MOTIVO",
+                               {Utf8Text(path), WriteFailureReason(errorNumber, replacing)})
+                    : UserText("ERRO_GRAVAR", {Utf8Text(path)})),
       mPath(path), mErrorNumber(errorNumber)
 {
 }

@@ -40,8 +40,8 @@ std::string Quoted(std::string_view text, std::size_t end, const char* ellipsis)
     if (end >= text.size()) {
         return "\"" + std::string(text) + "\"";
     }
-    return "\"" + std::string(text.substr(0, end)) + ellipsis + "\" ("
-           + std::to_string(text.size()) + " bytes)";
+    return "\"" + std::string(text.substr(0, end)) + ellipsis + "\" (" + std::to_string(text.size())
+           + " bytes)";
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -46,14 +46,14 @@ class TextArgument {
     TextArgument(Utf8Text text) : mValue(std::move(text)) {}
     TextArgument(const UserText& text);
     template <typename Integer,
-              typename = std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>
-                                          && !std::is_same_v<Integer, char>>>
+              typename = std::enable_if_t<
+                  std::is_integral_v<
+                      Integer> && !std::is_same_v<Integer, bool> && !std::is_same_v<Integer, char>>>
     TextArgument(Integer number) : mValue(static_cast<std::int64_t>(number))
     {
     }
 
-    using Value =
-        std::variant<Cp1252Text, Utf8Text, std::int64_t, std::shared_ptr<const UserText>>;
+    using Value = std::variant<Cp1252Text, Utf8Text, std::int64_t, std::shared_ptr<const UserText>>;
     const Value& Get() const noexcept { return mValue; }
 
   private:

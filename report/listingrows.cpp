@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "qtext.h"
 #include "memtable.h"
+#include "qtext.h"
 
 namespace listing {
 

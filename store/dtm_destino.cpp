@@ -477,19 +477,20 @@ bool TDtm_Destino::SalvarArquivo(const std::string& fileName,
     mDestinos.CheckBrowseMode();
     const std::size_t rows = mDestinos.AllRows().size();
     store::ProjectFile::Write(mDestinos, fileName, {},
-                              progress ? [&](std::size_t done, std::size_t) { progress(done, 2 * rows); }
-                                       : store::ProjectFile::Progress());
+                              progress
+                                  ? [&](std::size_t done, std::size_t) { progress(done, 2 * rows); }
+                                  : store::ProjectFile::Progress());
     const bool exists = FileExists(fileName);
     // What stays in memory is what opening the file gives (nulls read back
     // as 0 and false), so a saved project never differs from its file.
     if (exists) {
         std::size_t read = 0;
         LoadRows(fileName, progress ? store::ProjectFile::ContentWanted([&](const MemTable&) {
-            if (++read % 64 == 0) {
-                progress(rows + read, 2 * rows);
-            }
-            return true;
-        })
+                     if (++read % 64 == 0) {
+                         progress(rows + read, 2 * rows);
+                     }
+                     return true;
+                 })
                                     : store::ProjectFile::ContentWanted());
         mRotulos.Close();
         MontarRotulos(true);

@@ -81,8 +81,7 @@ class TDtm_Destino final {
         int columns = 0;
         bool operator==(const RowSize& o) const noexcept
         {
-            return extra == o.extra && number == o.number && rows == o.rows
-                   && columns == o.columns;
+            return extra == o.extra && number == o.number && rows == o.rows && columns == o.columns;
         }
     };
     // Every row of `painel`, of both kinds, in table order.
@@ -126,8 +125,7 @@ class TDtm_Destino final {
     void SincronizarRotulo();
     void PutLabel(const store::MemTable::Values& row);
     void RebuildLabels(bool addEmptyNumber);
-    void LoadRows(const std::string& fileName,
-                  const store::ProjectFile::ContentWanted& wanted = {},
+    void LoadRows(const std::string& fileName, const store::ProjectFile::ContentWanted& wanted = {},
                   const store::ProjectFile::ContentSeen& seen = {});
     // The visible rows that may belong to the panel: with the index on,
     // exactly its rows of the shown kind.

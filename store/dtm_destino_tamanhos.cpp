@@ -53,8 +53,8 @@ std::vector<TDtm_Destino::RowSize> TDtm_Destino::PanelRowSizes(int painel) const
     const SizeFields f(mDestinos);
     for (const MemTable::Values* row : mDestinos.AllRows()) {
         if (SizeFields::Integer(*row, f.panel) == painel) {
-            sizes.push_back({SizeFields::Boolean(*row, f.extra), SizeFields::Integer(*row, f.number),
-                             SizeFields::Integer(*row, f.rows),
+            sizes.push_back({SizeFields::Boolean(*row, f.extra),
+                             SizeFields::Integer(*row, f.number), SizeFields::Integer(*row, f.rows),
                              SizeFields::Integer(*row, f.columns)});
         }
     }
@@ -84,8 +84,8 @@ void TDtm_Destino::SetPanelRowSizes(int painel, const std::vector<RowSize>& size
             if (SizeFields::Integer(row, f.panel) != painel) {
                 continue;
             }
-            const auto size =
-                wanted.find({SizeFields::Boolean(row, f.extra), SizeFields::Integer(row, f.number)});
+            const auto size = wanted.find(
+                {SizeFields::Boolean(row, f.extra), SizeFields::Integer(row, f.number)});
             if (size == wanted.end()
                 || (SizeFields::Integer(row, f.rows) == size->second->rows
                     && SizeFields::Integer(row, f.columns) == size->second->columns)) {

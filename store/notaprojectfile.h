@@ -12,8 +12,8 @@ namespace store {
 class NotAProjectFile : public platform::UserError {
   public:
     NotAProjectFile(const std::string& path, const platform::UserText& reason)
-        : platform::UserError(platform::UserText(
-              "ERRO_ARQUIVO_NAO_E_PROJETO", {platform::Utf8Text(path), reason})),
+        : platform::UserError(
+            platform::UserText("ERRO_ARQUIVO_NAO_E_PROJETO", {platform::Utf8Text(path), reason})),
           mPath(path)
     {
     }

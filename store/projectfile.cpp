@@ -137,10 +137,7 @@ class Writer final {
         }
     }
 
-    void Close()
-    {
-        Check(sqlite3_close(mDb.release()));
-    }
+    void Close() { Check(sqlite3_close(mDb.release())); }
 
   private:
     std::string mPath;
@@ -211,9 +208,9 @@ platform::UserError ValueRefused(const MemTable& table, const MemTable::Values& 
                                  const FieldDef& field, const std::string& path,
                                  const UserText& problem)
 {
-    return platform::UserError(UserText(
-        "ERRO_PROJETO_NAO_SALVO", {platform::Utf8Text(path), RowName(table, row),
-                                   platform::Cp1252Text(field.name), problem}));
+    return platform::UserError(
+        UserText("ERRO_PROJETO_NAO_SALVO", {platform::Utf8Text(path), RowName(table, row),
+                                            platform::Cp1252Text(field.name), problem}));
 }
 
 // Every value is held against what the reader takes before the file is
@@ -259,10 +256,7 @@ class Reader final {
   public:
     explicit Reader(const std::string& path) : mPath(path) {}
 
-    [[noreturn]] void Refuse(const UserText& reason) const
-    {
-        throw NotAProjectFile(mPath, reason);
-    }
+    [[noreturn]] void Refuse(const UserText& reason) const { throw NotAProjectFile(mPath, reason); }
 
     // What an SQLite failure means to the user.
     [[noreturn]] void Fail(int rc) const
@@ -363,9 +357,9 @@ class Reader final {
         int step = SQLITE_ROW;
         while ((step = sqlite3_step(columns.get())) == SQLITE_ROW) {
             if (sqlite3_column_int(columns.get(), 1) != 0) {
-                Refuse(UserText("ERRO_PROJETO_COLUNA_CALCULADA",
-                                {platform::Utf8Text(Text(columns.get(), 0)),
-                                 platform::Cp1252Text(table)}));
+                Refuse(UserText(
+                    "ERRO_PROJETO_COLUNA_CALCULADA",
+                    {platform::Utf8Text(Text(columns.get(), 0)), platform::Cp1252Text(table)}));
             }
         }
         if (step != SQLITE_DONE) {
@@ -411,8 +405,8 @@ class BadValue final {
     }
     [[noreturn]] void operator()(const UserText& what) const
     {
-        mReader.Refuse(UserText("ERRO_PROJETO_VALOR_RUIM",
-                                {mRow, platform::Cp1252Text(mField.name), what}));
+        mReader.Refuse(
+            UserText("ERRO_PROJETO_VALOR_RUIM", {mRow, platform::Cp1252Text(mField.name), what}));
     }
 
   private:
@@ -756,11 +750,11 @@ std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
         }
         const UserText kind(isExtra ? "ERRO_PROJETO_EXTRA_N" : "ERRO_PROJETO_DESTINO_N", {*number});
         const auto position = PanelPositionFromNumber(*panel);
-        reader.Refuse(
-            position ? UserText("ERRO_PROJETO_LINHA_DUPLICADA_POSICAO",
-                                {kind, *panel,
-                                 platform::Cp1252Text(std::string(PanelCode(*position))), row})
-                     : UserText("ERRO_PROJETO_LINHA_DUPLICADA", {kind, *panel, row}));
+        reader.Refuse(position
+                          ? UserText("ERRO_PROJETO_LINHA_DUPLICADA_POSICAO",
+                                     {kind, *panel,
+                                      platform::Cp1252Text(std::string(PanelCode(*position))), row})
+                          : UserText("ERRO_PROJETO_LINHA_DUPLICADA", {kind, *panel, row}));
     };
     for (;;) {
         const int rc = sqlite3_step(statement);
@@ -768,10 +762,10 @@ std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
             break;
         }
         if (rc == SQLITE_TOOBIG) {
-            reader.Refuse(UserText("ERRO_PROJETO_VALOR_RUIM",
-                                   {row + 1,
-                                    platform::Utf8Text(reader.TooLargeColumn(row + 1, statement)),
-                                    *SizeProblem(kMaxValueBytes + 1)}));
+            reader.Refuse(
+                UserText("ERRO_PROJETO_VALOR_RUIM",
+                         {row + 1, platform::Utf8Text(reader.TooLargeColumn(row + 1, statement)),
+                          *SizeProblem(kMaxValueBytes + 1)}));
         }
         if (rc != SQLITE_ROW) {
             reader.Fail(rc);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "usertext.h"
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include "usertext.h"
 
 namespace store {
 

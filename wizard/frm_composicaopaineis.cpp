@@ -63,8 +63,7 @@ TFrm_ComposicaoPaineis::TFrm_ComposicaoPaineis(WizardContext& contexto, QWidget*
     mPanel1 = CriarLegendaPasso(this, "Panel1", QRect(0, 0, kLargura, kAlturaLegenda));
 
     for (const auto& d : kDescricoes) {
-        auto* linha =
-            new LinhaComposicao(mContexto, d.posicao, QString(), d.cor, this);
+        auto* linha = new LinhaComposicao(mContexto, d.posicao, QString(), d.cor, this);
         linha->Caixa()->setObjectName(d.caixa);
         linha->move(Canto(d.coluna, d.linha));
         mLinhas.push_back(linha);

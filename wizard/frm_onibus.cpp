@@ -255,7 +255,8 @@ void TFrm_Onibus::Colorir()
 void TFrm_Onibus::CarregarTextos()
 {
     setWindowTitle(KeyText("TITULO_ONIBUS"));
-    mBarraStatus->DefinirTexto(2, KeyText("VERSAO_ONIBUS") + ToQString(mContexto.TextoVersao()) + " ");
+    mBarraStatus->DefinirTexto(2,
+                               KeyText("VERSAO_ONIBUS") + ToQString(mContexto.TextoVersao()) + " ");
     mBarraStatus->DefinirTexto(0, KeyText("TELA2_ONIBUS"));
     mPanel1->setText(KeyText("PASSO2_ONIBUS"));
     mBtnAvancar->setText(KeyText("AVANCAR_ONIBUS"));

@@ -135,7 +135,8 @@ void TFrm_TipoOnibus::CarregarTextos()
         mBandeiras[idioma]->setToolTip(KeyText(dicasBandeiras[idioma]));
     }
     mPanel2->setText(KeyText("PASSO1_TIPOBUS"));
-    mBarraStatus->DefinirTexto(2, KeyText("VERSAO_TIPOBUS") + ToQString(mContexto.TextoVersao()) + " ");
+    mBarraStatus->DefinirTexto(2, KeyText("VERSAO_TIPOBUS") + ToQString(mContexto.TextoVersao())
+                                      + " ");
     mBarraStatus->DefinirTexto(0, KeyText("TELA1_TIPOBUS"));
     mBtnQuentaUrbano->setText(KeyText("BUS_QUENTA"));
     mBtnZenoFastaUrbano->setText(KeyText("BUS_ZENO_FASTA"));

@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "projectlimits.h"
-#include "spinbutton.h"
 #include "qtext.h"
+#include "spinbutton.h"
 #include "wizardchrome.h"
 
 namespace {

@@ -106,7 +106,11 @@ void BM_TypeBeforeTheLastOfALongScroll(benchmark::State& state)
     state.counters["per_key"] = benchmark::Counter(
         100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TypeBeforeTheLastOfALongScroll)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeBeforeTheLastOfALongScroll)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1600)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WriteStream(benchmark::State& state)
 {

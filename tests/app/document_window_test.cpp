@@ -5,16 +5,16 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QMenu>
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QTableView>
-#include <QProgressDialog>
 #include <QTest>
-#include <QUndoStack>
 #include <QTimer>
-#include <QComboBox>
 #include <QToolButton>
+#include <QUndoStack>
 #include <memory>
 
 #include "designerfixture.h"
@@ -23,10 +23,10 @@
 #include "idiomas.h"
 #include "projectlimits.h"
 #include "spinarrows.h"
+#include "textosfixos.h"
 #include "tfme_fontes.h"
 #include "tfme_rolagem.h"
 #include "tfme_rotativo.h"
-#include "textosfixos.h"
 #include "tprojeto.h"
 
 namespace {
@@ -123,8 +123,7 @@ TEST(DocumentWindow, AScrollingPanelOpenedAndLeftUntouchedIsNoChange)
     d.CarregarNumero(0);
     d.Digitar(2, QString());
     d.SalvarDestino();
-    EXPECT_TRUE(Campo(d.Dados(), Linhas(d.Dados()).at({false, 2, 1}), "CONFIG_PAINEL1")
-                == guardado)
+    EXPECT_TRUE(Campo(d.Dados(), Linhas(d.Dados()).at({false, 2, 1}), "CONFIG_PAINEL1") == guardado)
         << "stored again one blank column longer";
 }
 
@@ -233,8 +232,7 @@ TEST(DocumentWindow, AProjectOfTheHighestNumberOpensStoresAndSaves)
     EXPECT_FALSE(d.janela.Documento().Changed());
     TDtm_Destino relido;
     ASSERT_TRUE(relido.AbrirTabela(arquivo));
-    EXPECT_EQ(store::LerPaineis(relido, store::kHighestNumber).at(0).rotativos[0].rotulo,
-              "X");
+    EXPECT_EQ(store::LerPaineis(relido, store::kHighestNumber).at(0).rotativos[0].rotulo, "X");
 }
 
 } // namespace
@@ -392,10 +390,12 @@ TEST(DocumentWindow, APanelSizeGoesToEveryNumberAfterAsking)
     d.SalvarDestino();
     d.Digitar(1, QStringLiteral("LAPA"));
     d.SalvarDestino();
-    const store::Value texto = Campo(d.Dados(), Linhas(d.Dados()).at({false, 1, 1}), "CONFIG_PAINEL1");
+    const store::Value texto =
+        Campo(d.Dados(), Linhas(d.Dados()).at({false, 1, 1}), "CONFIG_PAINEL1");
     const int antes = d.janela.Documento().History()->index();
     QComboBox& modelo = *d.Editor().Cbo_Modelo();
-    const int indice = modelo.findText(ToQString(NomeModeloPainel(TIdiomas::IdiomaAtual(), 13, 96)));
+    const int indice =
+        modelo.findText(ToQString(NomeModeloPainel(TIdiomas::IdiomaAtual(), 13, 96)));
     ASSERT_GE(indice, 0);
 
     for (const int resposta : {kNao, kSim}) {
@@ -407,12 +407,14 @@ TEST(DocumentWindow, APanelSizeGoesToEveryNumberAfterAsking)
         const QString pergunta = ToQString(d.respostas.textos.front());
         EXPECT_TRUE(pergunta.contains(QStringLiteral(": 2."))) << pergunta.toStdString();
         EXPECT_TRUE(pergunta.contains(QStringLiteral(": 1;"))) << "one text no longer fits";
-        const std::pair<int, int> esperado = resposta == kSim ? std::pair{13, 96} : std::pair{13, 128};
+        const std::pair<int, int> esperado =
+            resposta == kSim ? std::pair{13, 96} : std::pair{13, 128};
         EXPECT_EQ(Tamanho(d, false, 1, 1), esperado);
         EXPECT_EQ(Tamanho(d, false, 1, 2), esperado);
         EXPECT_EQ(d.Matriz(1).NroColunas(), esperado.second);
-        EXPECT_EQ(modelo.currentText(),
-                  ToQString(NomeModeloPainel(TIdiomas::IdiomaAtual(), esperado.first, esperado.second)));
+        EXPECT_EQ(
+            modelo.currentText(),
+            ToQString(NomeModeloPainel(TIdiomas::IdiomaAtual(), esperado.first, esperado.second)));
     }
     EXPECT_TRUE(Campo(d.Dados(), Linhas(d.Dados()).at({false, 1, 1}), "CONFIG_PAINEL1") == texto)
         << "the text that no longer fits is kept whole";

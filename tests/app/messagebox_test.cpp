@@ -27,7 +27,7 @@ namespace {
 
 // One application for the whole process, gone before the program's statics.
 class ApplicationEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override
     {
         static int argc = 1;
@@ -37,7 +37,7 @@ public:
     }
     void TearDown() override { mApp.reset(); }
 
-private:
+  private:
     std::unique_ptr<Application> mApp;
 };
 
@@ -113,7 +113,7 @@ void Terminar(QMessageBox& caixa, Fim fim)
 }
 
 class MessageBox : public ::testing::Test {
-protected:
+  protected:
     testsupport::ScopedProgramDirectory mPasta;
 };
 
@@ -319,4 +319,4 @@ TEST_F(MessageBox, AnErrorRaisedByAnEventIsReportedAndTheProgramGoesOn)
     }
 }
 
-}  // namespace
+} // namespace

@@ -180,8 +180,7 @@ TEST(ProjectDocument, OnlyAChangedTableIsUnsavedWork)
     d.doc.MarkSaved();
     EXPECT_FALSE(d.doc.Changed());
 
-    d.doc.RunCommand(std::make_unique<LoadNumberCommand>(d.doc),
-                     [&] { d.doc.Bind(false, 1, {}); });
+    d.doc.RunCommand(std::make_unique<LoadNumberCommand>(d.doc), [&] { d.doc.Bind(false, 1, {}); });
     EXPECT_FALSE(d.doc.Changed()) << "opening a number changes nothing";
 
     d.doc.RunCommand(std::make_unique<StoreNumberCommand>(d.doc),
@@ -206,7 +205,6 @@ TEST(ProjectDocument, OnlyAChangedTableIsUnsavedWork)
     ASSERT_TRUE(d.doc.Save(dir.File("salvo.ov1")));
     EXPECT_FALSE(d.doc.Changed());
 }
-
 
 // A panel stored with a text of plain character records, at a size.
 store::PainelGravado Escrito(int painel, bool extra, int linhas, int colunas,
@@ -234,7 +232,8 @@ TEST(ProjectDocument, APanelSizeBelongsToItsPositionInEveryNumber)
     const std::string longo = "1-1-T(1-1-A-7|1-100-B-7)";
     const std::string curto = "1-1-T(1-1-A-7)";
     constexpr int kSide = 2;
-    d.doc.StoreNumber(1, {Escrito(kFront, false, 13, 128, longo), Escrito(kSide, false, 8, 80, curto)});
+    d.doc.StoreNumber(
+        1, {Escrito(kFront, false, 13, 128, longo), Escrito(kSide, false, 8, 80, curto)});
     d.doc.StoreNumber(2, {Escrito(kFront, false, 16, 128, curto)});
     tabela.DefinirExtra(true);
     tabela.MontarRotulos(true);
@@ -248,8 +247,8 @@ TEST(ProjectDocument, APanelSizeBelongsToItsPositionInEveryNumber)
     struct Caso {
         int linhas, colunas, numeros, cortados;
     };
-    for (const Caso& c : {Caso{13, 128, 3, 0}, Caso{13, 96, 3, 2}, Caso{7, 128, 3, 3},
-                          Caso{7, 96, 3, 3}}) {
+    for (const Caso& c :
+         {Caso{13, 128, 3, 0}, Caso{13, 96, 3, 2}, Caso{7, 128, 3, 3}, Caso{7, 96, 3, 3}}) {
         const PanelRefit efeito = d.doc.ResizeImpact(kFront, c.linhas, c.colunas);
         EXPECT_EQ(efeito.numbers, c.numeros) << c.linhas << "x" << c.colunas;
         EXPECT_EQ(efeito.textsCut, c.cortados) << c.linhas << "x" << c.colunas;

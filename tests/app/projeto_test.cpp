@@ -709,9 +709,8 @@ TEST(Projeto, TheAnimationScrollsAtTheSpeedChosenOnItsButton)
     };
     EXPECT_TRUE(d.Editor().Act_VelocidadeSimulador()->isChecked());
     EXPECT_TRUE(d.Editor().Act_VelocidadeRua()->text().contains(QStringLiteral("25")));
-    for (const auto& [acao, stepMs] :
-         {std::pair{d.Editor().Act_VelocidadeSimulador(), 5},
-          std::pair{d.Editor().Act_VelocidadeRua(), 40}}) {
+    for (const auto& [acao, stepMs] : {std::pair{d.Editor().Act_VelocidadeSimulador(), 5},
+                                       std::pair{d.Editor().Act_VelocidadeRua(), 40}}) {
         acao->trigger();
         QTest::mouseClick(d.Editor().Btn_GravarAnimacao(), Qt::LeftButton);
         const auto gif = testsupport::DecodeGif(dir.File("animacao.gif"));

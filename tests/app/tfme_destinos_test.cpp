@@ -70,7 +70,9 @@ TEST_F(DestinationList, ThePopupSpeaksTheLanguage)
         const char* entradas[3];
     } casos[] = {
         {0, {"Inserir novo Destino aqui", "Excluir este Destino", "Inserir novo Destino no Final"}},
-        {1, {"Insertar nuevo Destino aquí", "Eliminar este Destino", "Insertar nuevo Destino al Final"}},
+        {1,
+         {"Insertar nuevo Destino aquí", "Eliminar este Destino",
+          "Insertar nuevo Destino al Final"}},
         {2, {"Insert new Route here", "Delete this Route", "Insert new Route at the End"}},
     };
     for (const auto& c : casos) {

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "projectfixture.h"
 #include "importtexts.h"
+#include "projectfixture.h"
 #include "testsupport.h"
 
 using testsupport::Has;

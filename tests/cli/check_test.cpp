@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
+#include "importtexts.h"
 #include "projectfixture.h"
 #include "smallfeed.h"
-#include "importtexts.h"
 #include "testsupport.h"
 
 using projectfixture::Panel;
@@ -67,7 +67,8 @@ std::vector<std::string> InPortuguese(std::vector<std::string> places)
     for (std::string& place : places) {
         for (const auto& [english, portuguese] :
              {std::pair<std::string, std::string>{" destination ", " destino "},
-              {" slot ", " rotativo "}, {" project", " projeto"}}) {
+              {" slot ", " rotativo "},
+              {" project", " projeto"}}) {
             const auto at = place.find(english);
             if (at != std::string::npos) {
                 place.replace(at, english.size(), portuguese);
@@ -224,9 +225,9 @@ const std::vector<CheckCase>& Cases()
          "",
          {},
          {"E-CONTENT destination 1 F(1) slot 1"},
-         importtexts::Said("CONTEUDO_NAO_E_DIGITO",
-                           {platform::Cp1252Text("\"x\""), platform::UserText("CONTEUDO_COLUNA"), 2, 9},
-                           0)},
+         importtexts::Said(
+             "CONTEUDO_NAO_E_DIGITO",
+             {platform::Cp1252Text("\"x\""), platform::UserText("CONTEUDO_COLUNA"), 2, 9}, 0)},
         {"numbers beyond the first panel's count",
          {{1, 1, "CENTRO"}, {2, 1, "VIA"}, {2, 2, "SUL"}},
          nullptr,

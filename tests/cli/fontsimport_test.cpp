@@ -20,7 +20,8 @@ class FontsImport : public ::testing::Test {
     {
         WriteFile(dir.File("FONTES17.INI"), kFontFile);
         WriteFile(dir.File("tiny.bdf"),
-                  Bdf({
+                  Bdf(
+                      {
                           {'A', 5, 0, 0, {".##.", "#..#", "####", "#..#", "#..#"}},
                           {'H', 5, 0, 0, {"#..#", "#..#", "####", "#..#", "#..#"}},
                           {'x', 4, 0, 0, {"#.#", ".#.", "#.#"}},
@@ -32,8 +33,9 @@ class FontsImport : public ::testing::Test {
 
     testsupport::CliResult Import(std::vector<std::string> extra)
     {
-        std::vector<std::string> args = {"fonts", "--import", dir.File("tiny.bdf"), "--font", "1",
-                                         "--chars", "Axgz\xC3\x9A", "--lang", "pt"};
+        std::vector<std::string> args = {"fonts",        "--import", dir.File("tiny.bdf"),
+                                         "--font",       "1",        "--chars",
+                                         "Axgz\xC3\x9A", "--lang",   "pt"};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunCli(args, dir.Path());
     }
@@ -68,8 +70,8 @@ TEST_F(FontsImport, ADryRunShowsTheGlyphsAndWritesNothing)
                      "  #.#.\n"
                      "  .#..\n"
                      "  #.#.\n"
-                     "\n"
-                     + std::string(kReport) + "Nada foi gravado (--dry-run).\n");
+                     "\n" + std::string(kReport)
+                         + "Nada foi gravado (--dry-run).\n");
     EXPECT_EQ(ReadFile(dir.File("FONTES17.INI")), kFontFile);
 }
 
@@ -82,7 +84,8 @@ TEST_F(FontsImport, TakenGlyphsAreWrittenAndTypedAsImported)
     // Only the key of x changed.
     EXPECT_EQ(ReadFile(dir.File("FONTES17.INI")),
               "[Lumivaria 5x5]\r\n120=00101000100010100000\r\n103=\r\n122=\r\n218=\r\n");
-    const auto typed = RunCli({"type", "--rows", "5", "--cols", "10", "--font", "1", "xA"}, dir.Path());
+    const auto typed =
+        RunCli({"type", "--rows", "5", "--cols", "10", "--font", "1", "xA"}, dir.Path());
     ASSERT_EQ(typed.status, 0) << typed.err;
     EXPECT_TRUE(Has(typed.out, ".....##...\n"
                                "....#..#..\n"
@@ -104,12 +107,17 @@ TEST_F(FontsImport, BadFilesAndOptionsChangeNothing)
         int status;
         std::string message;
     } cases[] = {
-        {{"fonts", "--import", dir.File("notes.bdf"), "--font", "1"}, 1,
+        {{"fonts", "--import", dir.File("notes.bdf"), "--font", "1"},
+         1,
          "notes.bdf n\xC3\xA3o \xC3\xA9 um arquivo de fonte"},
-        {{"fonts", "--import", dir.File("none.bdf"), "--font", "1"}, 1, "n\xC3\xA3o foi encontrado"},
-        {{"fonts", "--import", dir.File("tiny.bdf"), "--font", "1", "--chars", "BCD"}, 1,
+        {{"fonts", "--import", dir.File("none.bdf"), "--font", "1"},
+         1,
+         "n\xC3\xA3o foi encontrado"},
+        {{"fonts", "--import", dir.File("tiny.bdf"), "--font", "1", "--chars", "BCD"},
+         1,
          "n\xC3\xA3o tem nenhum dos caracteres pedidos"},
-        {{"fonts", "--import", dir.File("tiny.bdf"), "--font", "1", "--size", "9"}, 1,
+        {{"fonts", "--import", dir.File("tiny.bdf"), "--font", "1", "--size", "9"},
+         1,
          "n\xC3\xA3o tem glifos de 9 pixels; os tamanhos dele s\xC3\xA3o: 7."},
         {{"fonts", "--import", dir.File("tiny.bdf")}, 2, "--import precisa de --font N"},
         {{"fonts", "--import", dir.File("tiny.bdf"), "--font", "14"}, 2, "--font"},

@@ -121,20 +121,24 @@ TEST(ImportCommand, ABadLineStopsTheImportNamingLineAndColumn)
          At(bad, 3, "number") + Said("IMPORT_DESTINO_FALTANDO", {2, 3})},
         {header + "D,1,F,8,128,A\nE,2,F,8,128,C\n",
          At(bad, 3, "number") + Said("IMPORT_EXTRA_FALTANDO", {1, 2})},
-        {header + "D,x,F,8,128,A\n", At(bad, 2, "number") + Said("IMPORT_NUMERO_INVALIDO", {Quoted("x")})},
+        {header + "D,x,F,8,128,A\n",
+         At(bad, 2, "number") + Said("IMPORT_NUMERO_INVALIDO", {Quoted("x")})},
         {header + "D,0,F,8,128,A\n",
          At(bad, 2, "number") + Said("IMPORT_NUMERO_FORA_DA_FAIXA", {1, 9999, Utf8Text("0")})},
-        {header + "X,1,F,8,128,A\n", At(bad, 2, "kind") + Said("IMPORT_TIPO_INVALIDO", {Quoted("X")})},
+        {header + "X,1,F,8,128,A\n",
+         At(bad, 2, "kind") + Said("IMPORT_TIPO_INVALIDO", {Quoted("X")})},
         {header + "D,1,F,8,128,{Nope}\n",
          At(bad, 2, "text") + Said("TECLAS_DESCONHECIDA", {platform::Cp1252Text("Nope")})},
         {header + "D,1,F,8,128,A\nD,1,F,8,128,B\n",
          At(bad, 3, "slot") + Said("IMPORT_SLOT_REPETIDO", {1, 2})},
-        {header + "D,1,F,8,128,A\n\"D,1,F,16,128,B\n", At(bad, 3) + Said("IMPORT_ASPAS_NAO_FECHADAS")},
+        {header + "D,1,F,8,128,A\n\"D,1,F,16,128,B\n",
+         At(bad, 3) + Said("IMPORT_ASPAS_NAO_FECHADAS")},
         {"kind,number,position,rows,cols,text,scroll\nE,1,F,8,128,A,1\n",
          At(bad, 2, "scroll") + Said("IMPORT_EXTRA_SEM_ROLAGEM")},
         {"kind,number,position,rows,cols,text,slot\nD,1,F,8,128,A,1\nD,1,F,16,128,B,2\n",
          At(bad, 3, "rows") + Said("IMPORT_SLOT_OUTRO_TAMANHO", {2})},
-        {"kind,number,position,rows,text\nD,1,F,8,A\n", At(bad, 1, "cols") + Said("IMPORT_COLUNA_AUSENTE")},
+        {"kind,number,position,rows,text\nD,1,F,8,A\n",
+         At(bad, 1, "cols") + Said("IMPORT_COLUNA_AUSENTE")},
         {"kind,number,position,rows,cols,text,color\n",
          At(bad, 1, "7") + Said("IMPORT_COLUNA_DESCONHECIDA", {Quoted("color")})},
         {header + "D,10000,F,8,128,A\n",
@@ -173,8 +177,8 @@ TEST(ImportCommand, ALongScrollingTextIsRefusedAndTheProjectKept)
                                         + std::string(11000, 'W') + "\n");
     const auto result = RunCli({"import", dir.File("long.csv"), "-o", project, "--force"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(Has(result.err, At(dir.File("long.csv"), 2, "text")
-                                    + Said("IMPORT_ROLAGEM_LONGA", {32767})))
+    EXPECT_TRUE(Has(result.err,
+                    At(dir.File("long.csv"), 2, "text") + Said("IMPORT_ROLAGEM_LONGA", {32767})))
         << result.err;
     EXPECT_TRUE(testsupport::ReadFile(project) == kept);
 }
@@ -188,19 +192,20 @@ TEST(ImportCommand, SaysWhichCharactersItsFontsLeaveOut)
     TempDir dir;
     WriteFile(dir.File("r.csv"),
               "kind,number,position,rows,cols,text\nD,1,F,16,128,RODOVIÁRIA #5\n");
-    const auto result = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")}, program.Path());
+    const auto result =
+        RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1")}, program.Path());
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(Has(result.err, At(dir.File("r.csv"), 2, "text")
-                                    + Said("IMPORT_SEM_GLIFO_DIGITADO",
-                                           {Quoted("Á"), Utf8Text("Lumivaria 16x7"), Quoted("A"),
-                                            Utf8Text(Said("IMPORT_DESTINO_NO_PAINEL",
-                                                          {1, Utf8Text("F")}))})))
+    EXPECT_TRUE(Has(result.err,
+                    At(dir.File("r.csv"), 2, "text")
+                        + Said("IMPORT_SEM_GLIFO_DIGITADO",
+                               {Quoted("Á"), Utf8Text("Lumivaria 16x7"), Quoted("A"),
+                                Utf8Text(Said("IMPORT_DESTINO_NO_PAINEL", {1, Utf8Text("F")}))})))
         << result.err;
-    EXPECT_TRUE(Has(result.err, At(dir.File("r.csv"), 2, "text")
-                                    + Said("IMPORT_SEM_GLIFO_OMITIDO",
-                                           {Quoted("#"), Utf8Text("Lumivaria 16x7"),
-                                            Utf8Text(Said("IMPORT_DESTINO_NO_PAINEL",
-                                                          {1, Utf8Text("F")}))})))
+    EXPECT_TRUE(Has(result.err,
+                    At(dir.File("r.csv"), 2, "text")
+                        + Said("IMPORT_SEM_GLIFO_OMITIDO",
+                               {Quoted("#"), Utf8Text("Lumivaria 16x7"),
+                                Utf8Text(Said("IMPORT_DESTINO_NO_PAINEL", {1, Utf8Text("F")}))})))
         << result.err;
     EXPECT_TRUE(Has(result.out, Said("IMPORT_RESUMO_UMA_LETRA_SIMPLES", {1, 1}) + "\n"))
         << result.out;
@@ -268,7 +273,8 @@ TEST(ImportCommand, RouteListsThatNeedAWord)
         {"a full-width digit echoed as written",
          header + "D,\xEF\xBC\x91,F,8,128,,,,,,A\n",
          1,
-         {At(routes, 2, "number") + Said("IMPORT_NUMERO_INVALIDO", {Quoted("\xEF\xBC\x91")}) + "\n"}},
+         {At(routes, 2, "number") + Said("IMPORT_NUMERO_INVALIDO", {Quoted("\xEF\xBC\x91")})
+          + "\n"}},
         {"a character Windows-1252 lacks",
          header
              + "D,1,F,8,128,,,,,,A\xE2\x86\x92"

@@ -209,9 +209,10 @@ TEST(ImportGtfsCommand, LaysTheSmallFeedOutPanelByPanelFromAFolderAndAZip)
         const auto imported = RunCli(
             {"import-gtfs", dir.File(feed), "-o", project, "--map", dir.File(feed + ".csv")});
         ASSERT_EQ(imported.status, 0) << imported.err;
-        EXPECT_EQ(imported.out, Said("GTFS_RESUMO", {5, 6, 0, 15, Utf8Text(project),
-                                                     UserText("IMPORT_RESUMO_LETRAS_SIMPLES", {0, 0})})
-                                    + "\n");
+        EXPECT_EQ(imported.out,
+                  Said("GTFS_RESUMO", {5, 6, 0, 15, Utf8Text(project),
+                                       UserText("IMPORT_RESUMO_LETRAS_SIMPLES", {0, 0})})
+                      + "\n");
         // "2" before "10" before "Q5"; a trip without headsign shows the
         // route's long name; the route without trips makes no destination.
         EXPECT_EQ(testsupport::ReadFile(dir.File(feed + ".csv")),
@@ -364,9 +365,9 @@ TEST(ImportGtfsCommand, ABadFeedNamesFileLineAndColumnAndWritesNothing)
                           {{"routes.txt", kRoutes}, {"agency.txt", kAgencies}});
     const std::vector<std::pair<std::string, std::string>> feeds = {
         {"missing.zip", Said("GTFS_NAO_EXISTE", {Utf8Text(dir.File("missing.zip"))})},
-        {"empty", Said("GTFS_SEM_ARQUIVO_NA_PASTA", {Utf8Text(dir.File("empty")),
-                                                    Utf8Text("routes.txt"),
-                                                    UserText("GTFS_LISTA_VAZIA")})},
+        {"empty",
+         Said("GTFS_SEM_ARQUIVO_NA_PASTA",
+              {Utf8Text(dir.File("empty")), Utf8Text("routes.txt"), UserText("GTFS_LISTA_VAZIA")})},
         {"notzip.zip", Said("GTFS_NEM_ZIP_NEM_PASTA", {Utf8Text(dir.File("notzip.zip"))})},
         {"notrips.zip",
          Said("GTFS_SEM_ARQUIVO", {Utf8Text(dir.File("notrips.zip")), Utf8Text("trips.txt")})},
@@ -460,7 +461,8 @@ TEST(ImportGtfsCommand, ABadLayoutNamesItsSectionAndKey)
     };
     auto invalid = [&](const char* name, const char* entry, const char* value,
                        const UserText& expected) {
-        return key(name, entry, UserText("GTFS_LAYOUT_VALOR_INVALIDO", {Utf8Text(value), expected}));
+        return key(name, entry,
+                   UserText("GTFS_LAYOUT_VALOR_INVALIDO", {Utf8Text(value), expected}));
     };
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"[F]\nshow = all\n", invalid("F", "show", "all", UserText("GTFS_LAYOUT_SHOW_ESPERADO"))},
@@ -517,7 +519,8 @@ TEST(ImportGtfsCommand, ChosenRoutesAVehicleModelAndExtras)
                                   "--vehicle", "3", "--routes", "10,RQ", "--extras",
                                   dir.File("extras.csv"), "--map", dir.File("m.csv")});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_TRUE(Has(imported.out, SaidUpTo("GTFS_RESUMO", {4, 4, 2, 6, Utf8Text(dir.File("p.ov1"))})))
+    EXPECT_TRUE(
+        Has(imported.out, SaidUpTo("GTFS_RESUMO", {4, 4, 2, 6, Utf8Text(dir.File("p.ov1"))})))
         << imported.out;
     EXPECT_TRUE(
         Has(testsupport::ReadFile(dir.File("m.csv")), "\r\n1,R10,10,\"Centro, via Norte\""));
@@ -751,7 +754,8 @@ TEST(ImportGtfsCommand, OperatorsOwnFilesAreReadOrNamedForWhatTheyAre)
          },
          {},
          1,
-         {Said("GTFS_ZIP_ENTRADA_DUPLICADA", {Utf8Text(dir.File("twice.zip")), Utf8Text("trips.txt")})},
+         {Said("GTFS_ZIP_ENTRADA_DUPLICADA",
+               {Utf8Text(dir.File("twice.zip")), Utf8Text("trips.txt")})},
          ""},
         {"a truncated zip",
          bytes("cut.zip", plainZip.substr(0, plainZip.size() / 2)),
@@ -822,8 +826,9 @@ TEST(ImportGtfsCommand, TallFrontsShowTallLettersAndRearNumbersStayStill)
     WriteFeedFolder(dir.File("small"), kRoutes, kTrips);
     const samplefeed::Feed city = samplefeed::Generate(80);
     WriteFeedFolder(dir.File("city"), city.routes, city.trips);
-    for (const auto& [feed, destinations] : {std::pair<std::string, int>{"small", 5},
-                                             std::pair<std::string, int>{"city", city.destinations}}) {
+    for (const auto& [feed, destinations] :
+         {std::pair<std::string, int>{"small", 5},
+          std::pair<std::string, int>{"city", city.destinations}}) {
         SCOPED_TRACE(feed);
         const std::string project = dir.File(feed + ".ov1");
         const auto imported = RunCli({"import-gtfs", dir.File(feed), "-o", project});

@@ -32,10 +32,10 @@ struct Files {
     std::string missing = dir.File("falta.ov1");
     std::string output = dir.File("novo.ovn");
     // The imports' inputs, and the project they write.
-    std::string badList = dir.File("rotas-ruins.csv"); // a number that is no number
-    std::string list = dir.File("rotas.csv");          // one line, one panel
-    std::string feed = dir.File("feed");                // the small feed
-    std::string noTrips = dir.File("sem-viagens");      // trips.txt with its header only
+    std::string badList = dir.File("rotas-ruins.csv");    // a number that is no number
+    std::string list = dir.File("rotas.csv");             // one line, one panel
+    std::string feed = dir.File("feed");                  // the small feed
+    std::string noTrips = dir.File("sem-viagens");        // trips.txt with its header only
     std::string strangeRoute = dir.File("rota-estranha"); // a trip of a route routes.txt lacks
     std::string imported = dir.File("novo.ov1");
 
@@ -52,7 +52,9 @@ struct Files {
         const std::string tripsHeader = "route_id,service_id,trip_id,trip_headsign\n";
         smallfeed::WriteFeedFolder(noTrips, smallfeed::kRoutes, tripsHeader);
         smallfeed::WriteFeedFolder(strangeRoute, smallfeed::kRoutes,
-                                   tripsHeader + "R10,S,t1,Sul\nR\xC3\xB4" "9,S,t2,Norte\n");
+                                   tripsHeader
+                                       + "R10,S,t1,Sul\nR\xC3\xB4"
+                                         "9,S,t2,Norte\n");
     }
 };
 
@@ -68,25 +70,33 @@ struct Row {
 
 UserText Usage(const char* key)
 {
-    return UserText("CLI_USO_DO_COMANDO", {UserText("CLI_OPCAO_DESCONHECIDA", {Utf8Text("--frob")}),
-                                           UserText(key)});
+    return UserText("CLI_USO_DO_COMANDO",
+                    {UserText("CLI_OPCAO_DESCONHECIDA", {Utf8Text("--frob")}), UserText(key)});
 }
 
 const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = {
         {"an existing output",
-         [](const Files& f) { return std::vector<std::string>{"export", f.project, "-o", f.existing}; },
+         [](const Files& f) {
+             return std::vector<std::string>{"export", f.project, "-o", f.existing};
+         },
          1, Stream::Err,
          [](const Files& f) { return UserText("CLI_SAIDA_EXISTE", {Utf8Text(f.existing)}); }},
         {"a file that is no project",
-         [](const Files& f) { return std::vector<std::string>{"check", f.text}; }, 2, Stream::Err,
+         [](const Files& f) {
+             return std::vector<std::string>{"check", f.text};
+         },
+         2, Stream::Err,
          [](const Files& f) {
              return UserText("ERRO_ARQUIVO_NAO_E_PROJETO",
                              {Utf8Text(f.text), UserText("ERRO_PROJETO_NAO_E_BANCO")});
          }},
         {"a missing file",
-         [](const Files& f) { return std::vector<std::string>{"list", f.missing}; }, 1, Stream::Err,
+         [](const Files& f) {
+             return std::vector<std::string>{"list", f.missing};
+         },
+         1, Stream::Err,
          [](const Files& f) { return UserText("CLI_ARQUIVO_INEXISTENTE", {Utf8Text(f.missing)}); }},
         {"a folder",
          [](const Files& f) {
@@ -97,13 +107,13 @@ const std::vector<Row>& Rows()
              return UserText("ERRO_LER", {Utf8Text(f.dir.Path()), UserText("ERRO_LEITURA_PASTA")});
          }},
         {"an unknown option",
-         [](const Files& f) { return std::vector<std::string>{"list", f.project, "--frob"}; }, 2,
-         Stream::Err, [](const Files&) { return Usage("CLI_USO_LIST"); }},
-        {"an unknown command",
-         [](const Files&) { return std::vector<std::string>{"frob"}; }, 2, Stream::Err,
-         [](const Files&) {
-             return UserText("CLI_COMANDO_DESCONHECIDO", {Utf8Text("\"frob\"")});
-         }},
+         [](const Files& f) {
+             return std::vector<std::string>{"list", f.project, "--frob"};
+         },
+         2, Stream::Err, [](const Files&) { return Usage("CLI_USO_LIST"); }},
+        {"an unknown command", [](const Files&) { return std::vector<std::string>{"frob"}; }, 2,
+         Stream::Err,
+         [](const Files&) { return UserText("CLI_COMANDO_DESCONHECIDO", {Utf8Text("\"frob\"")}); }},
         {"a number not in the project",
          [](const Files& f) {
              return std::vector<std::string>{"render", f.project, "--number", "7"};
@@ -114,38 +124,50 @@ const std::vector<Row>& Rows()
                              {UserText("VERIFICACAO_DESTINO_N", {7}), Utf8Text(f.project)});
          }},
         {"inspect of a short file",
-         [](const Files& f) { return std::vector<std::string>{"inspect", f.shortFile}; }, 1,
-         Stream::Err,
+         [](const Files& f) {
+             return std::vector<std::string>{"inspect", f.shortFile};
+         },
+         1, Stream::Err,
          [](const Files&) {
              return UserText("INSPECAO_PROBLEMA",
                              {0, UserText("INSPECAO_ARQUIVO_CURTO", {24, 75})});
          }},
         {"a command's help",
-         [](const Files&) { return std::vector<std::string>{"export", "--help"}; }, 0, Stream::Out,
+         [](const Files&) {
+             return std::vector<std::string>{"export", "--help"};
+         },
+         0, Stream::Out,
          [](const Files&) {
              return UserText("CLI_AJUDA_USO_COMANDO", {UserText("CLI_USO_EXPORT")});
          }},
         {"what a command is for",
-         [](const Files&) { return std::vector<std::string>{"inspect", "--help"}; }, 0, Stream::Out,
-         [](const Files&) { return UserText("CLI_AJUDA_INSPECT"); }},
-        {"the program's help",
-         [](const Files&) { return std::vector<std::string>{"--help"}; }, 0, Stream::Out,
-         [](const Files&) { return UserText("CLI_AJUDA_FIM"); }},
+         [](const Files&) {
+             return std::vector<std::string>{"inspect", "--help"};
+         },
+         0, Stream::Out, [](const Files&) { return UserText("CLI_AJUDA_INSPECT"); }},
+        {"the program's help", [](const Files&) { return std::vector<std::string>{"--help"}; }, 0,
+         Stream::Out, [](const Files&) { return UserText("CLI_AJUDA_FIM"); }},
         {"the export's summary",
-         [](const Files& f) { return std::vector<std::string>{"export", f.project, "-o", f.output}; },
+         [](const Files& f) {
+             return std::vector<std::string>{"export", f.project, "-o", f.output};
+         },
          0, Stream::Out, [](const Files&) { return UserText("AVISO_GRV_PENDRIVE_SUCESSO"); }},
         {"the check's summary",
-         [](const Files& f) { return std::vector<std::string>{"check", f.project}; }, 0,
-         Stream::Out,
+         [](const Files& f) {
+             return std::vector<std::string>{"check", f.project};
+         },
+         0, Stream::Out,
          [](const Files&) {
-             return UserText("CLI_RESUMO_VERIFICACAO",
-                             {UserText("CLI_ERROS_N", {0}), UserText("CLI_AVISOS_N", {0}),
-                              UserText("VERIFICACAO_LISTA_E",
-                                       {UserText("VERIFICACAO_DESTINOS_1", {1}),
-                                        UserText("VERIFICACAO_EXTRAS_N", {0})})});
+             return UserText(
+                 "CLI_RESUMO_VERIFICACAO",
+                 {UserText("CLI_ERROS_N", {0}), UserText("CLI_AVISOS_N", {0}),
+                  UserText("VERIFICACAO_LISTA_E", {UserText("VERIFICACAO_DESTINOS_1", {1}),
+                                                   UserText("VERIFICACAO_EXTRAS_N", {0})})});
          }},
         {"a bad route-list line",
-         [](const Files& f) { return std::vector<std::string>{"import", f.badList, "-o", f.imported}; },
+         [](const Files& f) {
+             return std::vector<std::string>{"import", f.badList, "-o", f.imported};
+         },
          1, Stream::Err,
          [](const Files& f) {
              return UserText("IMPORT_LINHA_COLUNA",
@@ -158,7 +180,9 @@ const std::vector<Row>& Rows()
          },
          1, Stream::Err, [](const Files&) { return UserText("IMPORT_UMA_LINHA_RUIM", {1}); }},
         {"the import's summary",
-         [](const Files& f) { return std::vector<std::string>{"import", f.list, "-o", f.imported}; },
+         [](const Files& f) {
+             return std::vector<std::string>{"import", f.list, "-o", f.imported};
+         },
          0, Stream::Out,
          [](const Files& f) {
              return UserText("IMPORT_RESUMO_UMA_LINHA",
@@ -181,11 +205,13 @@ const std::vector<Row>& Rows()
          [](const Files& f) {
              return UserText("IMPORT_LINHA_COLUNA",
                              {Utf8Text(f.strangeRoute + "/trips.txt"), 3, Utf8Text("route_id"),
-                              UserText("GTFS_ROTA_DESCONHECIDA", {Utf8Text("\"R\xC3\xB4" "9\"")})});
+                              UserText("GTFS_ROTA_DESCONHECIDA", {Utf8Text("\"R\xC3\xB4"
+                                                                           "9\"")})});
          }},
         {"a route asked for that the feed lacks",
          [](const Files& f) {
-             return std::vector<std::string>{"import-gtfs", f.feed, "-o", f.imported, "--routes", "77"};
+             return std::vector<std::string>{"import-gtfs", f.feed,     "-o",
+                                             f.imported,    "--routes", "77"};
          },
          1, Stream::Err,
          [](const Files& f) {
@@ -193,7 +219,9 @@ const std::vector<Row>& Rows()
                              {Utf8Text(f.feed + "/routes.txt"), Utf8Text("\"77\"")});
          }},
         {"the feed import's summary",
-         [](const Files& f) { return std::vector<std::string>{"import-gtfs", f.feed, "-o", f.imported}; },
+         [](const Files& f) {
+             return std::vector<std::string>{"import-gtfs", f.feed, "-o", f.imported};
+         },
          0, Stream::Out,
          [](const Files& f) {
              return UserText("GTFS_RESUMO", {5, 6, 0, 15, Utf8Text(f.imported),
@@ -222,11 +250,13 @@ struct Language {
 
 const Language kLanguages[] = {
     {0, "P", [](std::vector<std::string> args) { return args; }},
-    {1, "I", [](std::vector<std::string> args) {
+    {1, "I",
+     [](std::vector<std::string> args) {
          args.insert(args.begin(), {"--lang", "es"});
          return args;
      }},
-    {2, "E", [](std::vector<std::string> args) {
+    {2, "E",
+     [](std::vector<std::string> args) {
          args.push_back("--lang=en");
          return args;
      }},
@@ -243,8 +273,8 @@ TEST(Language, EveryMessageComesFromTheTextsOfTheLanguage)
         for (const Row& row : Rows()) {
             SCOPED_TRACE(std::string(row.name) + " in language " + std::to_string(language.code));
             Files files;
-            const auto result = testsupport::RunCliInLanguageOfFile(
-                language.line(row.args(files)), program.Path());
+            const auto result =
+                testsupport::RunCliInLanguageOfFile(language.line(row.args(files)), program.Path());
             EXPECT_EQ(result.status, row.status) << result.err;
             const std::string& shown = row.stream == Stream::Out ? result.out : result.err;
             const std::string expected =
@@ -265,10 +295,9 @@ TEST(Language, AnUnknownLanguageIsRefused)
     const auto result = testsupport::RunCliInLanguageOfFile(
         {"--lang", "fr", "list", program.File("x.ov1")}, program.Path());
     EXPECT_EQ(result.status, 2);
-    EXPECT_TRUE(Has(result.err, DefaultTextUtf8(UserText("CLI_IDIOMA_INVALIDO",
-                                                         {Utf8Text("\"fr\"")}),
-                                                2)
-                                     .Bytes()))
+    EXPECT_TRUE(
+        Has(result.err,
+            DefaultTextUtf8(UserText("CLI_IDIOMA_INVALIDO", {Utf8Text("\"fr\"")}), 2).Bytes()))
         << result.err;
 }
 

@@ -134,11 +134,9 @@ TEST_F(WritingCommands, SayWhyAFileCannotBeWritten)
             EXPECT_EQ(inEnglish.status, 1);
             EXPECT_TRUE(Has(inEnglish.err, "Unable to write to " + c.output + ": " + c.english))
                 << inEnglish.err;
-            const auto inPortuguese =
-                testsupport::RunCliInLanguageOfFile(args, portuguese.Path());
-            EXPECT_TRUE(Has(inPortuguese.err,
-                            "N\xC3\xA3o foi poss\xC3\xADvel gravar em " + c.output + ": "
-                                + c.portuguese))
+            const auto inPortuguese = testsupport::RunCliInLanguageOfFile(args, portuguese.Path());
+            EXPECT_TRUE(Has(inPortuguese.err, "N\xC3\xA3o foi poss\xC3\xADvel gravar em " + c.output
+                                                  + ": " + c.portuguese))
                 << inPortuguese.err;
         }
     }
@@ -255,7 +253,8 @@ TEST_F(WritingCommands, NameAReadOnlyMountAsSuch)
     cases.push_back({"import-gtfs",
                      {"import-gtfs", dir.File("feed"), "-o", ro + "/feed.ov1"},
                      ro + "/feed.ov1"});
-    cases.push_back({"render --png", {"render", project, "--number", "1", "--png", ro + "/1.png"},
+    cases.push_back({"render --png",
+                     {"render", project, "--number", "1", "--png", ro + "/1.png"},
                      ro + "/1.png"});
     cases.push_back({"render --png of a range",
                      {"render", project, "--number", "1-2", "--png", ro + "/pictures"},

@@ -188,9 +188,9 @@ TEST(PicturesCommand, AnimateTakesTheSpeedAndSaysWhenCyclesDoNotMeet)
              {dir.File("q.ov1"), {}, 930, "start over together only after 124.00 s"},
              {dir.File("q.ov1"), {"--seconds", "5"}, 465, "frames, 4.65 s"},
          }) {
-        std::vector<std::string> args = {"animate", c.project, "--number", "1",
-                                         "-o",      dir.File("a.gif"), "--led-size", "3",
-                                         "--force"};
+        std::vector<std::string> args = {"animate",    c.project, "--number",
+                                         "1",          "-o",      dir.File("a.gif"),
+                                         "--led-size", "3",       "--force"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         const auto result = RunCli(args);
         ASSERT_EQ(result.status, 0) << result.err;

@@ -47,9 +47,9 @@ bool Exists(const std::string& path)
 std::string Rendered(const std::string& project, int number, const std::string& position,
                      const std::string& programDir = {})
 {
-    const auto r = RunCli(
-        {"render", project, "--number", std::to_string(number), "--position", position},
-        programDir);
+    const auto r =
+        RunCli({"render", project, "--number", std::to_string(number), "--position", position},
+               programDir);
     EXPECT_EQ(r.status, 0) << r.err;
     return r.out.substr(r.out.find('\n') + 1);
 }
@@ -63,9 +63,8 @@ std::string Characters(int plain, int leftOut)
 
 // The warning of a character the font lacks, typed as `typed` or, when
 // that is empty, left out of destination `number` on `panel`.
-std::string NoGlyph(const std::string& where, const std::string& character,
-                    const std::string& font, const std::string& typed, int number,
-                    const std::string& panel)
+std::string NoGlyph(const std::string& where, const std::string& character, const std::string& font,
+                    const std::string& typed, int number, const std::string& panel)
 {
     const Utf8Text place(Said("IMPORT_DESTINO_NO_PAINEL", {number, Utf8Text(panel)}));
     if (typed.empty()) {
@@ -102,10 +101,9 @@ TEST_F(PlainLetterImport, ARouteListTypesThePlainLetterAndNamesEachPlace)
         const auto result = RunCli(args, program.Path());
         // The project is written either way; --strict says it is not whole.
         EXPECT_EQ(result.status, strict ? 1 : 0) << result.err;
-        EXPECT_TRUE(Has(result.out, Said("IMPORT_RESUMO", {4, UserText("IMPORT_PAINEIS", {4}),
-                                                           Utf8Text(project),
-                                                           UserText("IMPORT_RESUMO_LETRAS_SIMPLES",
-                                                                    {2, 1})})
+        EXPECT_TRUE(Has(result.out, Said("IMPORT_RESUMO",
+                                         {4, UserText("IMPORT_PAINEIS", {4}), Utf8Text(project),
+                                          UserText("IMPORT_RESUMO_LETRAS_SIMPLES", {2, 1})})
                                         + "\n"))
             << result.out;
         const std::string routes = dir.File("r.csv");
@@ -164,8 +162,8 @@ TEST_F(PlainLetterImport, ATransitFeedTypesThePlainLetterOnEveryPanel)
         ASSERT_TRUE(Exists(project));
         // The label is the feed's own "SHORT HEADSIGN", whatever the panels'
         // fonts lack.
-        EXPECT_TRUE(Has(RunCli({"list", project}).out, "1 GRAJA\xC3\x9A")) << RunCli({"list", project}).out;
-
+        EXPECT_TRUE(Has(RunCli({"list", project}).out, "1 GRAJA\xC3\x9A"))
+            << RunCli({"list", project}).out;
     }
 }
 
@@ -219,8 +217,7 @@ TEST(RepertoireImport, EveryPrintableCharacterReachesTheSign)
                   + csvField(keys) + "\n";
     }
     WriteFile(dir.File("r.csv"), routes);
-    const auto listed =
-        RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--strict"});
+    const auto listed = RunCli({"import", dir.File("r.csv"), "-o", dir.File("r.ov1"), "--strict"});
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_EQ(listed.err, "");
     EXPECT_TRUE(Has(listed.out, Characters(0, 0) + "\n")) << listed.out;
@@ -228,8 +225,7 @@ TEST(RepertoireImport, EveryPrintableCharacterReachesTheSign)
     const std::string feed = dir.File("feed");
     smallfeed::WriteFeedFolder(feed, "route_id,route_short_name\nR1,1\n",
                                "route_id,trip_id,trip_headsign\nR1,t1," + csvField(all) + "\n");
-    const auto imported =
-        RunCli({"import-gtfs", feed, "-o", dir.File("f.ov1"), "--strict"});
+    const auto imported = RunCli({"import-gtfs", feed, "-o", dir.File("f.ov1"), "--strict"});
     EXPECT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.err, "");
     EXPECT_TRUE(Has(imported.out, Characters(0, 0) + "\n")) << imported.out;

@@ -21,12 +21,13 @@ std::vector<std::string> Typed5x5(const std::string& utf8)
     std::vector<std::string> rows;
     std::istringstream in(r.out);
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && (line[0] == '#' || line[0] == '.')) rows.push_back(line);
+        if (!line.empty() && (line[0] == '#' || line[0] == '.'))
+            rows.push_back(line);
     }
     return rows;
 }
 
-}  // namespace
+} // namespace
 
 // The smallest font has no rows above its capitals nor below its baseline:
 // accents sit on a shorter letter, the comma's tail stays on the last row.
@@ -37,36 +38,15 @@ TEST(SmallFontRepertoire, TellingCharactersAreDrawnAsPictured)
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {"\xC3\x9A",  // U with acute
-         {"..#.....",
-          "#..#....",
-          "#..#....",
-          "#..#....",
-          ".##....."}},
-        {"\xC3\xB1",  // n with tilde
-         {"####....",
-          "........",
-          "###.....",
-          "#..#....",
-          "#..#...."}},
-        {",",
-         {"........",
-          "........",
-          "........",
-          ".#......",
-          "#......."}},
-        {"\xC2\xBA",  // masculine ordinal: a raised small o
-         {".##.....",
-          "#..#....",
-          ".##.....",
-          "........",
-          "........"}},
-        {"\xE2\x82\xAC",  // euro sign with its two bars
-         {"..###...",
-          "####....",
-          ".#......",
-          "####....",
-          "..###..."}},
+        {"\xC3\x9A", // U with acute
+         {"..#.....", "#..#....", "#..#....", "#..#....", ".##....."}},
+        {"\xC3\xB1", // n with tilde
+         {"####....", "........", "###.....", "#..#....", "#..#...."}},
+        {",", {"........", "........", "........", ".#......", "#......."}},
+        {"\xC2\xBA", // masculine ordinal: a raised small o
+         {".##.....", "#..#....", ".##.....", "........", "........"}},
+        {"\xE2\x82\xAC", // euro sign with its two bars
+         {"..###...", "####....", ".#......", "####....", "..###..."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.character);

@@ -210,9 +210,9 @@ TEST_F(TypeCommand, LoadsAContentText)
     WriteFile(dir.File("bad.txt"), "1-1-T|1-x-T");
     const auto bad = Type({"--rows", "16", "--cols", "32", "--load", dir.File("bad.txt")});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.err.find(importtexts::Said("CONTEUDO_NAO_E_DIGITO",
-                                             {platform::Cp1252Text("\"x\""),
-                                              platform::UserText("CONTEUDO_COLUNA"), 2, 9})),
+    EXPECT_NE(bad.err.find(importtexts::Said(
+                  "CONTEUDO_NAO_E_DIGITO",
+                  {platform::Cp1252Text("\"x\""), platform::UserText("CONTEUDO_COLUNA"), 2, 9})),
               std::string::npos)
         << bad.err;
     EXPECT_EQ(bad.out, "");

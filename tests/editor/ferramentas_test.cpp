@@ -38,7 +38,7 @@ TEST(CoresLED, EnablingTheDivisionChoosesTwentyEightAndGreen)
     EXPECT_EQ(cores.ColunaDivisao(), 32);
     cores.Cbo_CorLED2()->setCurrentIndex(4);
     EXPECT_EQ(cores.CorDivisao(), kCorAzul);
-    cores.btnHabilitarDivColuna()->click();  // again at 32: stays 32, keeps blue
+    cores.btnHabilitarDivColuna()->click(); // again at 32: stays 32, keeps blue
     EXPECT_EQ(cores.ColunaDivisao(), 32);
     EXPECT_EQ(cores.CorDivisao(), kCorAzul);
 
@@ -147,8 +147,9 @@ TEST(Fontes, ButtonsNotifyAndFormattingCanBeSwitchedOff)
     EXPECT_FALSE(fontes.Btn_AlinhaCentro()->icon().isNull());
 
     fontes.HabilitarFormatacao(false);
-    for (QToolButton* b : {fontes.Btn_AlinhaEsquerda(), fontes.Btn_AlinhaCentro(), fontes.Btn_AlinhaDireita(),
-                           fontes.Btn_AumntaDistancia(), fontes.Btn_DiminuiDistancia()}) {
+    for (QToolButton* b :
+         {fontes.Btn_AlinhaEsquerda(), fontes.Btn_AlinhaCentro(), fontes.Btn_AlinhaDireita(),
+          fontes.Btn_AumntaDistancia(), fontes.Btn_DiminuiDistancia()}) {
         EXPECT_FALSE(b->isEnabled());
     }
     EXPECT_TRUE(fontes.Sbt_DIVISAO()->isEnabled());
@@ -179,7 +180,7 @@ TEST(Rolagem, DisablingForExtrasSilencesAndRestores)
     rolagem.Desabilitar();
     EXPECT_FALSE(rolagem.Rolando());
     EXPECT_FALSE(rolagem.Btn_Rolar()->isEnabled());
-    rolagem.DefinirRolagem(true);  // held off while disabled
+    rolagem.DefinirRolagem(true); // held off while disabled
     rolagem.Habilitar();
     EXPECT_TRUE(rolagem.Rolando());
     EXPECT_TRUE(rolagem.Btn_Rolar()->isChecked());
@@ -188,4 +189,4 @@ TEST(Rolagem, DisablingForExtrasSilencesAndRestores)
     EXPECT_EQ(avisos, (std::vector<bool>{true, false}));
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 class MatrizNaTela : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         widget.Matriz().SetTamanhoLed(7);
@@ -43,11 +43,12 @@ TEST_F(MatrizNaTela, PencilClickTogglesOneCellEachTime)
 TEST_F(MatrizNaTela, PencilDragTogglesEachCellOnceAndWigglingDoesNotFlicker)
 {
     m().SetModo(ModoGrafico);
-    m().Led(2, 4, true)->SetAcesa(true);  // a lit cell on the way goes dark
+    m().Led(2, 4, true)->SetAcesa(true); // a lit cell on the way goes dark
     QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, CentroDoLed(2, 2));
     for (int coluna = 2; coluna <= 6; ++coluna) {
         const QPoint centro = CentroDoLed(2, coluna);
-        for (const QPoint passo : {QPoint(-2, -2), QPoint(0, 0), QPoint(2, 1), QPoint(-1, 2), QPoint(1, -1)}) {
+        for (const QPoint passo :
+             {QPoint(-2, -2), QPoint(0, 0), QPoint(2, 1), QPoint(-1, 2), QPoint(1, -1)}) {
             QTest::mouseMove(&widget, centro + passo);
         }
     }
@@ -105,7 +106,7 @@ TEST_F(MatrizNaTela, TypingTakesTheKeysAndTheClipboard)
     QTest::keyClick(&widget, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("A1"));
 
-    QApplication::clipboard()->setText(QString::fromUtf8("\xC3\x89"));  // É
+    QApplication::clipboard()->setText(QString::fromUtf8("\xC3\x89")); // É
     QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(m().Rotulo(), "A1\xC9");
 
@@ -153,7 +154,7 @@ TEST_F(MatrizNaTela, DivisionLineSitsAtTheLeftEdgeOfItsColumn)
     }
     m().SetDivisaoNaColuna(28);
     QImage imagem = Imagem();
-    EXPECT_EQ(imagem.pixelColor(27 * 7, y), branco);  // left edge of column 28
+    EXPECT_EQ(imagem.pixelColor(27 * 7, y), branco); // left edge of column 28
     EXPECT_EQ(imagem.pixelColor(27 * 7 + 1, y), branco);
     EXPECT_EQ(imagem.pixelColor(27 * 7 - 1, y), QColor(0, 0, 0));
     EXPECT_EQ(imagem.pixelColor(27 * 7, 0), branco);
@@ -174,19 +175,20 @@ TEST_F(MatrizNaTela, CellsGridAndColoursOnThePixels)
     m().DefinirCores(kCorVerde, kCorVermelha, kCorPreta);
     m().SetDivisaoNaColuna(28);
     QImage imagem = Imagem();
-    EXPECT_EQ(imagem.pixelColor(CentroDoLed(2, 2)), QColor(0, 255, 0));   // left of the division
-    EXPECT_EQ(imagem.pixelColor(CentroDoLed(2, 30)), QColor(255, 0, 0));  // right of it
+    EXPECT_EQ(imagem.pixelColor(CentroDoLed(2, 2)), QColor(0, 255, 0));  // left of the division
+    EXPECT_EQ(imagem.pixelColor(CentroDoLed(2, 30)), QColor(255, 0, 0)); // right of it
     EXPECT_EQ(imagem.pixelColor(CentroDoLed(2, 3)), QColor(0, 0, 0));
 
     struct Caso {
         TCor fundo;
         QColor grade;
     };
-    for (const Caso& caso : {Caso{kCorPrata, QColor(255, 0, 0)}, Caso{kCorPreta, QColor(192, 192, 192)}}) {
+    for (const Caso& caso :
+         {Caso{kCorPrata, QColor(255, 0, 0)}, Caso{kCorPreta, QColor(192, 192, 192)}}) {
         m().SetCorFundo(caso.fundo);
         m().SetRegua(true);
         imagem = Imagem();
-        EXPECT_EQ(imagem.pixelColor(7 * 4, 7 * 5 + 3), caso.grade);  // a cell's left edge
+        EXPECT_EQ(imagem.pixelColor(7 * 4, 7 * 5 + 3), caso.grade); // a cell's left edge
         EXPECT_EQ(imagem.pixelColor(CentroDoLed(6, 5)), ToQColor(caso.fundo));
     }
 }
@@ -210,4 +212,4 @@ TEST_F(MatrizNaTela, DepartureTimeBoxAndPartialRepaints)
     EXPECT_EQ(parcial.pixelColor(quadrado.topLeft() + QPoint(3, 3)), QColor(255, 255, 0));
 }
 
-}  // namespace
+} // namespace

@@ -6,7 +6,7 @@
 namespace {
 
 class QtEnvironment final : public ::testing::Environment {
-public:
+  public:
     void SetUp() override
     {
         static int argc = 1;
@@ -16,11 +16,11 @@ public:
     }
     void TearDown() override { mApp.reset(); }
 
-private:
+  private:
     std::unique_ptr<QApplication> mApp;
 };
 
 [[maybe_unused]] ::testing::Environment* const gAmbiente =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-}  // namespace
+} // namespace

@@ -43,7 +43,8 @@ TEST(PainelEditor, ModelListOffersTheEighteenSizes)
 
     // The names follow the language when the list is refilled; the shown
     // model is found again by its name in the new language.
-    const std::pair<int, const char*> idiomas[] = {{1, "Modelo 8x40"}, {2, "Type 8x40"}, {0, "Modelo 8x40"}};
+    const std::pair<int, const char*> idiomas[] = {
+        {1, "Modelo 8x40"}, {2, "Type 8x40"}, {0, "Modelo 8x40"}};
     for (const auto& [idioma, primeiro] : idiomas) {
         TIdiomas::DefinirIdioma(idioma);
         demo.painel->Reiniciar(false);
@@ -99,7 +100,8 @@ TEST(PainelEditor, StepsOffTheModelsClearTheSelection)
         demo.painel->Sbt_LINHASTopClick();
         fontes.push_back(demo.frente().Matriz().FonteUtilizada());
     }
-    EXPECT_EQ(fontes, (std::vector<TTipoFonte>{tfLumivaria16x7, tfLumivaria16x7, tfLumivaria16x7, tfLumivaria16x7}));
+    EXPECT_EQ(fontes, (std::vector<TTipoFonte>{tfLumivaria16x7, tfLumivaria16x7, tfLumivaria16x7,
+                                               tfLumivaria16x7}));
     demo.painel->Fme_Fontes()->DefinirFonte(tfLumivaria5x5);
     demo.painel->Sbt_COLUNASTopClick();
     EXPECT_EQ(demo.frente().Matriz().NroLinhas(), 17);
@@ -150,8 +152,9 @@ TEST(PainelEditor, ThePopupSpeaksTheLanguage)
         const char* entradas[5];
     } casos[] = {
         {0, {"Alinha Esquerda\tF5", "Alinha Centro\tF6", "Alinha Direita\tF7", "", "Limpar\tF8"}},
-        {1, {"Alinear a la Izquierda\tF5", "Centrar\tF6", "Alinear a la Derecha\tF7", "",
-             "Limpiar\tF8"}},
+        {1,
+         {"Alinear a la Izquierda\tF5", "Centrar\tF6", "Alinear a la Derecha\tF7", "",
+          "Limpiar\tF8"}},
         {2, {"Align Left\tF5", "Centre\tF6", "Align Right\tF7", "", "Clear\tF8"}},
     };
     for (const auto& c : casos) {
@@ -163,8 +166,9 @@ TEST(PainelEditor, ThePopupSpeaksTheLanguage)
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(entradas[i]->text(), QString::fromUtf8(c.entradas[i])) << i;
         }
-        EXPECT_EQ(demo.painel->Fme_Rotativo()->findChild<QToolButton*>("Btn_LimparRotativo")->text(),
-                  QString::fromUtf8(c.entradas[4]).section('\t', 0, 0));
+        EXPECT_EQ(
+            demo.painel->Fme_Rotativo()->findChild<QToolButton*>("Btn_LimparRotativo")->text(),
+            QString::fromUtf8(c.entradas[4]).section('\t', 0, 0));
     }
     TIdiomas::DefinirIdioma(0);
 }
@@ -212,7 +216,7 @@ TEST(PainelEditor, ScrollingSimulatorWalksTheViewColumnAtFiveMilliseconds)
         demo.painel->Tmr_SimuladorTimer();
         vistas.push_back(m.ColunaInicial());
     }
-    EXPECT_EQ(vistas, (std::vector<int>{2, 3, 4, 1, 2}));  // the start already took one step
+    EXPECT_EQ(vistas, (std::vector<int>{2, 3, 4, 1, 2})); // the start already took one step
 
     demo.painel->Btn_FinalizaSimuladorClick();
     EXPECT_FALSE(demo.painel->Tmr_Simulador()->isActive());
@@ -249,8 +253,10 @@ TEST(PainelEditor, RotatingSimulatorAlternatesTheFilledSlots)
     rotativo.Rbt_RotativoClick(1);
     ASSERT_EQ(demo.frente().Matriz().Rotulo(), "A");
     ASSERT_EQ(rotativo.SlotAtual(), 1);
-    std::vector<bool> avisos;  // the start button's state as the owner sees it
-    demo.painel->OnSimulador = [&](TFme_Painel& p) { avisos.push_back(p.Btn_IniciaSimulador()->isChecked()); };
+    std::vector<bool> avisos; // the start button's state as the owner sees it
+    demo.painel->OnSimulador = [&](TFme_Painel& p) {
+        avisos.push_back(p.Btn_IniciaSimulador()->isChecked());
+    };
 
     demo.painel->Btn_IniciaSimuladorClick();
     EXPECT_EQ(avisos, std::vector<bool>{true});
@@ -262,9 +268,10 @@ TEST(PainelEditor, RotatingSimulatorAlternatesTheFilledSlots)
         EXPECT_EQ(demo.lado().Matriz().Rotulo(), vistos.back().first == 1 ? "S" : "") << i;
         demo.painel->Tmr_SimuladorTimer();
     }
-    EXPECT_EQ(vistos, (std::vector<std::pair<int, std::string>>{{1, "A"}, {2, "B"}, {1, "A"}, {2, "B"}}));
+    EXPECT_EQ(vistos,
+              (std::vector<std::pair<int, std::string>>{{1, "A"}, {2, "B"}, {1, "A"}, {2, "B"}}));
     EXPECT_EQ(intervalos, (std::vector<int>{2000, 3000, 2000, 3000}));
-    EXPECT_NE(rotativo.Registro(2, 2, false), nullptr);  // made when slot 2 was first shown
+    EXPECT_NE(rotativo.Registro(2, 2, false), nullptr); // made when slot 2 was first shown
     EXPECT_EQ(rotativo.Registro(1, 3, false), nullptr);
 
     demo.painel->Btn_FinalizaSimulador()->click();
@@ -379,15 +386,16 @@ TEST(PainelEditor, MatrixLookupAndRebuildingThePanelSet)
 {
     EditorDemo demo;
     EXPECT_EQ(demo.painel->Matriz(3), nullptr);
-    EXPECT_EQ(demo.painel->Matriz(5), demo.painel->Matriz(1));  // not a first address
+    EXPECT_EQ(demo.painel->Matriz(5), demo.painel->Matriz(1)); // not a first address
     EXPECT_EQ(demo.painel->Matriz(0), demo.painel->Matriz(1));
-    EXPECT_EQ(demo.painel->Rotulo(2)->text(), QString::fromUtf8("Lateral (Endere\xC3\xA7os:2 e 5)"));
+    EXPECT_EQ(demo.painel->Rotulo(2)->text(),
+              QString::fromUtf8("Lateral (Endere\xC3\xA7os:2 e 5)"));
 
     LedMatrixWidget* lado = demo.painel->Matriz(2);
     Digitar(*lado, QStringLiteral("Z"));
     TFme_Painel::Presencas presentes{};
-    presentes[1] = true;   // side stays
-    presentes[10] = true;  // internal 3 arrives
+    presentes[1] = true;  // side stays
+    presentes[10] = true; // internal 3 arrives
     demo.painel->MontarPaineis(presentes);
     EXPECT_EQ(demo.painel->Matriz(2), lado);
     EXPECT_TRUE(lado->Matriz().EstaVazio());
@@ -418,7 +426,7 @@ TEST(PainelEditor, AppearanceVariantFollowsTheProgramName)
               demo.painel->Pnl_Cabecalho()->palette().color(QPalette::Window));
 }
 
-}  // namespace
+} // namespace
 
 TEST(PainelEditor, AfterTheSimulatorTheScreenShowsTheTextAsItIs)
 {

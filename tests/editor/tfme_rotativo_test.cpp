@@ -41,7 +41,8 @@ TEST(Rotativo, DirectionCodesRoundTrip)
 TEST(Rotativo, MissingActivePanelEventRaisesThePortugueseErrorAndChangesNothing)
 {
     TFme_Rotativo rotativo;
-    const std::string esperado = "ATEN\xC7\xC3O:\r\nO evento \"OnRetornaPainelAtivo\" n\xE3o foi informado.";
+    const std::string esperado =
+        "ATEN\xC7\xC3O:\r\nO evento \"OnRetornaPainelAtivo\" n\xE3o foi informado.";
     const std::vector<std::function<void()>> operacoes = {
         [&] { rotativo.SelecionarSlot(1, true); },
         [&] { rotativo.Sbt_TEMPOEXPTopClick(); },
@@ -75,12 +76,12 @@ TEST(Rotativo, NewSlotCarriesTheFixedPartLeftOfTheDivision)
 {
     EditorDemo demo;
     TFme_Rotativo& rotativo = *demo.painel->Fme_Rotativo();
-    demo.painel->Fme_CoresLED()->btnHabilitarDivColuna()->click();  // 28, green
+    demo.painel->Fme_CoresLED()->btnHabilitarDivColuna()->click(); // 28, green
     TFlexLed& frente = demo.frente().Matriz();
     Digitar(demo.frente(), QStringLiteral("12"));
-    frente.Led(4, 50, true)->SetAcesa(true);  // right of the division
+    frente.Led(4, 50, true)->SetAcesa(true); // right of the division
     rotativo.Sbt_TEMPOEXPTopClick();
-    rotativo.Sbt_TEMPOEXPTopClick();  // 4 s
+    rotativo.Sbt_TEMPOEXPTopClick(); // 4 s
     const std::string esquerda = Desenho(frente, 16, 27);
 
     rotativo.Rbt_Rotativo(3)->click();
@@ -185,4 +186,4 @@ TEST(Rotativo, ClickingAnotherPanelKeepsTheSlotShownAndShowsItsTime)
     EXPECT_EQ(rotativo.Registro(2, 2, false)->Rotulo, "s");
 }
 
-}  // namespace
+} // namespace

@@ -54,9 +54,10 @@ TEST_F(BadInput, KeysKeepTheTextOnThePanel)
         const std::string text = p.m->GerarConteudo(18, 40);
         Panel again(18, 40, F8, c.scroll);
         again.m->CarregarConteudo(text);
-        EXPECT_TRUE(again.m->GerarConteudo(18, 40) == text) << "the content text reads back different";
+        EXPECT_TRUE(again.m->GerarConteudo(18, 40) == text)
+            << "the content text reads back different";
         EXPECT_EQ(Records(*again.m), c.records);
     }
 }
 
-}  // namespace
+} // namespace

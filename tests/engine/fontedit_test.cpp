@@ -163,7 +163,8 @@ TEST_F(FontEdit, PicturesThatCannotBeAGlyphAreRefusedWithTheReason)
     };
     for (auto& c : cases) {
         const std::string before = c.font.Value('A');
-        EXPECT_EQ(c.font.Check(c.picture), c.problem) << c.picture.Height() << "x" << c.picture.Width();
+        EXPECT_EQ(c.font.Check(c.picture), c.problem)
+            << c.picture.Height() << "x" << c.picture.Width();
         EXPECT_EQ(c.font.Set('A', c.picture), c.problem);
         if (c.problem != GlyphProblem::None) {
             EXPECT_EQ(c.font.Value('A'), before);
@@ -247,7 +248,9 @@ TEST(FontGuides, TheCapitalsStandOnTheBaseline)
         int baselineRow;
         int capHeight;
     } cases[] = {
-        {tfLumivaria5x5, 4, 5},   {tfLumivaria8x5, 7, 8},   {tfLumivaria11x6, 10, 11},
+        {tfLumivaria5x5, 4, 5},
+        {tfLumivaria8x5, 7, 8},
+        {tfLumivaria11x6, 10, 11},
         {tfLumivaria16x7, 15, 16},
     };
     for (const auto& c : cases) {

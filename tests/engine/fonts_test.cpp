@@ -24,9 +24,12 @@ namespace {
 std::vector<int> FullSet()
 {
     std::vector<int> codes = {32, 33, 40, 41, 43, 45, 46, 47};
-    for (int c = 48; c <= 58; ++c) codes.push_back(c);
-    for (int c = 65; c <= 90; ++c) codes.push_back(c);
-    for (int c = 97; c <= 122; ++c) codes.push_back(c);
+    for (int c = 48; c <= 58; ++c)
+        codes.push_back(c);
+    for (int c = 65; c <= 90; ++c)
+        codes.push_back(c);
+    for (int c = 97; c <= 122; ++c)
+        codes.push_back(c);
     for (int c : {193, 194, 195, 199, 201, 202, 205, 211, 212, 213,
                   225, 226, 227, 231, 233, 234, 237, 243, 244, 245}) {
         codes.push_back(c);
@@ -41,7 +44,8 @@ std::vector<int> AccentedExcept(std::set<int> kept)
 {
     std::vector<int> out;
     for (int c : kAccented) {
-        if (!kept.count(c)) out.push_back(c);
+        if (!kept.count(c))
+            out.push_back(c);
     }
     return out;
 }
@@ -64,8 +68,24 @@ std::vector<FontTable> Tables()
     m5x5.push_back(119);
     return {
         {tfLumivaria5x5, 73, m5x5, {}, 5, 2, 3, 5, 2},
-        {tfLumivaria6x5, 79, {87, 201, 202, 211, 212, 213, 225, 226, 227, 233, 234, 237}, {}, 6, 3, 0, 6, 2},
-        {tfLumivaria6x6, 80, {201, 202, 225, 226, 227, 233, 234, 237, 243, 244, 245}, {}, 6, 3, 0, 6, 2},
+        {tfLumivaria6x5,
+         79,
+         {87, 201, 202, 211, 212, 213, 225, 226, 227, 233, 234, 237},
+         {},
+         6,
+         3,
+         0,
+         6,
+         2},
+        {tfLumivaria6x6,
+         80,
+         {201, 202, 225, 226, 227, 233, 234, 237, 243, 244, 245},
+         {},
+         6,
+         3,
+         0,
+         6,
+         2},
         {tfLumivaria8x4, 91, {}, {}, 5, 3, 2, 5, 2},
         {tfLumivaria8x5, 89, {227, 245}, {}, 6, 3, 4, 6, 2},
         {tfLumivaria8x6, 91, {}, {}, 7, 3, 0, 7, 2},
@@ -86,7 +106,7 @@ int Height(TTipoFonte font)
     return h;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FontCatalogue, NamesCodesAndSizes)
 {
@@ -151,9 +171,11 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
 
         std::vector<int> expected;
         for (int c : FullSet()) {
-            if (std::find(t.missing.begin(), t.missing.end(), c) == t.missing.end()) expected.push_back(c);
+            if (std::find(t.missing.begin(), t.missing.end(), c) == t.missing.end())
+                expected.push_back(c);
         }
-        for (int c : t.extra) expected.push_back(c);
+        for (int c : t.extra)
+            expected.push_back(c);
         std::sort(expected.begin(), expected.end());
         std::vector<int> actual(order.begin(), order.begin() + t.keys);
         std::sort(actual.begin(), actual.end());
@@ -184,7 +206,7 @@ TEST(DefaultTables, KeySetsAndWidthsFollowTheFontTable)
             EXPECT_EQ(glyph.substr(static_cast<size_t>((columns - 1) * h), static_cast<size_t>(h)),
                       std::string(static_cast<size_t>(h), '0'))
                 << "key " << code << " needs a blank spacing column at its right";
-            if (code != 32 && code != 160) {  // the no-break space draws as the space
+            if (code != 32 && code != 160) { // the no-break space draws as the space
                 EXPECT_NE(glyph.find('1'), std::string::npos) << "key " << code << " draws nothing";
             }
         }
@@ -215,7 +237,8 @@ TEST(DefaultTables, TellingEntriesAsWritten)
     for (const auto& c : cases) {
         std::string found;
         for (const auto& g : DefaultGlyphs(c.font)) {
-            if (g.code == c.code) found = g.glyph;
+            if (g.code == c.code)
+                found = g.glyph;
         }
         EXPECT_EQ(found, c.glyph) << "font " << int(c.font) << " key " << c.code;
     }
@@ -241,7 +264,8 @@ TEST(DefaultTables, SixteenRowCopiesEqualThirteenRowTables)
 
 TEST(GlyphArt, PicturesBecomeColumnStringsAndBack)
 {
-    const auto glyphs = ParseGlyphArt("\n65 A\n.##..\n#..#.\n####.\n#..#.\n#..#.\n\n32 space +3\n..\n..\n..\n..\n..\n", 5);
+    const auto glyphs = ParseGlyphArt(
+        "\n65 A\n.##..\n#..#.\n####.\n#..#.\n#..#.\n\n32 space +3\n..\n..\n..\n..\n..\n", 5);
     ASSERT_EQ(glyphs.size(), 2u);
     EXPECT_EQ(glyphs[0].code, 65);
     EXPECT_EQ(glyphs[0].glyph, "0111110100101000111100000");
@@ -287,7 +311,8 @@ TEST(FontFile, WritingDefaultsCreatesTheFileAndRestoresOnlyMissingKeys)
     EXPECT_EQ(ini.ReadString("Lumivaria 8x7", "48", ""), "1111111100000000");
     std::string defaultC;
     for (const auto& g : DefaultGlyphs(tfLumivaria8x7)) {
-        if (g.code == 65) defaultC = g.glyph;
+        if (g.code == 65)
+            defaultC = g.glyph;
     }
     EXPECT_EQ(ini.ReadString("Lumivaria 8x7", "65", ""), defaultC);
     // Only that one key was added back.
@@ -449,11 +474,12 @@ TEST(GlyphColumns, CountAndCentring)
         std::string expected;
         int columns;
     };
-    const std::string one = "010001111100000";  // 5x5 '1': 3 columns
+    const std::string one = "010001111100000"; // 5x5 '1': 3 columns
     const std::string blank(5, '0');
     const Case cases[] = {
-        {tfLumivaria5x5, one, true, blank + one + blank, 5},  // 2 missing: one each side
-        {tfLumivaria5x5, "0101000000", true, blank + blank + "0101000000" + blank, 5},  // 3: two left
+        {tfLumivaria5x5, one, true, blank + one + blank, 5}, // 2 missing: one each side
+        {tfLumivaria5x5, "0101000000", true, blank + blank + "0101000000" + blank,
+         5}, // 3: two left
         {tfLumivaria5x5, one, false, one, 3},
         {tfLumivaria5x5, std::string(30, '1'), true, std::string(30, '1'), 6},
     };
@@ -478,10 +504,10 @@ TEST(ContentBits, OneBitPerLedRecordAcrossTextsAndCharacterGroups)
     const Case cases[] = {
         {"1-1-T|2-1-F|1-2-T", "101"},
         {"1-1-T|2-1-F(1-1-A-1)", "10"},
-        {"1-1-T(1-1-A-1)1-1-F|2-1-T", "101"},             // two texts in a run
-        {"1-1-T(1-1-)-1)1-1-T|2-1-T", "111"},             // ")" typed as a character
-        {"1-1-T(1-1-|-1|1-9-(-7\")2-2-T", "11"},          // "|", "(" and the time flag
-        {"(1-1---1)", ""},                                // a character group alone has no LED
+        {"1-1-T(1-1-A-1)1-1-F|2-1-T", "101"},    // two texts in a run
+        {"1-1-T(1-1-)-1)1-1-T|2-1-T", "111"},    // ")" typed as a character
+        {"1-1-T(1-1-|-1|1-9-(-7\")2-2-T", "11"}, // "|", "(" and the time flag
+        {"(1-1---1)", ""},                       // a character group alone has no LED
         {"", ""},
     };
     for (const auto& c : cases) {

@@ -48,16 +48,57 @@ TEST(PlainForm, LettersLoseTheirAccentsAndSignsTakeTheirAsciiForm)
         unsigned char code;
         const char* plain;
     } cases[] = {
-        {0xFA, "u"},  {0xDA, "U"},  {0xD1, "N"},   {0xF1, "n"},   {0xE7, "c"},   {0xC7, "C"},
-        {0xDF, "ss"}, {0xE6, "ae"}, {0xC6, "AE"},  {0x9C, "oe"},  {0x8C, "OE"},  {0xF8, "o"},
-        {0xD8, "O"},  {0xFF, "y"},  {0x9F, "Y"},   {0x8A, "S"},   {0x9E, "z"},   {0xAA, "a"},
-        {0xBA, "o"},  {0xB0, "o"},  {0x91, "'"},   {0x92, "'"},   {0x93, "\""},  {0x94, "\""},
-        {0x84, "\""}, {0x82, ","},  {0x96, "-"},   {0x97, "-"},   {0x85, "..."}, {0x80, "EUR"},
-        {0xD7, "x"},  {0xF7, "/"},  {0xAB, "\""},  {0xBB, "\""},  {0xA1, "!"},   {0xBF, "?"},
-        {0xA0, " "},  {0xBD, "1/2"}, {0xB2, "2"},  {0xA9, "(C)"},
+        {0xFA, "u"},
+        {0xDA, "U"},
+        {0xD1, "N"},
+        {0xF1, "n"},
+        {0xE7, "c"},
+        {0xC7, "C"},
+        {0xDF, "ss"},
+        {0xE6, "ae"},
+        {0xC6, "AE"},
+        {0x9C, "oe"},
+        {0x8C, "OE"},
+        {0xF8, "o"},
+        {0xD8, "O"},
+        {0xFF, "y"},
+        {0x9F, "Y"},
+        {0x8A, "S"},
+        {0x9E, "z"},
+        {0xAA, "a"},
+        {0xBA, "o"},
+        {0xB0, "o"},
+        {0x91, "'"},
+        {0x92, "'"},
+        {0x93, "\""},
+        {0x94, "\""},
+        {0x84, "\""},
+        {0x82, ","},
+        {0x96, "-"},
+        {0x97, "-"},
+        {0x85, "..."},
+        {0x80, "EUR"},
+        {0xD7, "x"},
+        {0xF7, "/"},
+        {0xAB, "\""},
+        {0xBB, "\""},
+        {0xA1, "!"},
+        {0xBF, "?"},
+        {0xA0, " "},
+        {0xBD, "1/2"},
+        {0xB2, "2"},
+        {0xA9, "(C)"},
         // Plain already, or nothing stands for them.
-        {'A', ""},    {' ', ""},    {'~', ""},     {0x01, ""},    {0xAD, ""},    {0x81, ""},
-        {0x8D, ""},   {0x8F, ""},   {0x90, ""},    {0x9D, ""},
+        {'A', ""},
+        {' ', ""},
+        {'~', ""},
+        {0x01, ""},
+        {0xAD, ""},
+        {0x81, ""},
+        {0x8D, ""},
+        {0x8F, ""},
+        {0x90, ""},
+        {0x9D, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlainForm(c.code), c.plain) << "code " << int(c.code);
@@ -85,23 +126,47 @@ TEST_F(PlainLetters, BatchTypingTypesThePlainFormAndReportsIt)
     const Case cases[] = {
         {"GRAJA\xDA", "GRAJAU", "\xDA>U"},
         {"\xFA", "u", "\xFA>u"},
-        {"Saens Pe\xF1" "a", "Saens Pena", "\xF1>n"},
-        {"Pe\xD1" "A", "PeNA", "\xD1>N"},
-        {"P\xE7" "a. da Rep\xFA" "blica", "P\xE7" "a. da Republica", "\xFA>u"},
+        {"Saens Pe\xF1"
+         "a",
+         "Saens Pena", "\xF1>n"},
+        {"Pe\xD1"
+         "A",
+         "PeNA", "\xD1>N"},
+        {"P\xE7"
+         "a. da Rep\xFA"
+         "blica",
+         "P\xE7"
+         "a. da Republica",
+         "\xFA>u"},
         {"1\xAA 2\xBA", "1a 2o", "\xAA>a \xBA>o"},
-        {"\x80" "5", "EUR5", "\x80>EUR"},
-        {"\x93" "A\x94", "\"A\"", "\x93>\" \x94>\""},
-        {"A\x96" "B\x97" "C", "A-B-C", "\x96>- \x97>-"},
+        {"\x80"
+         "5",
+         "EUR5", "\x80>EUR"},
+        {"\x93"
+         "A\x94",
+         "\"A\"", "\x93>\" \x94>\""},
+        {"A\x96"
+         "B\x97"
+         "C",
+         "A-B-C", "\x96>- \x97>-"},
         {"Fim\x85", "Fim...", "\x85>..."},
-        {"Stra\xDF" "e", "Strasse", "\xDF>ss"},
+        {"Stra\xDF"
+         "e",
+         "Strasse", "\xDF>ss"},
         {"\xE6", "ae", "\xE6>ae"},
         // A character without a plain form is left out and said to be.
         {"A~B", "AB", "~>(left out)"},
         // So is one whose plain form the font lacks too.
-        {"{Font:5}\xDA" "A", "A", "\xDA>(left out)"},
-        {"{Font:5}\x93" "A", "A", "\x93>(left out)"},
+        {"{Font:5}\xDA"
+         "A",
+         "A", "\xDA>(left out)"},
+        {"{Font:5}\x93"
+         "A",
+         "A", "\x93>(left out)"},
         // The soft hyphen types nothing, and nothing is said of it.
-        {"PARA\xAD" "NA", "PARANA", ""},
+        {"PARA\xAD"
+         "NA",
+         "PARANA", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -170,7 +170,8 @@ TEST(FontFile, AnOlderFileGainsTheNewGlyphsAndKeepsTheUsersOwn)
     TFlexLed::GravarFontesPadrao();
     const std::string after = ReadFile(path);
     const platform::IniFile ini(path);
-    EXPECT_NE(after.find("\r\n" + edited + "\r\n"), std::string::npos) << "the user's 0, byte for byte";
+    EXPECT_NE(after.find("\r\n" + edited + "\r\n"), std::string::npos)
+        << "the user's 0, byte for byte";
     EXPECT_EQ(ini.ReadString("Lumivaria 8x7", "65", ""), first.at({"Lumivaria 8x7", 'A'}));
     for (const auto& [place, value] : first) {
         if (place != std::make_pair(std::string("Lumivaria 8x7"), int('0'))) {

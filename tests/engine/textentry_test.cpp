@@ -77,7 +77,9 @@ TEST_F(TextEntry, KeysLayOutTheRecordsAndMoveTheCursor)
         {"Down from inside a character", 16, 32, F5, false, "AB{Enter}C{Up}{Down}",
          "A:1:1:5 B:1:6:4 C:7:1:4", 6, 7, 0, "ABC"},
         {"Home then End", 16, 32, F8, false, "AB{Home}{End}", "A:1:1:8 B:1:9:8", 17, 1, 0, "AB"},
-        {"a character without a glyph is ignored", 16, 32, F8, false, "A\x01\x81" "B",
+        {"a character without a glyph is ignored", 16, 32, F8, false,
+         "A\x01\x81"
+         "B",
          "A:1:1:8 B:1:9:8", 17, 1, 0, "AB"},
         {"font 14 types nothing", 16, 32, tfLumivaria16x8, false, "AB", "", 1, 1, 0, ""},
     };
@@ -136,8 +138,8 @@ TEST_F(TextEntry, EditingInsideATextDrawsWhatTypingItStraightDraws)
     };
     const Case cases[] = {
         {"typing before the last character", 16, 32, F8, true, "BCBCBC{Left}BBC", "BCBCBBBCC"},
-        {"Backspace and Delete inside", 16, 32, F8, true,
-         "BCBCBC{Left}{Left}{Backspace}{Delete}B", "BCBBC"},
+        {"Backspace and Delete inside", 16, 32, F8, true, "BCBCBC{Left}{Left}{Backspace}{Delete}B",
+         "BCBBC"},
         {"Home pushes the whole line", 16, 32, F5, false, "BC-C{Home}(", "(BC-C"},
         {"a line below stays as it is", 16, 32, F5, false, "BC-{Enter}C{Up}{Home}(B{Backspace}",
          "(BC-{Enter}C"},

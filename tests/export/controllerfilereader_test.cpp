@@ -63,9 +63,9 @@ std::map<Chave, Esperado> PreencherModelo(TGeracaoArquivo& geracao, int linhas)
             const int textos = n == 2 ? 2 : 1;
             const int largura = n == 3 ? 55 : colunas;
             for (int t = 1; t <= textos; ++t) {
-                destino.Conteudo +=
-                    Conteudo(linhas, n == 3 ? largura + 1 : colunas,
-                             [&, endereco = endereco](int r, int c) { return Aceso(endereco, n, t, r, c); });
+                destino.Conteudo += Conteudo(
+                    linhas, n == 3 ? largura + 1 : colunas,
+                    [&, endereco = endereco](int r, int c) { return Aceso(endereco, n, t, r, c); });
                 for (int c = 1; c <= largura; ++c) {
                     e.colunas.push_back(Coluna(endereco, n, t, linhas, c));
                 }
@@ -98,8 +98,9 @@ std::map<Chave, Esperado> PreencherModelo(TGeracaoArquivo& geracao, int linhas)
             extra.PosXFinal = 26;
             extra.PosYFinal = 5;
             e.janela = {3, linhas - 5, 25, linhas, 0};
-            extra.Conteudo = Conteudo(linhas, colunas,
-                                      [&, endereco = endereco](int r, int c) { return Aceso(endereco, 50, 1, r, c); });
+            extra.Conteudo = Conteudo(linhas, colunas, [&, endereco = endereco](int r, int c) {
+                return Aceso(endereco, 50, 1, r, c);
+            });
             for (int c = 1; c <= colunas; ++c) {
                 e.colunas.push_back(Coluna(endereco, 50, 1, linhas, c));
             }
@@ -175,8 +176,10 @@ std::string ArquivoSemCamposDeTamanho()
         painel.NroColunas = 20;
         for (int n = 1; n <= 2; ++n) {
             TDestinos& destino = painel.Destino(n);
-            destino.Conteudo = Conteudo(painel.NroLinhas, 30,
-                                        [&, endereco = endereco](int r, int c) { return Aceso(endereco, n, 1, r, c); });
+            destino.Conteudo =
+                Conteudo(painel.NroLinhas, 30, [&, endereco = endereco](int r, int c) {
+                    return Aceso(endereco, n, 1, r, c);
+                });
             if (n == 1) {
                 destino.DefinirSentido(sentido);
                 destino.PosXInicial = destino.PosYInicial = 1;

@@ -23,16 +23,17 @@ const char* const kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans
 // column left of the pen and a line wider than a font-file value holds.
 std::string TinyBdf()
 {
-    return Bdf({
-                   {'A', 5, 0, 0, {".##.", "#..#", "####", "#..#", "#..#"}},
-                   {'H', 5, 0, 0, {"#..#", "#..#", "####", "#..#", "#..#"}},
-                   {'x', 4, 0, 0, {"#.#", ".#.", "#.#"}},
-                   {'g', 4, 0, -1, {".##", "#.#", ".##", "..#", "##."}},
-                   {0xDA, 5, 0, 0, {"..#.", ".#..", "#..#", "#..#", "#..#", "#..#", ".##."}},
-                   {'(', 2, -1, 0, {".#", "#.", "#.", "#.", ".#"}},
-                   {'_', 500, 0, 0, {"####"}},
-               },
-               6, 1);
+    return Bdf(
+        {
+            {'A', 5, 0, 0, {".##.", "#..#", "####", "#..#", "#..#"}},
+            {'H', 5, 0, 0, {"#..#", "#..#", "####", "#..#", "#..#"}},
+            {'x', 4, 0, 0, {"#.#", ".#.", "#.#"}},
+            {'g', 4, 0, -1, {".##", "#.#", ".##", "..#", "##."}},
+            {0xDA, 5, 0, 0, {"..#.", ".#..", "#..#", "#..#", "#..#", "#..#", ".##."}},
+            {'(', 2, -1, 0, {".#", "#.", "#.", "#.", ".#"}},
+            {'_', 500, 0, 0, {"####"}},
+        },
+        6, 1);
 }
 
 class GlyphImport : public ::testing::Test {
@@ -109,9 +110,13 @@ TEST_F(GlyphImport, GlyphsStandOnTheTargetsBaselineAsDrawn)
         {tfLumivaria5x5, 'A', ImportOutcome::Taken, {".##..", "#..#.", "####.", "#..#.", "#..#."}},
         // One column left of the pen: the glyph grows by it, never cut.
         {tfLumivaria5x5, '(', ImportOutcome::Taken, {".#.", "#..", "#..", "#..", ".#."}},
-        {tfLumivaria8x5, 'A', ImportOutcome::Taken,
+        {tfLumivaria8x5,
+         'A',
+         ImportOutcome::Taken,
          {".....", ".....", ".....", ".##..", "#..#.", "####.", "#..#.", "#..#."}},
-        {tfLumivaria8x5, 0xDA, ImportOutcome::Taken,
+        {tfLumivaria8x5,
+         0xDA,
+         ImportOutcome::Taken,
          {".....", "..#..", ".#...", "#..#.", "#..#.", "#..#.", "#..#.", ".##.."}},
         {tfLumivaria8x5, 'g', ImportOutcome::TooTall, {}},
         // 500 columns of 5 rows: more than the 2047 characters a value holds.
@@ -121,7 +126,8 @@ TEST_F(GlyphImport, GlyphsStandOnTheTargetsBaselineAsDrawn)
     for (const auto& c : cases) {
         FontGlyphs target(c.font);
         const std::string before = target.Value(c.character);
-        const ImportReport report = Import(TinyBdf(), target, std::string(1, char(c.character)), true);
+        const ImportReport report =
+            Import(TinyBdf(), target, std::string(1, char(c.character)), true);
         const auto& glyph = Of(report, c.character);
         EXPECT_EQ(glyph.outcome, c.outcome) << int(c.font) << " " << c.character;
         if (c.outcome == ImportOutcome::Taken) {
@@ -144,7 +150,8 @@ TEST_F(GlyphImport, OutlinesAreDrawnAtTheSizeWhoseCapitalsMatchTheFont)
     ImportRequest request;
     request.characters = "GRAJ\xDA";
     request.replace = true;
-    const ImportReport report = ImportGlyphs(kDejaVuSansBold, "DejaVuSans-Bold.ttf", target, request);
+    const ImportReport report =
+        ImportGlyphs(kDejaVuSansBold, "DejaVuSans-Bold.ttf", target, request);
     EXPECT_TRUE(report.outline);
     EXPECT_EQ(report.familyName + " " + report.styleName, "DejaVu Sans Bold");
     EXPECT_EQ(report.pixelSize, 22);

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include "feedfiles.h"
+#include "keytext.h"
 #include "testsupport.h"
 #include "transitfeed.h"
 #include "usererror.h"
-#include "keytext.h"
 #include "usertext.h"
 #include "zipwriter.h"
 
@@ -68,9 +68,10 @@ TEST(TransitFeed, QuotesANonAsciiRouteIdAsTheFeedWroteIt)
 {
     testsupport::TempDir dir;
     mkdir(dir.File("feed").c_str(), 0755);
-    testsupport::WriteFile(dir.File("feed/routes.txt"), "route_id,route_short_name\nS\xC3\xA91,1\n");
-    testsupport::WriteFile(dir.File("feed/trips.txt"),
-                           "route_id,trip_id\nS\xC3\xA91,t1\nS\xC3\xB4" "9,t2\n");
+    testsupport::WriteFile(dir.File("feed/routes.txt"),
+                           "route_id,route_short_name\nS\xC3\xA91,1\n");
+    testsupport::WriteFile(dir.File("feed/trips.txt"), "route_id,trip_id\nS\xC3\xA91,t1\nS\xC3\xB4"
+                                                       "9,t2\n");
     const gtfs::FeedFiles files(dir.File("feed"));
     try {
         gtfs::ReadTransitFeed(files, {});
@@ -78,9 +79,13 @@ TEST(TransitFeed, QuotesANonAsciiRouteIdAsTheFeedWroteIt)
     } catch (const platform::UserError& e) {
         EXPECT_EQ(testsupport::KeyText(e.Text()),
                   "IMPORT_LINHA_COLUNA(" + dir.File("feed/trips.txt")
-                      + ", 3, route_id, GTFS_ROTA_DESCONHECIDA(\"S\xC3\xB4" "9\"))");
+                      + ", 3, route_id, GTFS_ROTA_DESCONHECIDA(\"S\xC3\xB4"
+                        "9\"))");
         // The Windows-1252 form holds the same character, not its UTF-8 bytes.
-        EXPECT_NE(std::string(e.what()).find("\"S\xF4" "9\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"S\xF4"
+                                             "9\""),
+                  std::string::npos)
+            << e.what();
     }
     try {
         gtfs::ReadTransitFeed(files, {{"S\xC3\xA3o"}, {}});

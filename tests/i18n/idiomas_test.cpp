@@ -15,7 +15,7 @@ using testsupport::WriteFile;
 namespace {
 
 class Idiomas : public ::testing::Test {
-protected:
+  protected:
     std::string Arquivo() const { return mPasta.File("IDIOMAS93.INI"); }
     bool Existe() const
     {
@@ -171,4 +171,4 @@ TEST_F(Idiomas, AFileThatCannotBeReadIsNamedAndKept)
     }
 }
 
-}  // namespace
+} // namespace

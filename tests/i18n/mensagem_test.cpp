@@ -11,7 +11,7 @@ namespace {
 
 // Answers every box with a set result and remembers what was asked.
 class HospedeiroGravador : public TMensagem::Hospedeiro {
-public:
+  public:
     struct Chamada {
         std::string texto;
         int tipo;
@@ -135,7 +135,8 @@ TEST(Mensagem, ButtonsKeepTheirResultsAndSpeakTheLanguage)
         TIdiomas::DefinirIdioma(idioma);
         for (const auto& c : cases) {
             EXPECT_EQ(TMensagem::ResultadoDoBotao(c.bit), c.resultado) << c.bit;
-            EXPECT_EQ(TMensagem::LegendaLocalizada(c.bit), platform::Utf8ToCp1252(c.legenda[idioma]))
+            EXPECT_EQ(TMensagem::LegendaLocalizada(c.bit),
+                      platform::Utf8ToCp1252(c.legenda[idioma]))
                 << idioma << " " << c.bit;
         }
     }
@@ -200,4 +201,4 @@ TEST(ErrorReport, AFullStopIsAddedAfterTextsEndingAboveIt)
         << "the rule applies where the report is shown, not to the text carried";
 }
 
-}  // namespace
+} // namespace

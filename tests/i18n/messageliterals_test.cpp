@@ -21,21 +21,10 @@ struct Folder {
     bool checked;
 };
 const Folder kFolders[] = {
-    {"platform", true},
-    {"store", true},
-    {"export", true},
-    {"check", true},
-    {"cli", true},
-    {"import", true},
-    {"gtfs", true},
-    {"picture", true},
-    {"engine", true},
-    {"fontimport", true},
-    {"fonteditor", true},
-    {"app", true},
-    {"editor", true},
-    {"wizard", true},
-    {"report", true},
+    {"platform", true}, {"store", true},      {"export", true},     {"check", true},
+    {"cli", true},      {"import", true},     {"gtfs", true},       {"picture", true},
+    {"engine", true},   {"fontimport", true}, {"fonteditor", true}, {"app", true},
+    {"editor", true},   {"wizard", true},     {"report", true},
 };
 
 // Whether a file of a checked folder is left out by an entry of its own.

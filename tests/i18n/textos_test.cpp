@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "cp1252.h"
-#include "savefile.h"
 #include "idiomas.h"
+#include "savefile.h"
 #include "testsupport.h"
 #include "textos.h"
 #include "textosfixos.h"
@@ -110,7 +110,6 @@ TEST(Textos, TheFirstWindowToLookAKeyUpDecidesItsText)
     ScopedProgramDirectory pasta;
     EXPECT_EQ(Texto("NRO_DESTINO_PRINCIPAL", VarianteTexto::ListaExtras), Utf8ToCp1252("Nº Extra"));
     EXPECT_EQ(Texto("NRO_DESTINO_PRINCIPAL"), Utf8ToCp1252("Nº Extra"));
-
 }
 
 TEST(Textos, AKeyOutsideTheTableIsRefusedWithoutTouchingTheFile)
@@ -168,7 +167,8 @@ TEST(Textos, ADefaultLeftBehindInTheFileGivesWayToThePresentOne)
     }
     const std::string arquivo = ReadFile(pasta.File("IDIOMAS93.INI"));
     EXPECT_EQ(arquivo.find(Utf8ToCp1252("Posiciónes")), std::string::npos) << arquivo;
-    EXPECT_NE(arquivo.find(Utf8ToCp1252("SALVA_DESTINO_PRINCIPAL=Guardar Destino\r\n")), std::string::npos);
+    EXPECT_NE(arquivo.find(Utf8ToCp1252("SALVA_DESTINO_PRINCIPAL=Guardar Destino\r\n")),
+              std::string::npos);
     EXPECT_NE(arquivo.find("ROTULO3=Traseiro (Position:3)"), std::string::npos)
         << "another language's texts wait for that language";
 
@@ -254,4 +254,4 @@ TEST(UserTexts, WriteErrorsSayWhyInTheLanguage)
     EXPECT_EQ(ReadFile(existing), "old");
 }
 
-}  // namespace
+} // namespace

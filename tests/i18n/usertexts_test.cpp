@@ -83,8 +83,9 @@ TEST(UserTexts, TheLanguageFileAndTheRunLanguageDecide)
     ScopedProgramDirectory pasta;
     InstallTextRenderer();
     TIdiomas::DefinirIdioma(1);
-    WriteFile(pasta.File("IDIOMAS93.INI"),
-              "[CONFIG]\r\nIDIOMAUTILIZADO=E\r\n[INGLES]\r\nCLI_IDIOMA_INVALIDO=only pt, es, en: %1\r\n");
+    WriteFile(
+        pasta.File("IDIOMAS93.INI"),
+        "[CONFIG]\r\nIDIOMAUTILIZADO=E\r\n[INGLES]\r\nCLI_IDIOMA_INVALIDO=only pt, es, en: %1\r\n");
     const UserText text("CLI_IDIOMA_INVALIDO", {Utf8Text("\"fr\"")});
     EXPECT_EQ(RenderTextUtf8(text).Bytes(), "--lang acepta pt, es o en, no \"fr\"");
     {
@@ -119,8 +120,7 @@ TEST(UserTexts, QuotedValuesStopAfterSixtyCharacters)
 {
     EXPECT_EQ(platform::QuotedUtf8("ação").Bytes(), "\"ação\"");
     const std::string longValue(59, 'a');
-    EXPECT_EQ(platform::QuotedUtf8(longValue + "çé").Bytes(),
-              "\"" + longValue + "ç…\" (63 bytes)");
+    EXPECT_EQ(platform::QuotedUtf8(longValue + "çé").Bytes(), "\"" + longValue + "ç…\" (63 bytes)");
     EXPECT_EQ(platform::QuotedCp1252(longValue + "\xE7\xE9").Bytes(),
               "\"" + longValue + "\xE7\x85\" (61 bytes)");
 }

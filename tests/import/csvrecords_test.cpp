@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "csvrecords.h"
-#include "usererror.h"
 #include "keytext.h"
+#include "usererror.h"
 #include "usertext.h"
 
 using import::CsvRecord;
@@ -79,10 +79,9 @@ TEST(CsvRecordParser, RefusesStrayQuotesAndRecordsBeyondItsLimits)
     const Case cases[] = {
         {"a,b\n\"Metr\xC3\xB4 Bel\xC3\xA9m,\"0\",\"72285\"\n",
          {},
-         "IMPORT_LINHA_COLUNA(t.csv, 2, 1, IMPORT_ASPA_FECHA_CEDO(\"Metr\xC3\xB4 Bel\xC3\xA9m,\"))"},
-        {"a,\"b\"c\n",
-         {},
-         "IMPORT_LINHA_COLUNA(t.csv, 1, 2, IMPORT_ASPA_FECHA_CEDO(\"b\"))"},
+         "IMPORT_LINHA_COLUNA(t.csv, 2, 1, IMPORT_ASPA_FECHA_CEDO(\"Metr\xC3\xB4 "
+         "Bel\xC3\xA9m,\"))"},
+        {"a,\"b\"c\n", {}, "IMPORT_LINHA_COLUNA(t.csv, 1, 2, IMPORT_ASPA_FECHA_CEDO(\"b\"))"},
         {"a,b\n" + std::string(40, 'x') + "\n",
          {32, SIZE_MAX, SIZE_MAX},
          "IMPORT_LINHA(t.csv, 2, IMPORT_CAMPO_LONGO(1, 32))"},

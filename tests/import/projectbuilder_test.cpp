@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "keytext.h"
 #include "modeloonibus.h"
 #include "projectbuilder.h"
 #include "savefile.h"
 #include "testsupport.h"
 #include "usererror.h"
-#include "keytext.h"
 #include "usertext.h"
 
 using testsupport::TempDir;

@@ -21,12 +21,11 @@ TEST(Cp1252, KnownCharacters)
         const char* utf8;
     };
     const Case cases[] = {
-        {'A', "A"},          {0xE7, "\xC3\xA7"},     // ç
-        {0xC3, "\xC3\x83"},  {0x80, "\xE2\x82\xAC"},  // Ã, euro sign
-        {0x81, "\xC2\x81"},  {0x8D, "\xC2\x8D"},      // undefined bytes keep their value
-        {0x8F, "\xC2\x8F"},  {0x90, "\xC2\x90"},
-        {0x9D, "\xC2\x9D"},  {0x9F, "\xC5\xB8"},      // Ÿ
-        {0xBA, "\xC2\xBA"},                           // º
+        {'A', "A"},         {0xE7, "\xC3\xA7"},     // ç
+        {0xC3, "\xC3\x83"}, {0x80, "\xE2\x82\xAC"}, // Ã, euro sign
+        {0x81, "\xC2\x81"}, {0x8D, "\xC2\x8D"},     // undefined bytes keep their value
+        {0x8F, "\xC2\x8F"}, {0x90, "\xC2\x90"},     {0x9D, "\xC2\x9D"}, {0x9F, "\xC5\xB8"}, // Ÿ
+        {0xBA, "\xC2\xBA"},                                                                 // º
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cp1252ToUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8) << int(c.byte);
@@ -36,9 +35,9 @@ TEST(Cp1252, KnownCharacters)
 
 TEST(Cp1252, ForeignAndMalformedInputBecomesReplacement)
 {
-    EXPECT_EQ(Utf8ToCp1252("a\xE2\x98\x83z"), "a?z");      // snowman: not in the code page
-    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");                 // cut short
-    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");              // overlong form
+    EXPECT_EQ(Utf8ToCp1252("a\xE2\x98\x83z"), "a?z"); // snowman: not in the code page
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");           // cut short
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");        // overlong form
     EXPECT_EQ(Utf8ToCp1252("\xFF", '#'), "#");
     EXPECT_EQ(Utf8ToCp1252("Vers\xC3\xA3o"), "Vers\xE3o");
 }

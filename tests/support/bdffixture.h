@@ -8,10 +8,10 @@
 namespace testsupport {
 
 struct BdfGlyph {
-    int code;   // Unicode code point (or the file's own number)
+    int code; // Unicode code point (or the file's own number)
     int advance;
-    int left;   // column of the bitmap's first pixel from the pen
-    int bottom; // row of its last pixel from the baseline (-1: one below)
+    int left;                      // column of the bitmap's first pixel from the pen
+    int bottom;                    // row of its last pixel from the baseline (-1: one below)
     std::vector<std::string> rows; // '#' lit, top row first
 };
 
@@ -24,13 +24,13 @@ inline std::string Bdf(const std::vector<BdfGlyph>& glyphs, int ascent, int desc
     std::string out = "STARTFONT 2.1\n"
                       "FONT -test-tiny-medium-r-normal--"
                       + std::to_string(size) + "-" + std::to_string(size * 10) + "-75-75-c-50-"
-                      + registry + "-" + encoding + "\n"
-                      + "SIZE " + std::to_string(size) + " 75 75\n"
-                      + "FONTBOUNDINGBOX 8 " + std::to_string(size) + " 0 -" + std::to_string(descent)
-                      + "\nSTARTPROPERTIES 5\nFAMILY_NAME \"Tiny\"\nFONT_ASCENT " + std::to_string(ascent)
-                      + "\nFONT_DESCENT " + std::to_string(descent) + "\nCHARSET_REGISTRY \""
-                      + registry + "\"\nCHARSET_ENCODING \"" + encoding + "\"\nENDPROPERTIES\n"
-                      + "CHARS " + std::to_string(glyphs.size()) + "\n";
+                      + registry + "-" + encoding + "\n" + "SIZE " + std::to_string(size)
+                      + " 75 75\n" + "FONTBOUNDINGBOX 8 " + std::to_string(size) + " 0 -"
+                      + std::to_string(descent)
+                      + "\nSTARTPROPERTIES 5\nFAMILY_NAME \"Tiny\"\nFONT_ASCENT "
+                      + std::to_string(ascent) + "\nFONT_DESCENT " + std::to_string(descent)
+                      + "\nCHARSET_REGISTRY \"" + registry + "\"\nCHARSET_ENCODING \"" + encoding
+                      + "\"\nENDPROPERTIES\n" + "CHARS " + std::to_string(glyphs.size()) + "\n";
     for (const auto& glyph : glyphs) {
         const size_t width = glyph.rows.empty() ? 0 : glyph.rows.front().size();
         out += "STARTCHAR u" + std::to_string(glyph.code) + "\nENCODING "

@@ -28,7 +28,7 @@ std::string ShellQuote(const std::string& text)
 
 // Every test process gets a program folder of its own before any test runs.
 class ProgramDirectoryEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override
     {
         mDir = std::make_unique<TempDir>();
@@ -40,14 +40,14 @@ public:
         mDir.reset();
     }
 
-private:
+  private:
     std::unique_ptr<TempDir> mDir;
 };
 
 const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new ProgramDirectoryEnvironment);
 
-}  // namespace
+} // namespace
 
 TempDir::TempDir()
 {
@@ -61,8 +61,8 @@ TempDir::TempDir()
 TempDir::~TempDir()
 {
     // Give back write permission a test may have taken away, then remove.
-    const std::string command = "chmod -R u+w " + ShellQuote(mPath) + " 2>/dev/null; rm -rf "
-                                + ShellQuote(mPath);
+    const std::string command =
+        "chmod -R u+w " + ShellQuote(mPath) + " 2>/dev/null; rm -rf " + ShellQuote(mPath);
     if (std::system(command.c_str()) != 0) {
         // Nothing to do: a leftover folder under /tmp harms no other test.
     }
@@ -167,4 +167,4 @@ CliResult RunCliAsAnotherUser(const std::vector<std::string>& args, const std::s
                RunningAsRoot() ? "setpriv --reuid=65534 --regid=65534 --clear-groups -- " : "");
 }
 
-}  // namespace testsupport
+} // namespace testsupport

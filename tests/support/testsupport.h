@@ -7,7 +7,7 @@ namespace testsupport {
 
 // A fresh folder under /tmp, removed with everything in it at the end.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -16,20 +16,20 @@ public:
     const std::string& Path() const { return mPath; }
     std::string File(const std::string& name) const { return mPath + "/" + name; }
 
-private:
+  private:
     std::string mPath;
 };
 
 // Points the program folder (where the INI files live) at a fresh temporary
 // folder for its lifetime. Every test process starts with one already.
 class ScopedProgramDirectory {
-public:
+  public:
     ScopedProgramDirectory();
     ~ScopedProgramDirectory();
     const std::string& Path() const { return mDir.Path(); }
     std::string File(const std::string& name) const { return mDir.File(name); }
 
-private:
+  private:
     TempDir mDir;
 };
 
@@ -45,9 +45,9 @@ struct CliResult {
 };
 
 // Runs letreiro-cli (the build's binary, from $LETREIRO_CLI) with the given
-// arguments, in English ("--lang en") unless they choose a language. With `programDir` set, a copy of the binary runs from that
-// folder, so that it reads the INI files placed there. A run that does not
-// end within a minute is stopped (status 124).
+// arguments, in English ("--lang en") unless they choose a language. With `programDir` set, a copy
+// of the binary runs from that folder, so that it reads the INI files placed there. A run that does
+// not end within a minute is stopped (status 124).
 CliResult RunCli(const std::vector<std::string>& args, const std::string& programDir = {});
 // The same in the language the language file chooses (no --lang added).
 CliResult RunCliInLanguageOfFile(const std::vector<std::string>& args,
@@ -59,4 +59,4 @@ CliResult RunCliInLanguageOfFile(const std::vector<std::string>& args,
 CliResult RunCliAsAnotherUser(const std::vector<std::string>& args, const std::string& programDir);
 bool RunningAsRoot();
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -208,8 +208,8 @@ TEST_F(Onibus, CaptionsHintsAndAddressesSpeakTheLanguageAndFitTheirHotspots)
          "Auxiliar (4)", "Tras (3)", "Lateral", "Traseiro", "(2 e 5)"},
         {1, "Paso 2: Pulse sobre los Paneles Electr\u00f3nicos", "Lateral (2 y 5)", "Frontal (1)",
          "Auxiliar (4)", "Tras (3)", "Lateral", "Trasero", "(2 y 5)"},
-        {2, "Step 2: Click on Electronic Board", "Side (2 and 5)", "Front (1)", "Aux (4)", "Rear (3)",
-         "Side", "Rear", "(2 and 5)"},
+        {2, "Step 2: Click on Electronic Board", "Side (2 and 5)", "Front (1)", "Aux (4)",
+         "Rear (3)", "Side", "Rear", "(2 and 5)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -220,8 +220,8 @@ TEST_F(Onibus, CaptionsHintsAndAddressesSpeakTheLanguageAndFitTheirHotspots)
         const struct {
             const char* nome;
             const char* legenda;
-        } pontos[] = {{"Pnl_LateralUrb", c.lateral},   {"Pnl_Lateral1Urb", c.lateral},
-                      {"Pnl_FrontalUrb", c.frontal},   {"Pnl_FrontalRod", c.frontal},
+        } pontos[] = {{"Pnl_LateralUrb", c.lateral},     {"Pnl_Lateral1Urb", c.lateral},
+                      {"Pnl_FrontalUrb", c.frontal},     {"Pnl_FrontalRod", c.frontal},
                       {"Pnl_FrontalAuxUrb", c.auxiliar}, {"Pnl_TraseiroUrb", c.traseiro}};
         // A while later nothing has changed: the captions are not typed out.
         QTest::qWait(1100);

@@ -1,13 +1,13 @@
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QToolButton>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QWindow>
 #include <QTest>
+#include <QToolButton>
+#include <QWindow>
 
 #include "frm_onibus.h"
 #include "frm_tipoonibus.h"
@@ -177,13 +177,14 @@ TEST_F(TipoOnibus, ButtonsAndFlagsHaveHintsInEveryLanguage)
     for (int idioma : {0, 1, 2}) {
         TIdiomas::DefinirIdioma(idioma);
         auto janela = Abrir();
-        for (const char* nome : {"Btn_AbrirArquivo", "Btn_ProjetosRecentes", "JvImage2", "JvImage3",
-                                 "JvImage4"}) {
+        for (const char* nome :
+             {"Btn_AbrirArquivo", "Btn_ProjetosRecentes", "JvImage2", "JvImage3", "JvImage4"}) {
             EXPECT_FALSE(Filho<QWidget>(janela.get(), nome)->toolTip().isEmpty()) << nome;
         }
         EXPECT_EQ(Filho<QWidget>(janela.get(), "JvImage4")->toolTip(),
-                  idioma == 2 ? QStringLiteral("English") : idioma == 1 ? QString::fromUtf8("Ingl\u00e9s")
-                                                                        : QString::fromUtf8("Ingl\u00eas"));
+                  idioma == 2   ? QStringLiteral("English")
+                  : idioma == 1 ? QString::fromUtf8("Ingl\u00e9s")
+                                : QString::fromUtf8("Ingl\u00eas"));
     }
 }
 
@@ -234,9 +235,10 @@ TEST_F(TipoOnibus, TheScreenNoteIsTheSizeOfTheScreenTheWindowIsOn)
 {
     // A language file that kept the note of another screen, as the older
     // designer stored it, and a reworded model of the note.
-    testsupport::WriteFile(mPasta.File("IDIOMAS93.INI"),
-              "[PORTUGUES]\r\nRESOLUCAO1_TIPOBUS=Software executado em resolu\xE7\xE3o de 1920x1080\r\n"
-              "WINCOMPAT_TIPOBUS=compat\xEDvel com Windows \xA9\r\n");
+    testsupport::WriteFile(
+        mPasta.File("IDIOMAS93.INI"),
+        "[PORTUGUES]\r\nRESOLUCAO1_TIPOBUS=Software executado em resolu\xE7\xE3o de 1920x1080\r\n"
+        "WINCOMPAT_TIPOBUS=compat\xEDvel com Windows \xA9\r\n");
     auto janela = Abrir();
     const QList<QScreen*> telas = QGuiApplication::screens();
     ASSERT_EQ(telas.size(), 2) << "the tests' screens are 1024x768 and 1920x1080 (screens.json)";
@@ -245,18 +247,24 @@ TEST_F(TipoOnibus, TheScreenNoteIsTheSizeOfTheScreenTheWindowIsOn)
         int idioma;
         const char* nota;
     } casos[] = {
-        {0, 0, "Software executado em resolu\u00e7\u00e3o de 1024x768\n"
-               "resolu\u00e7\u00e3o m\u00ednima indicada de 1024x768\ncompat\u00edvel com Linux"},
-        {1, 0, "Software executado em resolu\u00e7\u00e3o de 1920x1080\n"
-               "resolu\u00e7\u00e3o m\u00ednima indicada de 1024x768\ncompat\u00edvel com Linux"},
-        {1, 1, "Software ejecutado en resoluci\u00f3n de 1920x1080\n"
-               "Resoluci\u00f3n m\u00ednima indicada de 1024x768\nCompatible con Linux"},
-        {0, 2, "Software running at a resolution of 1024x768\n"
-               "Minimum resolution indicated of 1024x768\nCompatible with Linux"},
+        {0, 0,
+         "Software executado em resolu\u00e7\u00e3o de 1024x768\n"
+         "resolu\u00e7\u00e3o m\u00ednima indicada de 1024x768\ncompat\u00edvel com Linux"},
+        {1, 0,
+         "Software executado em resolu\u00e7\u00e3o de 1920x1080\n"
+         "resolu\u00e7\u00e3o m\u00ednima indicada de 1024x768\ncompat\u00edvel com Linux"},
+        {1, 1,
+         "Software ejecutado en resoluci\u00f3n de 1920x1080\n"
+         "Resoluci\u00f3n m\u00ednima indicada de 1024x768\nCompatible con Linux"},
+        {0, 2,
+         "Software running at a resolution of 1024x768\n"
+         "Minimum resolution indicated of 1024x768\nCompatible with Linux"},
     };
     for (const auto& c : casos) {
         janela->windowHandle()->setScreen(telas[c.tela]);
-        Clicar(Filho<QWidget>(janela.get(), c.idioma == 0 ? "JvImage2" : c.idioma == 1 ? "JvImage3" : "JvImage4"));
+        Clicar(Filho<QWidget>(janela.get(), c.idioma == 0   ? "JvImage2"
+                                            : c.idioma == 1 ? "JvImage3"
+                                                            : "JvImage4"));
         ASSERT_EQ(janela->screen(), telas[c.tela]);
         QString nota = QString::fromUtf8(c.nota);
 #ifdef Q_OS_WIN
@@ -266,7 +274,8 @@ TEST_F(TipoOnibus, TheScreenNoteIsTheSizeOfTheScreenTheWindowIsOn)
     }
     // Moving to the other screen is enough: the note follows without a new look-up.
     janela->windowHandle()->setScreen(telas[1]);
-    EXPECT_TRUE(Filho<QLabel>(janela.get(), "Panel7")->text().contains(QStringLiteral("1920x1080")));
+    EXPECT_TRUE(
+        Filho<QLabel>(janela.get(), "Panel7")->text().contains(QStringLiteral("1920x1080")));
 
     // The sizes shown are never stored; the model of the note is, with its
     // places, for translators.
