@@ -9,6 +9,8 @@ LETREIRO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # sanitizers and fuzzers
   clang libclang-rt-14-dev
+  # the formatting every source file is held to
+  clang-format
   # the designer, printing, PDF and images
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 fonts-dejavu-core
   # Qt's own dialogs (file, print, preview) in Portuguese and Spanish
