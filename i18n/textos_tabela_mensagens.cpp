@@ -874,6 +874,15 @@ const std::vector<EntradaTexto> kTabelaMensagens = {
     {"CLI_FONTS_SEM_DESENHO", V::Comum, {"(sem desenho)", "(sin dibujo)", "(no glyph)"}},
     {"CLI_FONTS_AVANCO", V::Comum, {"avanço %1", "avance %1", "advance %1"}},
     {"CLI_FONTS_SOLTAS", V::Comum, {"+%1 soltas", "+%1 sueltas", "+%1 loose"}},
+    // Out of memory while a command runs, naming the files it was given.
+    {"CLI_SEM_MEMORIA", V::Comum,
+     {"não houve memória suficiente para terminar o trabalho com %1. Divida a entrada em partes menores: uma lista de rotas em várias listas, ou as linhas de um feed em menos rotas com --routes",
+      "no hubo memoria suficiente para terminar el trabajo con %1. Divida la entrada en partes más pequeñas: una lista de rutas en varias listas, o las líneas de un feed en menos rutas con --routes",
+      "not enough memory to finish the work on %1. Split the input into smaller parts: a route list into several lists, or a feed's lines into fewer routes with --routes"}},
+    {"CLI_SEM_MEMORIA_SEM_ARQUIVO", V::Comum,
+     {"não houve memória suficiente para terminar o comando",
+      "no hubo memoria suficiente para terminar el comando",
+      "not enough memory to finish the command"}},
 };
 // clang-format on
 

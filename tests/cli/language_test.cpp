@@ -4,6 +4,7 @@
 // with, and the text it must show; the imports add their rows here too.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
 
@@ -352,3 +353,27 @@ TEST(Language, AnUnknownLanguageIsRefused)
 }
 
 } // namespace
+
+// Out of memory is said as what happened to which input, and what to do,
+// never as the library's "std::bad_alloc". The program lets a test take the
+// memory away without inputs large enough to exhaust it.
+TEST(Language, OutOfMemoryNamesTheInputsAndWhatToDo)
+{
+    Files files;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"import", files.list, "-o", files.imported}, files.list},
+        {{"import-gtfs", files.feed, "-o", files.imported, "--map", files.existing, "--force"},
+         files.feed},
+    };
+    ASSERT_EQ(::setenv("LETREIRO_CLI_TEST_OUT_OF_MEMORY", "1", 1), 0);
+    for (const auto& [args, input] : cases) {
+        SCOPED_TRACE(args[0]);
+        const auto result = testsupport::RunCli(args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(Has(result.err,
+                        DefaultTextUtf8(UserText("CLI_SEM_MEMORIA", {Utf8Text(input)}), 2).Bytes()))
+            << result.err;
+        EXPECT_FALSE(Has(result.err, "bad_alloc")) << result.err;
+    }
+    ::unsetenv("LETREIRO_CLI_TEST_OUT_OF_MEMORY");
+}
