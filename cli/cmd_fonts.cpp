@@ -51,7 +51,7 @@ std::vector<ShownGlyph> GlyphsOf(TTipoFonte font, const std::string& only)
 std::string CharacterName(int code)
 {
     if (code == 32) {
-        return "space";
+        return ToTerminal(UserText("CLI_FONTS_ESPACO"));
     }
     return ToTerminal(std::string(1, static_cast<char>(code)));
 }
@@ -62,18 +62,22 @@ void PrintFont(TTipoFonte font, const std::string& only, std::ostream& out)
     int height = 0;
     TFlexLed::NomeFonte(font, name);
     TFlexLed::AlturaFonte(font, height);
-    out << "[" << name << "] font " << static_cast<int>(font) << ", " << height << " rows\n";
+    out << ToTerminal(UserText(
+        "CLI_FONTS_FONTE",
+        {Utf8Text(ToTerminal(name)), static_cast<int>(font),
+         UserText(height == 1 ? "VERIFICACAO_LINHAS_1" : "VERIFICACAO_LINHAS_N", {height})}))
+        << "\n";
     for (const auto& shown : GlyphsOf(font, only)) {
         out << "\n" << shown.code << " " << CharacterName(shown.code);
         if (shown.glyph.find_first_not_of(" \t") == std::string::npos) {
-            out << "  (no glyph)\n";
+            out << "  " << ToTerminal(UserText("CLI_FONTS_SEM_DESENHO")) << "\n";
             continue;
         }
         const int advance = TFlexLed::ColunasGlifo(shown.glyph, height);
         const int loose = static_cast<int>(shown.glyph.size()) - advance * height;
-        out << "  advance " << advance;
+        out << "  " << ToTerminal(UserText("CLI_FONTS_AVANCO", {advance}));
         if (loose > 0) {
-            out << " +" << loose << " loose";
+            out << " " << ToTerminal(UserText("CLI_FONTS_SOLTAS", {loose}));
         }
         out << "\n";
         for (const auto& row : GlyphToRows(shown.glyph, height)) {

@@ -10,6 +10,10 @@
 #include "readfile.h"
 #include "savefile.h"
 
+using platform::TextArgument;
+using platform::UserText;
+using platform::Utf8Text;
+
 namespace {
 
 std::vector<std::string> DrawRows(const std::vector<std::uint16_t>& columns, int rows)
@@ -26,97 +30,107 @@ std::vector<std::string> DrawRows(const std::vector<std::uint16_t>& columns, int
     return drawn;
 }
 
-std::string DirectionName(int code)
+UserText DirectionName(int code)
 {
     switch (code) {
     case 0:
-        return "still";
+        return UserText("CLI_SENTIDO_PARADO");
     case 1:
-        return "scrolls left";
+        return UserText("CLI_SENTIDO_ESQUERDA");
     case 2:
-        return "down";
+        return UserText("CLI_SENTIDO_BAIXO");
     case 3:
-        return "up";
+        return UserText("CLI_SENTIDO_CIMA");
     case 4:
-        return "right";
+        return UserText("CLI_SENTIDO_DIREITA");
     case 6:
-        return "departure time";
+        return UserText("CLI_SENTIDO_HORARIO");
     default:
-        return "unknown";
+        return UserText("CLI_SENTIDO_DESCONHECIDO");
     }
 }
 
-std::string OffsetList(const std::vector<std::uint32_t>& offsets)
+// "1 byte", "275 bytes": the key ending in _1 for one, in _N for the rest.
+UserText Counted(const std::string& key, long long count)
+{
+    return UserText(key + (count == 1 ? "_1" : "_N"), {count});
+}
+
+TextArgument OffsetList(const std::vector<std::uint32_t>& offsets)
 {
     if (offsets.empty()) {
-        return " (none)";
+        return UserText("CLI_NENHUM");
     }
     std::string text;
     for (auto offset : offsets) {
-        text += " " + std::to_string(offset);
+        text += (text.empty() ? "" : " ") + std::to_string(offset);
     }
-    return text;
+    return Utf8Text(text);
 }
 
 void PrintText(const std::string& path, const ControllerFile& file, std::ostream& out)
 {
-    out << "file " << path << ", " << Counted(file.fileSize, "byte", "bytes") << "\n";
+    auto line = [&](const char* indent, const UserText& text) {
+        out << indent << ToTerminal(text) << "\n";
+    };
+    line("",
+         UserText("CLI_INSPECT_ARQUIVO", {Utf8Text(path), Counted("CLI_BYTES", file.fileSize)}));
     if (file.fileSize < 75) {
         return;
     }
-    out << "format " << file.format << "\n"
-        << "total length " << file.totalLength << "\n"
-        << "header counts: " << Counted(file.destinationCount, "destination", "destinations")
-        << ", " << Counted(file.extraCount, "extra", "extras") << ", "
-        << Counted(file.fontCount, "font table", "font tables") << "\n"
-        << "panel sizes (address: columns x rows):";
+    line("", UserText("CLI_INSPECT_FORMATO", {file.format}));
+    line("", UserText("CLI_INSPECT_TAMANHO_TOTAL", {file.totalLength}));
+    line("",
+         UserText("CLI_INSPECT_CONTAGENS", {Counted("VERIFICACAO_DESTINOS", file.destinationCount),
+                                            Counted("VERIFICACAO_EXTRAS", file.extraCount),
+                                            Counted("CLI_TABELAS_FONTE", file.fontCount)}));
+    out << ToTerminal(UserText("CLI_INSPECT_PAINEIS"));
     for (std::size_t a = 0; a < file.panels.size(); ++a) {
         out << (a % 8 == 0 ? "\n  " : ", ") << a + 1 << ": " << file.panels[a].columns << "x"
             << file.panels[a].rows;
     }
-    out << "\noffset tables: destinations at " << file.destinationTable << ", extras at "
-        << file.extrasTable << ", fonts at " << file.fontTable << "\n"
-        << "destination offsets:" << OffsetList(file.destinationOffsets) << "\n"
-        << "extras offsets:" << OffsetList(file.extraOffsets) << "\n"
-        << "font offsets:" << OffsetList(file.fontOffsets) << "\n";
+    out << "\n";
+    line("", UserText("CLI_INSPECT_TABELAS",
+                      {file.destinationTable, file.extrasTable, file.fontTable}));
+    line("", UserText("CLI_INSPECT_POSICOES_DESTINOS", {OffsetList(file.destinationOffsets)}));
+    line("", UserText("CLI_INSPECT_POSICOES_EXTRAS", {OffsetList(file.extraOffsets)}));
+    line("", UserText("CLI_INSPECT_POSICOES_FONTES", {OffsetList(file.fontOffsets)}));
     for (const auto& block : file.blocks) {
         const bool destination = block.kind == ControllerBlock::Kind::Destination;
-        out << "\n"
-            << (destination ? "destination " : "extra ") << block.number << ", address "
-            << block.address << ", offset " << block.offset << ", "
-            << Counted(block.length, "byte", "bytes") << "\n";
+        out << "\n";
+        line("", UserText(destination ? "CLI_INSPECT_BLOCO_DESTINO" : "CLI_INSPECT_BLOCO_EXTRA",
+                          {block.number, block.address, block.offset,
+                           Counted("CLI_BYTES", block.length)}));
         if (block.hasLabel) {
-            out << "  label \"" << ToTerminal(block.label) << "\"\n";
+            line("  ", UserText("CLI_INSPECT_ROTULO", {Utf8Text(ToTerminal(block.label))}));
         }
-        out << "  data size ";
-        if (block.hasSize) {
-            out << block.size;
-        } else {
-            out << "(none)";
-        }
-        out << ", exposure time " << block.exposure << ", direction " << block.direction << " ("
-            << DirectionName(block.direction) << ")\n";
+        const TextArgument size =
+            block.hasSize ? TextArgument(block.size) : TextArgument(UserText("CLI_NENHUM"));
+        line("  ", UserText("CLI_INSPECT_DADOS", {size, block.exposure, block.direction,
+                                                  DirectionName(block.direction)}));
         if (block.hasPositions) {
-            out << "  area: columns " << block.positions[0] << " to " << block.positions[2]
-                << ", rows " << block.positions[1] << " to " << block.positions[3] << " (from 0)\n";
+            line("  ", UserText("CLI_INSPECT_AREA", {block.positions[0], block.positions[2],
+                                                     block.positions[1], block.positions[3]}));
         }
         if (block.hasWindow) {
-            out << "  departure time: font table " << block.fontIndex << ", columns "
-                << block.window[0] << " to before " << block.window[2] << ", rows "
-                << block.window[1] << " to before " << block.window[3]
-                << " (from 0 at the bottom)\n";
+            line("  ",
+                 UserText("CLI_INSPECT_HORARIO", {block.fontIndex, block.window[0], block.window[2],
+                                                  block.window[1], block.window[3]}));
         }
-        out << "  " << Counted(static_cast<long long>(block.columns.size()), "column", "columns")
-            << " of " << Counted(block.rows, "row", "rows") << ":\n";
+        line("  ",
+             UserText("CLI_INSPECT_COLUNAS_DE_LINHAS",
+                      {Counted("VERIFICACAO_COLUNAS", static_cast<long long>(block.columns.size())),
+                       Counted("VERIFICACAO_LINHAS", block.rows)}));
         for (const auto& row : DrawRows(block.columns, block.rows)) {
             out << "  " << row << "\n";
         }
     }
     for (const auto& font : file.fonts) {
-        out << "\nfont table " << font.index << ", offset " << font.offset << ": digits "
-            << Counted(font.width, "column", "columns") << " wide, "
-            << Counted(font.height, "row", "rows") << ", data size " << font.size << ", colon "
-            << Counted(font.colonColumns, "column", "columns") << "\n";
+        out << "\n";
+        line("", UserText("CLI_INSPECT_TABELA_FONTE",
+                          {font.index, font.offset, Counted("VERIFICACAO_COLUNAS", font.width),
+                           Counted("VERIFICACAO_LINHAS", font.height), font.size,
+                           Counted("VERIFICACAO_COLUNAS", font.colonColumns)}));
         for (const auto& row : DrawRows(font.columns, font.height)) {
             out << "  " << row << "\n";
         }

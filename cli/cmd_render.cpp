@@ -202,9 +202,11 @@ int RunRender(const std::vector<std::string>& rawArgs, std::ostream& out, std::o
             if ((onlySlot != 0 && slot != onlySlot) || content.IsNull()) {
                 continue;
             }
-            out << store::PanelCode(position) << " slot " << slot << ", " << rows << " x "
-                << columns << ", label \""
-                << ToTerminal(dados.CampoNumerado("ROTULO", slot).AsString()) << "\"\n";
+            out << ToTerminal(
+                UserText("CLI_RENDER_ROTATIVO",
+                         {Utf8Text(std::string(store::PanelCode(position))), slot, rows, columns,
+                          Utf8Text(ToTerminal(dados.CampoNumerado("ROTULO", slot).AsString()))}))
+                << "\n";
             // As many columns as the controller file holds of one slot: a
             // scrolling text runs on past the panel's last column.
             const bool moves =

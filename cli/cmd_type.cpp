@@ -54,9 +54,9 @@ std::string ReadContentFile(const std::string& path)
 
 void PrintResult(TFlexLed& m, const BatchHost& host, std::ostream& out)
 {
-    out << "label: " << ToTerminal(m.Rotulo()) << "\n";
-    out << "cursor: " << m.ColunaCursor() << " " << m.LinhaCursor() << "\n";
-    out << "beeps: " << host.beeps << "\n";
+    out << ToTerminal(UserText("CLI_TYPE_ROTULO", {Utf8Text(ToTerminal(m.Rotulo()))})) << "\n";
+    out << ToTerminal(UserText("CLI_TYPE_CURSOR", {m.ColunaCursor(), m.LinhaCursor()})) << "\n";
+    out << ToTerminal(UserText("CLI_TYPE_BIPES", {host.beeps})) << "\n";
     for (const auto& r : m.TextoDigitado()) {
         out << "record: " << r.Ordem << " row=" << r.Linha << " col=" << r.Coluna
             << " width=" << r.Largura << " height=" << r.Altura

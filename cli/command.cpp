@@ -150,18 +150,6 @@ int ParseInteger(const std::string& text, const std::string& what, int minimum, 
     return static_cast<int>(value);
 }
 
-std::string Counted(long long count, const std::string& singular, const std::string& plural)
-{
-    return std::to_string(count) + " " + (count == 1 ? singular : plural);
-}
-
-std::string CharactersSummary(int plainLetters, int leftOut)
-{
-    return "; " + Counted(plainLetters, "character", "characters")
-           + (plainLetters == 1 ? " typed as its plain letter, " : " typed as their plain letter, ")
-           + std::to_string(leftOut) + " left out";
-}
-
 std::string ToTerminal(const platform::UserText& text)
 {
     return MessageToTerminal(RenderTextUtf8(text).Bytes());

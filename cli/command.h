@@ -114,13 +114,6 @@ void OpenProjectFileToLook(TDtm_Destino& dados, const std::string& path, std::os
 // option's name, as the user typed it).
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum);
 
-// "1 line", "2 lines".
-std::string Counted(long long count, const std::string& singular, const std::string& plural);
-
-// What an import's summary adds about the characters its fonts lack:
-// "; 63 characters typed as their plain letter, 0 left out".
-std::string CharactersSummary(int plainLetters, int leftOut);
-
 // Windows-1252 core text to the terminal's UTF-8, and back. Bytes that
 // would steer the terminal (ESC and the other control characters, the
 // undefined bytes that map to C1 controls) are written as \xHH: labels and

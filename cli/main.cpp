@@ -1,6 +1,9 @@
 // letreiro-cli: batch work on the designer's core.
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <new>
+#include <sys/stat.h>
 
 #include "command.h"
 #include "idiomas.h"
@@ -31,6 +34,37 @@ bool AsksForHelp(const std::vector<std::string>& args)
            || (args.size() == 1 && args[0] == "-h");
 }
 
+// The files a command line names as its inputs, for a message about the
+// work on them: the arguments that name an existing file or folder, but not
+// the outputs (-o, --output, --map).
+std::vector<std::string> InputFiles(const std::vector<std::string>& args)
+{
+    std::vector<std::string> inputs;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool output =
+            i > 0 && (args[i - 1] == "-o" || args[i - 1] == "--output" || args[i - 1] == "--map");
+        struct stat info {};
+        if (!output && args[i].rfind("-", 0) != 0 && ::stat(args[i].c_str(), &info) == 0) {
+            inputs.push_back(args[i]);
+        }
+    }
+    return inputs;
+}
+
+// Out of memory: the files whose size asked too much, and what to do.
+UserText OutOfMemory(const std::vector<std::string>& args)
+{
+    const std::vector<std::string> inputs = InputFiles(args);
+    if (inputs.empty()) {
+        return UserText("CLI_SEM_MEMORIA_SEM_ARQUIVO");
+    }
+    std::string named;
+    for (const std::string& input : inputs) {
+        named += (named.empty() ? "" : ", ") + input;
+    }
+    return UserText("CLI_SEM_MEMORIA", {Utf8Text(named)});
+}
+
 int Run(const CliCommand& command, const std::vector<std::string>& args)
 {
     SetRunningCommand(command);
@@ -42,7 +76,15 @@ int Run(const CliCommand& command, const std::vector<std::string>& args)
         return 0;
     }
     try {
+        // A test's way to reach the answer to an exhausted memory without
+        // exhausting it.
+        if (std::getenv("LETREIRO_CLI_TEST_OUT_OF_MEMORY") != nullptr) {
+            throw std::bad_alloc();
+        }
         return command.run(args, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        Warning(std::cerr) << ToTerminal(OutOfMemory(args)) << "\n";
+        return 1;
     } catch (const UsageError& e) {
         std::cerr << "letreiro-cli " << command.name << ": "
                   << ToTerminal(

@@ -4,6 +4,7 @@
 // with, and the text it must show; the imports add their rows here too.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
 
@@ -29,6 +30,7 @@ struct Files {
     std::string existing = dir.File("PAINEL.ovn");
     std::string text = dir.File("notas.txt");
     std::string shortFile = dir.File("curto.ovn");
+    std::string controller = dir.File("bom.ovn"); // destination 1 "AB" on a front panel of 8 x 6
     std::string missing = dir.File("falta.ov1");
     std::string output = dir.File("novo.ovn");
     // The imports' inputs, and the project they write.
@@ -45,6 +47,11 @@ struct Files {
         WriteFile(existing, "old");
         WriteFile(text, "not a project");
         WriteFile(shortFile, std::string(24, '\0'));
+        WriteFile(controller, std::string("\x02\x67\0\0\0\x01\0\0\0\0\0\x06\x08", 13)
+                                  + std::string(30, '\0') + std::string("\x4B\0\0\0", 4)
+                                  + std::string(28, '\0') + std::string("\x4F\0\0\0", 4) + "AB"
+                                  + std::string(10, '\0')
+                                  + std::string("\x01\0\x06\0\x05\0\xFF\0\0\0\0\0", 12));
         const std::string header = "kind,number,position,rows,cols,text\n";
         WriteFile(badList, header + "D,1,F,8,128,CENTRO\nD,x,F,8,128,LAPA\n");
         WriteFile(list, header + "D,1,F,8,128,CENTRO\n");
@@ -131,6 +138,50 @@ const std::vector<Row>& Rows()
          [](const Files&) {
              return UserText("INSPECAO_PROBLEMA",
                              {0, UserText("INSPECAO_ARQUIVO_CURTO", {24, 75})});
+         }},
+        {"inspect's dump header",
+         [](const Files& f) {
+             return std::vector<std::string>{"inspect", f.controller};
+         },
+         0, Stream::Out,
+         [](const Files& f) {
+             return UserText("CLI_INSPECT_ARQUIVO",
+                             {Utf8Text(f.controller), UserText("CLI_BYTES_N", {103})});
+         }},
+        {"inspect's header counts",
+         [](const Files& f) {
+             return std::vector<std::string>{"inspect", f.controller};
+         },
+         0, Stream::Out,
+         [](const Files&) {
+             return UserText("CLI_INSPECT_CONTAGENS", {UserText("VERIFICACAO_DESTINOS_1", {1}),
+                                                       UserText("VERIFICACAO_EXTRAS_N", {0}),
+                                                       UserText("CLI_TABELAS_FONTE_N", {0})});
+         }},
+        {"inspect's block of a destination",
+         [](const Files& f) {
+             return std::vector<std::string>{"inspect", f.controller};
+         },
+         0, Stream::Out,
+         [](const Files&) {
+             return UserText("CLI_INSPECT_BLOCO_DESTINO",
+                             {1, 1, 79, UserText("CLI_BYTES_N", {24})});
+         }},
+        {"inspect's block data and direction",
+         [](const Files& f) {
+             return std::vector<std::string>{"inspect", f.controller};
+         },
+         0, Stream::Out,
+         [](const Files&) {
+             return UserText("CLI_INSPECT_DADOS", {6, 5, 0, UserText("CLI_SENTIDO_PARADO")});
+         }},
+        {"render's slot line",
+         [](const Files& f) {
+             return std::vector<std::string>{"render", f.project, "--number", "1"};
+         },
+         0, Stream::Out,
+         [](const Files&) {
+             return UserText("CLI_RENDER_ROTATIVO", {Utf8Text("F"), 1, 8, 128, Utf8Text("CENTRO")});
          }},
         {"a command's help",
          [](const Files&) {
@@ -302,3 +353,27 @@ TEST(Language, AnUnknownLanguageIsRefused)
 }
 
 } // namespace
+
+// Out of memory is said as what happened to which input, and what to do,
+// never as the library's "std::bad_alloc". The program lets a test take the
+// memory away without inputs large enough to exhaust it.
+TEST(Language, OutOfMemoryNamesTheInputsAndWhatToDo)
+{
+    Files files;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"import", files.list, "-o", files.imported}, files.list},
+        {{"import-gtfs", files.feed, "-o", files.imported, "--map", files.existing, "--force"},
+         files.feed},
+    };
+    ASSERT_EQ(::setenv("LETREIRO_CLI_TEST_OUT_OF_MEMORY", "1", 1), 0);
+    for (const auto& [args, input] : cases) {
+        SCOPED_TRACE(args[0]);
+        const auto result = testsupport::RunCli(args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(Has(result.err,
+                        DefaultTextUtf8(UserText("CLI_SEM_MEMORIA", {Utf8Text(input)}), 2).Bytes()))
+            << result.err;
+        EXPECT_FALSE(Has(result.err, "bad_alloc")) << result.err;
+    }
+    ::unsetenv("LETREIRO_CLI_TEST_OUT_OF_MEMORY");
+}
