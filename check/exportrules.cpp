@@ -4,6 +4,7 @@
 
 #include "camposbloco.h"
 #include "destinos.h"
+#include "exportacaoprojeto.h"
 #include "extras.h"
 #include "flexled.h"
 #include "geracaoarquivo.h"
@@ -93,15 +94,15 @@ void CheckExport(const Context& context, const std::vector<CheckedRow>& rows,
     TimeFonts fonts;
     bool anyDestination = false;
     for (PanelPosition position : positions) {
-        // Every destination row sizes the panel in turn: the last one's size
-        // is the one the file keeps.
+        // The panel's size as the export gives it, and the row it comes from.
+        PanelSize size;
         const CheckedRow* sizing = nullptr;
         const CheckedRow* firstExtra = nullptr;
         for (const CheckedRow& row : rows) {
             if (row.position != position) {
                 continue;
             }
-            if (!row.extra) {
+            if (size.Take(row.extra, row.rows, row.columns)) {
                 sizing = &row;
             } else if (!firstExtra) {
                 firstExtra = &row;
@@ -109,8 +110,7 @@ void CheckExport(const Context& context, const std::vector<CheckedRow>& rows,
         }
         anyDestination = anyDestination || sizing;
         const int address = store::PanelNumber(position);
-        const camposbloco::Geometria panel{address, sizing ? sizing->rows : 0,
-                                           sizing ? sizing->columns : 0};
+        const camposbloco::Geometria panel{address, size.rows, size.columns};
         const auto verdict = TGeracaoArquivo::VerificarPainel(
             address, panel.nroLinhas, panel.nroColunas, sizing != nullptr, firstExtra != nullptr);
         using Problema = TGeracaoArquivo::ProblemaPainel;

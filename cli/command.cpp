@@ -14,6 +14,7 @@
 #include "readfile.h"
 #include "savefile.h"
 #include "textosfixos.h"
+#include "textparsing.h"
 #include "usererror.h"
 #include "usertexts.h"
 
@@ -120,34 +121,18 @@ std::vector<std::string> CliArgs::Finish()
 
 int ParseInteger(const std::string& text, const std::string& what, int minimum, int maximum)
 {
-    long long value = 0;
-    bool negative = false;
-    size_t i = 0;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        negative = text[0] == '-';
-        i = 1;
+    int value = 0;
+    switch (platform::ReadInteger(text, minimum, maximum, value)) {
+    case platform::IntegerRead::Read:
+        return value;
+    case platform::IntegerRead::NotANumber:
+        throw UsageError(
+            UserText("CLI_NUMERO_INTEIRO", {Utf8Text(what), platform::QuotedUtf8(text)}));
+    case platform::IntegerRead::OutOfRange:
+        break;
     }
-    const UserText notANumber("CLI_NUMERO_INTEIRO", {Utf8Text(what), platform::QuotedUtf8(text)});
-    if (i >= text.size()) {
-        throw UsageError(notANumber);
-    }
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            throw UsageError(notANumber);
-        }
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) {
-            break;
-        }
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (value < minimum || value > maximum) {
-        throw UsageError(UserText("CLI_NUMERO_FORA_DO_INTERVALO",
-                                  {Utf8Text(what), minimum, maximum, platform::QuotedUtf8(text)}));
-    }
-    return static_cast<int>(value);
+    throw UsageError(UserText("CLI_NUMERO_FORA_DO_INTERVALO",
+                              {Utf8Text(what), minimum, maximum, platform::QuotedUtf8(text)}));
 }
 
 std::string ToTerminal(const platform::UserText& text)

@@ -56,10 +56,14 @@ void ExportacaoProjeto::ExportarEndereco(TDtm_Destino& dados, int endereco,
     const int numeroPainel = endereco == 5 ? 2 : endereco;
 
     dados.DefinirExtra(false);
+    PanelSize tamanho;
     PercorrerPainel(tabela, numeroPainel, [&](const LinhaExportada& linha) {
         TDestinos& destino = painel.Destino(linha.Numero());
-        painel.NroLinhas = linha.Inteiro(linha.Campos().linhas);
-        painel.NroColunas = linha.Inteiro(linha.Campos().colunas);
+        if (tamanho.Take(false, linha.Inteiro(linha.Campos().linhas),
+                         linha.Inteiro(linha.Campos().colunas))) {
+            painel.NroLinhas = tamanho.rows;
+            painel.NroColunas = tamanho.columns;
+        }
         linha.Preencher(destino);
         PreencherConteudo(linha, lidos, destino);
     });

@@ -8,6 +8,27 @@ class TDtm_Destino;
 class TGeracaoArquivo;
 class RowBits;
 
+// The size a panel takes from its rows, walked in the file's order: every
+// destination row sizes the panel in turn, so the file keeps the last one's;
+// extras do not size it.
+struct PanelSize {
+    int rows = 0;
+    int columns = 0;
+    bool sized = false;
+
+    // Whether this row sizes the panel (then its size is the one kept).
+    bool Take(bool extra, int rowCount, int columnCount)
+    {
+        if (extra) {
+            return false;
+        }
+        rows = rowCount;
+        columns = columnCount;
+        sized = true;
+        return true;
+    }
+};
+
 // Fills the controller-file generator from the destination table: every
 // controller address of the given positions, in the fixed order, from the
 // rows saved for the address's panel. Placeholders are not exported.

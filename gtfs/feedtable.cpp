@@ -6,6 +6,7 @@
 #include "csvrecords.h"
 #include "feedfiles.h"
 #include "routelistreader.h"
+#include "textparsing.h"
 #include "usererror.h"
 
 namespace gtfs {
@@ -89,10 +90,7 @@ class FeedTableReader final {
 
     static void TrimInPlace(std::string& value)
     {
-        const auto last = value.find_last_not_of(" \t");
-        value.erase(last == std::string::npos ? 0 : last + 1);
-        const auto first = value.find_first_not_of(" \t");
-        value.erase(0, first == std::string::npos ? value.size() : first);
+        value = std::string(platform::Trim(value, platform::Blanks::SpacesAndTabs));
     }
 
     void Header(const import::CsvRecord& record)

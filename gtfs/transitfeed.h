@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "projectlimits.h"
 #include "usertext.h"
 
 namespace gtfs {
@@ -51,7 +52,7 @@ struct TransitFeed {
 };
 
 // The most destinations a project holds: reading stops at the next one.
-inline constexpr std::size_t kMostFeedDestinations = 9999;
+inline constexpr std::size_t kMostFeedDestinations = store::kHighestNumber;
 
 // Which routes to read: ids or short names, and agency ids; empty takes all.
 struct RouteSelection {

@@ -1,6 +1,7 @@
 #include "csvrecords.h"
 
 #include "importerror.h"
+#include "textparsing.h"
 
 namespace import {
 
@@ -149,9 +150,7 @@ platform::Utf8Text QuotedValue(std::string_view utf8)
 
 std::string Trimmed(std::string text)
 {
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    return std::string(platform::Trim(text, platform::Blanks::SpacesAndTabs));
 }
 
 } // namespace import

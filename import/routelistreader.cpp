@@ -16,6 +16,7 @@
 #include "projectlimits.h"
 #include "readfile.h"
 #include "routetyping.h"
+#include "textparsing.h"
 
 namespace import {
 namespace {
@@ -45,36 +46,17 @@ std::string Upper(std::string text)
 // an empty text when it is.
 platform::UserText ParseWholeNumber(const std::string& text, int minimum, int maximum, int& value)
 {
-    long long parsed = 0;
-    bool negative = false;
-    std::size_t i = 0;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        negative = text[0] == '-';
-        i = 1;
+    switch (platform::ReadInteger(text, minimum, maximum, value)) {
+    case platform::IntegerRead::Read:
+        return {};
+    case platform::IntegerRead::NotANumber:
+        return platform::UserText("IMPORT_NUMERO_INVALIDO", {QuotedValue(text)});
+    case platform::IntegerRead::OutOfRange:
+        break;
     }
-    const platform::UserText notANumber("IMPORT_NUMERO_INVALIDO", {QuotedValue(text)});
-    if (i >= text.size()) {
-        return notANumber;
-    }
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return notANumber;
-        }
-        parsed = parsed * 10 + (text[i] - '0');
-        if (parsed > INT_MAX) {
-            break;
-        }
-    }
-    if (negative) {
-        parsed = -parsed;
-    }
-    if (parsed < minimum || parsed > maximum) {
-        return platform::UserText(
-            "IMPORT_NUMERO_FORA_DA_FAIXA",
-            {minimum, maximum, text.size() <= 60 ? platform::Utf8Text(text) : QuotedValue(text)});
-    }
-    value = static_cast<int>(parsed);
-    return {};
+    return platform::UserText(
+        "IMPORT_NUMERO_FORA_DA_FAIXA",
+        {minimum, maximum, text.size() <= 60 ? platform::Utf8Text(text) : QuotedValue(text)});
 }
 
 platform::Cp1252Text Quoted(const std::string& cp1252)

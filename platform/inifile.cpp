@@ -4,24 +4,15 @@
 
 #include "readfile.h"
 #include "savefile.h"
+#include "textparsing.h"
 
 namespace platform {
 namespace {
 
-bool IsBlank(char c)
+// A profile file's lines lose the blanks around their names and values.
+std::string_view Trim(std::string_view text)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
+    return platform::Trim(text, Blanks::LineBlanks);
 }
 
 char Lower(char c)

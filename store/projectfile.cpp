@@ -713,11 +713,7 @@ std::vector<std::string> ReadRows(Reader& reader, MemTable& table,
     for (int column = 0; column < columnCount; ++column) {
         const char* name = sqlite3_column_name(statement, column);
         // Field names match in any case, as the table engine finds its fields.
-        std::string upper = name ? name : "";
-        for (char& c : upper) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-        const int field = table.FieldIndex(upper);
+        const int field = table.FieldIndex(Uppercase(name ? name : ""));
         targets.push_back(field >= 0 && !table.Field(field).calculated ? field : -1);
     }
     std::vector<std::string> missing;
