@@ -60,7 +60,7 @@ int RunAnimate(const std::vector<std::string>& rawArgs, std::ostream& out, std::
     const animation::Result gif = animation::EncodeAnimation(*picture, 1, seconds * 1000, stepMs);
     platform::WriteFileAtomically(file, gif.bytes);
     char length[32];
-    std::snprintf(length, sizeof length, "%.2f s", gif.lengthMs / 1000.0);
+    std::snprintf(length, sizeof length, "%.2f", gif.lengthMs / 1000.0);
     const auto frames = static_cast<long long>(gif.frames);
     out << ToTerminal(UserText(
         "CLI_ANIMATE_RESUMO",

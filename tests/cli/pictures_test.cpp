@@ -134,7 +134,7 @@ TEST(PicturesCommand, AnimateLoopsWholeCyclesOfEveryPanel)
     ASSERT_TRUE(gif.ok) << gif.error;
     EXPECT_TRUE(gif.loopsForever);
     EXPECT_EQ(std::accumulate(gif.delaysCs.begin(), gif.delaysCs.end(), 0), 400);
-    EXPECT_TRUE(Has(result.out, std::to_string(gif.delaysCs.size()) + " frames, 4.00 s"))
+    EXPECT_TRUE(Has(result.out, std::to_string(gif.delaysCs.size()) + " frames, 4.00 s, "))
         << result.out;
     const auto png = RunCli(
         {"render", project, "--number", "1", "--png", dir.File("still.png"), "--led-size", "3"});
